@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -254,6 +255,104 @@ struct ManyTexts {
   Countdown countdowns[kMost];
 };
 
+/// The search map scrolled to its middle, and as many writes as a frame asks, each of a place of its own among those of
+/// its twenty buildings: the names first, as `ManyTexts` writes them, then one field of each building's elements after
+/// another, each written to and fro, up to kMost of them, more than the places of twice its elements; or the first
+/// names each written `times` times over, as a game that formats a text in steps writes it.
+struct ManyPlaces {
+  static constexpr std::size_t kBuildings = ManyTexts::kMost, kFields = 15, kMost = kBuildings * kFields;
+  struct Building {
+    display::Group* group;
+    display::Object *button, *back, *name, *tip;
+  };
+  ManyPlaces() {
+    for (ui::Label* name : texts.texts) {
+      display::Group& group = *name->parent();
+      buildings.push_back({&group, &group.child("btnBuild"), &group.child("gNameBg"), name, &group.child("imgGet")});
+    }
+  }
+
+  void writeAndDraw(std::size_t count, int frame) {
+    const float by = frame % 2 == 0 ? 1.0F : -1.0F, alpha = frame % 2 == 0 ? 0.5F : 0.75F;
+    for (std::size_t each = 0; each < std::min(count, kMost); ++each) {
+      const std::size_t at = each % kBuildings;
+      const Building& building = buildings[at];
+      auto move = [by](display::Field<float>& field) { field = field.get() + by; };
+      switch (each / kBuildings) {
+        case 0:
+          texts.texts[at]->setText(texts.countdowns[at].at(frame + 7 * static_cast<int>(at)));
+          break;
+        case 1:
+          building.tip->alpha = alpha;
+          break;
+        case 2:
+          move(building.name->x);
+          break;
+        case 3:
+          building.button->alpha = alpha;
+          break;
+        case 4:
+          move(building.group->y);
+          break;
+        case 5:
+          move(building.tip->x);
+          break;
+        case 6:
+          building.name->alpha = alpha;
+          break;
+        case 7:
+          move(building.button->x);
+          break;
+        case 8:
+          move(building.tip->y);
+          break;
+        case 9:
+          move(building.button->y);
+          break;
+        case 10:
+          move(building.group->x);
+          break;
+        case 11:
+          move(building.name->y);
+          break;
+        case 12:
+          move(building.tip->rotation);
+          break;
+        case 13:
+          move(building.button->rotation);
+          break;
+        default:
+          move(building.back->x);
+          break;
+      }
+    }
+    benchmark::DoNotOptimize(texts.map.stage.frame(1 / 60.0F).data());
+  }
+
+  void writeAgainAndDraw(std::size_t names, int times, int frame) {
+    for (int time = 0; time < times; ++time) {
+      for (std::size_t each = 0; each < names; ++each)
+        texts.texts[each]->setText(texts.countdowns[each].at(times * frame + time + 7 * static_cast<int>(each)));
+    }
+    benchmark::DoNotOptimize(texts.map.stage.frame(1 / 60.0F).data());
+  }
+
+  /// Whether its frame differs from what a new stage draws of its tree, which it then takes back.
+  bool differs() {
+    display::Stage& stage = texts.map.stage;
+    const display::DrawList drawn = stage.frame(1 / 60.0F);
+    display::Stage fresh({750, 1334});
+    fresh.root().insertWithTag("screen", stage.root().child("screen").detach());
+    const bool found = fresh.frame(1 / 60.0F) != drawn;
+    stage.root().insertWithTag("screen", fresh.root().child("screen").detach());
+    stage.frame(1 / 60.0F);
+    return found;
+  }
+
+  ManyTexts texts{0};
+  std::vector<Building> buildings;
+};
+
 // The frames of texts: one written out of the view, and a key at the end of a long paragraph.
 
 /// On the building map scrolled to its middle, the name of a building far left of the view (`g5`), which a frame may
@@ -352,6 +451,9 @@ struct MeasuredFrames {
     double boundAgainst = 0;
     /// Where given, the bound is so many times the sum of these kinds' frames, not a number of allocations.
     std::vector<const char*> timesOf = {};
+    /// Where given, the kind this one is held against as a step: at most `stepBound` times `against` dearer than it.
+    const char* stepFrom = nullptr;
+    double stepBound = 0;
   };
 
   int differs() {
@@ -367,6 +469,7 @@ struct MeasuredFrames {
     compare(jiggled, jiggled.view->scrollOffset(display::kX), false);
     compare(jiggledAndWritten, jiggledAndWritten.view->scrollOffset(display::kX), true);
     compare(writtenAndJiggled, writtenAndJiggled.view->scrollOffset(display::kX), true);
+    found += places.differs();
     {
       ManyTexts fresh(0);
       for (std::size_t each = 0; each < ManyTexts::kMost; ++each) fresh.texts[each]->setText(many.texts[each]->text());
@@ -435,9 +538,42 @@ struct MeasuredFrames {
       made.push_back({textsNames[count - 2].c_str(), (count + 0.5) * 13.1,
                       [this, count](int i) { many.writeAndDraw(count, i); }, "oneTextScrolled", count + 0.5});
     }
+    // Writes of places of their own, around the end of the thread's own storage: each step from the count before no
+    // dearer than 1.5 times one text for each write added, so that the 33rd write is no cliff, and each count at most
+    // twice n + 0.5 times one text, as the first field of an image that a frame writes beside texts takes it from the
+    // texts' way to a patch; and counts up to more than twice the map's elements, past which a frame compares all,
+    // each at most n + 0.5 times one text.
+    for (std::size_t each = 0; each < placesCounts.size(); ++each) {
+      const std::size_t count = placesCounts[each];
+      const bool isStep = count <= kStepsUpTo;
+      const double times = (isStep ? 2 : 1) * (static_cast<double>(count) + 0.5);
+      Measure measure{placesNames.emplace_back(std::to_string(count) + "Places").c_str(), times * 13.1,
+                      [this, count](int i) { places.writeAndDraw(count, i); }, "oneTextScrolled", times};
+      if (each > 0 && isStep) {
+        measure.stepFrom = placesNames[placesNames.size() - 2].c_str();
+        measure.stepBound = 1.5 * static_cast<double>(count - placesCounts[each - 1]);
+      }
+      made.push_back(std::move(measure));
+    }
+    // A text written again in its frame, past the thread's own storage: at most as dear as so many texts.
+    for (const auto& [each, again] : writtenAgain) {
+      const std::size_t names = each;
+      const int times = again;
+      const std::string name =
+          std::to_string(names) + (names == 1 ? "Text" : "Texts") + "Written" + std::to_string(times) + "Times";
+      const double bound = static_cast<double>(names * times) + 0.5;
+      made.push_back({placesNames.emplace_back(name).c_str(), bound * 13.1,
+                      [this, names, times](int i) { places.writeAgainAndDraw(names, times, i); }, "oneTextScrolled",
+                      bound});
+    }
     return made;
   }
   ManyTexts many{0};
+  ManyPlaces places;
+  static constexpr std::size_t kStepsUpTo = 34;
+  std::vector<std::size_t> placesCounts = {24, 31, 32, 33, 34, 128, 129, 200, 250, 300};
+  std::vector<std::pair<std::size_t, int>> writtenAgain = {{1, 2}, {1, 8}, {1, 40}, {2, 2}};
+  std::deque<std::string> placesNames;
   std::vector<std::string> textsNames = [] {
     std::vector<std::string> names;
     for (std::size_t count = 2; count <= ManyTexts::kMost; ++count) names.push_back(std::to_string(count) + "Texts");
@@ -703,6 +839,10 @@ void InstructionsOfFrames(benchmark::State& state) {
     for (const char* other : measure.timesOf) state.counters[std::string(measure.name) + "BoundOf:" + other] = 1;
     if (measure.against)
       state.counters[std::string(measure.name) + "BoundAgainst." + measure.against] = measure.boundAgainst;
+    if (measure.stepFrom) {
+      state.counters[std::string(measure.name) + "StepOver." + measure.stepFrom + "." + measure.against] =
+          measure.stepBound;
+    }
   }
   state.counters["differs"] = frames.differs() + lists.differs();
   holdFigures(state);

@@ -11,6 +11,7 @@
 #include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
+#include "display/placesRoom.hpp"
 #include "display/writtenPlaces.hpp"
 
 namespace display {
@@ -200,18 +201,18 @@ bool Object::takeWrittenText(std::span<const void* const> places) {
       drawnState_ == 0 || !isPresent() || found.root == nullptr) {
     return false;
   }
-  const void* own[2 * writes::kKnown];
+  ScratchPlaces<const void*> own(places.size());
   std::size_t owned = 0;
-  const void* const* const first = found.place;
+  const void* const* const first = found.place.data();
   const void* const* const known = first + found.places;
   for (std::size_t each = 0; each < places.size(); ++each) {
     // A countdown writes the same places in the same order as when they were found.
     const void* const place = places[each];
     const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
-    if (at == known || owned == std::size(own)) return false;
+    if (at == known) return false;
     if (found.in[at - first] == this) own[owned++] = place;
   }
-  if (owned == 0 || !takeMarkedWrites(std::span(own, owned))) return false;
+  if (owned == 0 || !takeMarkedWrites(own.first(owned))) return false;
   isWritten_ = isWrittenInSeveral_ = 0;
   hasChanged_ = hasChangedOnlyMarked_ = 1;
   hasChangedBelow_ = 0;
@@ -236,7 +237,7 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
     return const_cast<Object&>(*way.end).checkWrittenBelow(places, each, isEveryWriteNoted, hasChanged);
   }
   if (each != places.size()) {
-    const void* const* const first = found.place;
+    const void* const* const first = found.place.data();
     const void* const* const known = first + found.places;
     for (const void* place : places) {
       const void* const* at = std::find(first, known, place);
@@ -275,11 +276,11 @@ bool Object::checkWrittenBelow(std::span<const void* const> places, std::size_t 
   Found& found = foundKept();
   if (!isGroup_ || !keepsDrawn_ || !isPresent() || isWritten_ || isWrittenBelow_) return false;
   // Each place where the last search found it, in this group or in one element below it.
-  const void* own[2 * writes::kKnown];
+  ScratchPlaces<const void*> own(places.size());
   std::size_t owned = 0;
   bool isOwnWritten = ownFirst != 0;
   Object* below = nullptr;
-  const void* const* const first = found.place;
+  const void* const* const first = found.place.data();
   const void* const* const known = first + found.places;
   for (std::size_t each = ownFirst; each < places.size(); ++each) {
     const void* const place = places[each];
@@ -290,7 +291,7 @@ bool Object::checkWrittenBelow(std::span<const void* const> places, std::size_t 
       isOwnWritten = true;
       continue;
     }
-    if (!in || (below && in != below) || owned == std::size(own)) return false;
+    if (!in || (below && in != below)) return false;
     below = in;
     own[owned++] = place;
   }
@@ -324,7 +325,7 @@ bool Object::checkWrittenBelow(std::span<const void* const> places, std::size_t 
     hasChanged_ = 0;
   }
   bool changed = true;
-  if (below->takeMarkedWrites(std::span(own, owned))) {
+  if (below->takeMarkedWrites(own.first(owned))) {
     below->hasChanged_ = below->hasChangedOnlyMarked_ = 1;
     below->hasChangedBelow_ = 0;
   } else {

@@ -1,16 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace display {
 
 namespace writes {
-/// How many writes there were whose place is known, up to kKnown, since the count was last read (`writesNoted`), and
-/// their places; kUnknown once more were, or one whose place is not known. A write past kKnown stores nothing.
-inline constexpr std::uint8_t kKnown = 32, kUnknown = kKnown + 1;
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local std::uint8_t noted;
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local const void* places[kKnown];
+/// A count of writes noted, or kUnknown.
+using Noted = std::uint16_t;
+/// How many writes there were whose place is known since the count was last read (`writesNoted`), and their places in
+/// `room` of them; kUnknown once more were than the room grows to, or one whose place is not known. The first kKnown
+/// lie in the thread's own storage. Past them the room grows as a count needs it, on the heap, kept on the thread, but
+/// never past `most`: as many places as the elements of the largest tree that this thread's frames compared whole have,
+/// times kPerElement, where comparing every element costs no more than finding what so many writes lay in. A write past
+/// the room stores nothing.
+inline constexpr Noted kKnown = 32, kUnknown = 0xFFFF;
+inline constexpr std::size_t kPerElement = 2;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local Noted noted, room;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local const void** places;
+/// Notes a write at `place` where the room is full: takes the thread's own storage, the first time, or grows the room
+/// as far as `most` allows, or else counts the write as unknown.
+[[gnu::noinline]] void noteBeyondRoom(const void* place);
+/// Whether a write was noted, since this was last asked, past all the room could grow to: a frame that then compares a
+/// whole tree lets the room grow to as many places as that tree costs (`allowFor`, with its elements).
+bool outgrewRoom();
+void allowFor(std::size_t elements);
 extern constinit thread_local std::uint64_t count;
 /// Advances the count past the writes noted, and keeps their places for `placesWritten`; a count that takes a write
 /// whose place is not known is an event of the epoch (epoch::Event::placeUnknown).
@@ -24,10 +39,12 @@ inline void noteWrite() { writes::noted = writes::kUnknown; }
 /// The same of a write to the element whose memory holds `place`, such as one of its fields, and to nothing else: a
 /// frame that follows only such writes compares only the elements written and what lies above them.
 inline void noteWrite(const void* place) {
-  const std::uint8_t noted = writes::noted;
-  if (noted < writes::kUnknown) {
-    if (noted < writes::kKnown) writes::places[noted] = place;
-    writes::noted = static_cast<std::uint8_t>(noted + 1);
+  const writes::Noted noted = writes::noted;
+  if (noted < writes::room) [[likely]] {
+    writes::places[noted] = place;
+    writes::noted = static_cast<writes::Noted>(noted + 1);
+  } else if (noted != writes::kUnknown) {
+    writes::noteBeyondRoom(place);
   }
 }
 /// A count that has grown since any earlier call on this thread if, and only if, a write was noted in between.
@@ -38,12 +55,14 @@ inline std::uint64_t writesNoted() {
 /// Whether it is known that no write has been noted on this thread since `writes::count` stood at `since` with `noted`
 /// writes not yet counted, or none but to `place` where that is given: it is where no more than one count has been
 /// taken since, as a frame takes one between its update and its draw.
-bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place = nullptr);
+bool isUnwrittenSince(std::uint64_t since, writes::Noted noted, const void* place = nullptr);
 /// The same, where a write noted at one of `unread` is let pass too.
-bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place, std::span<const void* const> unread);
+bool isUnwrittenSince(std::uint64_t since, writes::Noted noted, const void* place, std::span<const void* const> unread);
 /// Gives the places of every write noted since `writesNoted` gave `since`, those not yet counted included, as far as
 /// they are all known and no more than `into` holds: how many there are, or -1.
 int placesWritten(std::uint64_t since, std::span<const void*> into);
+/// How many places `placesWritten` would give, or -1 where they are not all known.
+int countPlacesWritten(std::uint64_t since);
 
 /// A field of an element that a game reads and writes as it would a `T`: `image.x = 10`, `label.alpha *= 0.5F`,
 /// `float left = image.x`. Writing it notes the write, so that the next frame compares what it draws from. A member of

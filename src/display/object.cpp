@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "display/canvas.hpp"
 #include "display/epoch.hpp"
@@ -17,18 +18,78 @@
 namespace display {
 
 namespace writes {
-[[gnu::tls_model("initial-exec")]] constinit thread_local std::uint8_t noted = 0;
-[[gnu::tls_model("initial-exec")]] constinit thread_local const void* places[kKnown] = {};
+[[gnu::tls_model("initial-exec")]] constinit thread_local Noted noted = 0, room = 0;
+[[gnu::tls_model("initial-exec")]] constinit thread_local const void** places = nullptr;
 constinit thread_local std::uint64_t count = 0;
 
 namespace {
 
+/// The room for the first kKnown places, in the thread's own storage; taken at the thread's first write.
+[[gnu::tls_model("initial-exec")]] constinit thread_local const void* firstPlaces[kKnown] = {};
+/// The most places that the room may grow to, and whether a count took more writes than that.
+constinit thread_local std::size_t most = kKnown;
+constinit thread_local bool isOutgrown = false;
+
+/// The room grown past kKnown, kept as long as the thread. As the thread ends, the first room is taken again, and
+/// never grown: a write noted then, as an element freed with the thread, stores nothing in what went.
+struct Grown {
+  std::vector<const void*> at;
+  bool isEnding = false;
+  Grown() = default;
+  Grown(const Grown&) = delete;
+  Grown& operator=(const Grown&) = delete;
+  ~Grown() {
+    isEnding = true;
+    if (!at.empty() && places == at.data()) {
+      std::copy_n(at.data(), std::min(noted, kKnown), firstPlaces);
+      places = firstPlaces, room = kKnown;
+      if (noted > kKnown && noted != kUnknown) noted = kUnknown;
+    }
+  }
+};
+thread_local Grown grown;
+
+}  // namespace
+
+void noteBeyondRoom(const void* place) {
+  if (room == 0) {
+    places = firstPlaces, room = kKnown;
+  } else if (room < most && !grown.isEnding) {
+    // Twice as much at each step, so that a thread grows it a few times at most.
+    const std::size_t grownTo =
+        std::min({std::max(2 * std::size_t{room}, std::size_t{4} * kKnown), most, std::size_t{kUnknown - 1}});
+    if (grown.at.size() < grownTo) {
+      std::vector<const void*> larger(grownTo);
+      std::copy_n(places, noted, larger.data());
+      grown.at = std::move(larger);
+    } else if (places != grown.at.data()) {
+      std::copy_n(places, noted, grown.at.data());
+    }
+    places = grown.at.data(), room = static_cast<Noted>(grownTo);
+  }
+  if (noted < room) {
+    places[noted] = place;
+    noted = static_cast<Noted>(noted + 1);
+  } else {
+    isOutgrown = true;
+    noted = kUnknown;
+  }
+}
+
+bool outgrewRoom() { return std::exchange(isOutgrown, false); }
+
+void allowFor(std::size_t elements) {
+  most = std::max(most, std::min(kPerElement * elements, std::size_t{kUnknown - 1}));
+}
+
+namespace {
+
 /// The places of the last few counts' writes, each under its count: a stage that missed none of them compares only
-/// what they wrote.
+/// what they wrote. Each keeps room for as many as the thread's room held.
 struct Taken {
   std::uint64_t count = 0;
-  std::uint8_t noted = kUnknown;
-  const void* places[kKnown] = {};
+  Noted noted = kUnknown;
+  std::vector<const void*> places = std::vector<const void*>(kKnown);
 };
 constexpr std::size_t kTakenKept = 4;
 /// Kept apart from the thread's own storage, which a library that a game loads as it runs has little of.
@@ -55,7 +116,11 @@ void takeNoted() {
   Taken& kept = taken().at[++count % kTakenKept];
   kept.count = count;
   kept.noted = noted;
-  if (noted < kUnknown) std::copy(places, places + noted, kept.places);
+  if (noted != kUnknown) {
+    if (kept.places.size() < noted) [[unlikely]]
+      kept.places.resize(room);
+    std::copy(places, places + noted, kept.places.begin());
+  }
   noted = 0;
 }
 
@@ -65,30 +130,31 @@ namespace {
 /// Whether every write noted since `writes::count` stood at `since` with `noted` writes not yet counted `passes`, as
 /// `isUnwrittenSince` asks.
 template <class Passes>
-bool isWrittenOnlySince(std::uint64_t since, std::uint8_t noted, Passes passes) {
+bool isWrittenOnlySince(std::uint64_t since, writes::Noted noted, Passes passes) {
   using namespace writes;
   // The places noted since, from `noted` on up to `end`: those not yet counted, or those that one count took then.
   const void* const* written = places;
-  std::uint8_t end = writes::noted;
+  Noted end = writes::noted;
   if (count != since) {
     const Taken& kept = taken().at[(since + 1) % kTakenKept];
     if (count != since + 1 || kept.count != count || end != 0) return false;
-    written = kept.places;
+    written = kept.places.data();
     end = kept.noted;
   }
-  if (end >= kUnknown || noted > end) return false;
-  for (std::uint8_t at = noted; at < end; ++at) {
+  if (end == kUnknown || noted > end) return false;
+  for (Noted at = noted; at < end; ++at) {
     if (!passes(written[at])) return false;
   }
   return true;
 }
 }  // namespace
 
-bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place) {
+bool isUnwrittenSince(std::uint64_t since, writes::Noted noted, const void* place) {
   return isWrittenOnlySince(since, noted, [place](const void* written) { return place && written == place; });
 }
 
-bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place, std::span<const void* const> unread) {
+bool isUnwrittenSince(std::uint64_t since, writes::Noted noted, const void* place,
+                      std::span<const void* const> unread) {
   // The places unread are most often those written, in the order they were noted, as the texts of a screen of timers
   // find the others written before them: each is looked for first where the last was found.
   std::size_t next = 0;
@@ -99,6 +165,18 @@ bool isUnwrittenSince(std::uint64_t since, std::uint8_t noted, const void* place
   });
 }
 
+int countPlacesWritten(std::uint64_t since) {
+  using namespace writes;
+  if (noted == kUnknown || count - since > kTakenKept) return -1;
+  std::size_t found = noted;
+  for (std::uint64_t each = since + 1; each <= count; ++each) {
+    const Taken& kept = taken().at[each % kTakenKept];
+    if (kept.count != each || kept.noted == kUnknown) return -1;
+    found += kept.noted;
+  }
+  return static_cast<int>(found);
+}
+
 int placesWritten(std::uint64_t since, std::span<const void*> into) {
   using namespace writes;
   if (noted == kUnknown || count - since > kTakenKept) return -1;
@@ -106,7 +184,7 @@ int placesWritten(std::uint64_t since, std::span<const void*> into) {
   for (std::uint64_t each = since + 1; each <= count; ++each) {
     const Taken& kept = taken().at[each % kTakenKept];
     if (kept.count != each || kept.noted == kUnknown || found + kept.noted > into.size()) return -1;
-    std::copy(kept.places, kept.places + kept.noted, into.begin() + static_cast<std::ptrdiff_t>(found));
+    std::copy_n(kept.places.begin(), kept.noted, into.begin() + static_cast<std::ptrdiff_t>(found));
     found += kept.noted;
   }
   // And those noted since the count was last read.

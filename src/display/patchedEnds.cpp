@@ -9,6 +9,7 @@
 #include "display/canvas.hpp"
 #include "display/epoch.hpp"
 #include "display/object.hpp"
+#include "display/placesRoom.hpp"
 #include "display/writtenPlaces.hpp"
 
 namespace display {
@@ -23,7 +24,7 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
       !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     return false;
   }
-  const void* const* const first = found.place;
+  const void* const* const first = found.place.data();
   const void* const* const known = first + found.places;
   const std::span<KeptEnds::End> kept = ends.ends;
   for (KeptEnds::End& end : kept) end.written = 0;
@@ -44,8 +45,13 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
         in->drawnState_ == 0 || in->isComparedEachFrame_ || !in->isPresent() || in->drawnCount_ == kRunTooLong) {
       return false;
     }
+    // A text written again counts once, as its places are the one written first.
     KeptEnds::End& end = kept[next++];
-    if (end.written++ == 0) end.firstWritten = place, ++endsWritten;
+    if (end.written == 0) {
+      end.firstWritten = place, end.written = 1, ++endsWritten;
+    } else if (place != end.firstWritten) {
+      ++end.written;
+    }
   }
   // Where they lie in one, the way to it is kept instead (checkWrittenIn), which draws less.
   if (endsWritten < 2) return false;
@@ -58,7 +64,7 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
       element.hasChanged_ = element.hasChangedBelow_ = 0;
       continue;
     }
-    const void* own[2 * writes::kKnown];
+    ScratchPlaces<const void*> own(places.size());
     std::size_t owned = 0;
     if (end.written == 1) {
       own[owned++] = end.firstWritten;
@@ -67,7 +73,7 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
         if (found.in[std::find(first, known, place) - first] == &element) own[owned++] = place;
       }
     }
-    if (!element.takeMarkedWrites(std::span(own, owned))) {
+    if (!element.takeMarkedWrites(own.first(owned))) {
       element.isWritten_ = 1;
       changed = element.checkDrawn(isEveryWriteNoted, true) || changed;
       continue;

@@ -14,6 +14,7 @@
 #include "display/field.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
+#include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "display/values.hpp"
@@ -138,13 +139,23 @@ class Planner {
   /// view at rest: where the tree was left quiet, its update would do nothing but take that rest (ScrollView::
   /// restWhereScrolled). None otherwise.
   ScrollView* viewLeftByScrollTo() const;
+  /// How many elements there are from `element` down.
+  [[gnu::noinline, gnu::cold]] static std::size_t elementsFrom(const Object& element) {
+    std::size_t elements = 1;
+    if (const Group* group = element.asGroup()) {
+      for (const Owned& child : group->children()) elements += elementsFrom(*child);
+    }
+    return elements;
+  }
   /// The sizes compared as bits, which for sides that are finite and positive is as numbers.
   static bool isSameSize(Vec one, Vec other) {
     return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
   }
 
-  /// The places written since the frame before, where they are known (Frame::idle, Frame::written).
-  const void* places_[2 * writes::kKnown];
+  /// The places written since the frame before, where they are known (Frame::idle, Frame::written), in room that
+  /// grows with them, at `placesAt_`.
+  KeptPlaces places_;
+  const void** placesAt_ = nullptr;
   /// Numbers each list of commands that any stage makes on any thread.
   static inline std::atomic<std::uint64_t> listsMade_{0};
   /// What the last patched frame kept of the way to its writes, where they lay in one element.
@@ -173,8 +184,8 @@ class Planner {
   // Only the text at the end of the way that the frame before patched, each text set taken in place since that frame
   // compared it. The end lies in the tree while no write of an unknown place was taken since that frame kept it, as an
   // element taken out notes one.
-  const std::uint8_t noted = writes::noted;
-  if (noted > writes::kKnown || !way_.end || !way_.canvas || way_.list != lists_.before ||
+  const writes::Noted noted = writes::noted;
+  if (noted == writes::kUnknown || !way_.end || !way_.canvas || way_.list != lists_.before ||
       !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || way_.end->isGroup_) {
     return false;
   }
@@ -185,8 +196,8 @@ class Planner {
 
 inline bool Planner::areWritesIdleAtEnds() const {
   // The ends lie in the tree as in areWritesIdle. A screen of timers writes its texts in the order they draw.
-  const std::uint8_t noted = writes::noted;
-  if (noted == 0 || noted > writes::kKnown || !ends_.isWhole || ends_.list != lists_.before ||
+  const writes::Noted noted = writes::noted;
+  if (noted == 0 || noted == writes::kUnknown || !ends_.isWhole || ends_.list != lists_.before ||
       !epoch::holds(ends_.stamp, epoch::dependsOn::kElementsKept)) {
     return false;
   }
@@ -212,9 +223,9 @@ inline bool Planner::areWritesIdleAtEnds() const {
 [[gnu::always_inline]] inline ScrollView* Planner::viewLeftByScrollTo() const {
   // Only a view's own offsets note its own address; its fields note theirs. The end lies in the tree as in
   // areWritesIdle, which is known before it is read. A kind of the game's own, or a list, updates otherwise.
-  const std::uint8_t noted = writes::noted;
+  const writes::Noted noted = writes::noted;
   const Object* end = way_.end;
-  if (noted > writes::kKnown || !end || !way_.canvas || way_.list != lists_.before ||
+  if (noted == writes::kUnknown || !end || !way_.canvas || way_.list != lists_.before ||
       !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || !end->keepsDrawn_ || !end->updatesQuietly_) {
     return nullptr;
   }
@@ -245,8 +256,11 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // Where the tree may be passed over, the writes since the frame before are those noted now, at the text that it
   // patched or the view that `scrollTo` left at rest: no count was taken since it compared them (`writes::count`), and
   // they are all known. They are read before that view takes its rest, which counts them.
-  frame.idle = isPassedOver && writes::noted <= writes::kKnown ? writes::noted : -1;
-  if (frame.idle > 0) std::copy_n(writes::places, frame.idle, places_);
+  frame.idle = isPassedOver && writes::noted != writes::kUnknown ? writes::noted : -1;
+  if (frame.idle > 0) {
+    placesAt_ = places_.room(static_cast<std::size_t>(frame.idle)).data();
+    std::copy_n(writes::places, frame.idle, placesAt_);
+  }
   if (isPassedOver) {
     frame.generation = resourcesGeneration(), frame.revision = resources().revision();
     isPassedOver = drawnGeneration_ == frame.generation && drawnRevision_ == frame.revision &&
@@ -278,11 +292,18 @@ inline bool Planner::areWritesIdleAtEnds() const {
   bool isEveryWriteNoted = true;
   // Where every write since is known to have been to a field of one element, only those written, and what lies above
   // them, need comparing.
-  const int written = frame.isPassedOver && frame.idle >= 0    ? frame.idle
-                      : isScreenAsBefore && isEveryWriteNoted_ ? placesWritten(comparedWrites_, places_)
-                                                               : -1;
+  int written = -1;
+  if (frame.isPassedOver && frame.idle >= 0) {
+    written = frame.idle;
+  } else if (isScreenAsBefore && isEveryWriteNoted_) {
+    if (const int count = countPlacesWritten(comparedWrites_); count >= 0) {
+      const std::span<const void*> room = places_.room(static_cast<std::size_t>(count));
+      placesAt_ = room.data();
+      written = placesWritten(comparedWrites_, room);
+    }
+  }
   frame.written = written;
-  const std::span<const void* const> placesSince(places_, static_cast<std::size_t>(std::max(written, 0)));
+  const std::span<const void* const> placesSince(placesAt_, static_cast<std::size_t>(std::max(written, 0)));
   // Where they all lie in the element that the frame before drew alone, or at the end of the way it walked down, and
   // that frame made the one before, only that element is compared, and drawn.
   bool hasChanged = false;
@@ -302,6 +323,9 @@ inline bool Planner::areWritesIdleAtEnds() const {
     hasChanged = root.checkWritten(isEveryWriteNoted, end, placesSince);
   } else {
     hasChanged = root.checkDrawn(isEveryWriteNoted);
+    // Where more writes were noted than the room could grow to, it may grow to as many as comparing this tree whole
+    // costs.
+    if (writes::outgrewRoom()) writes::allowFor(elementsFrom(root));
   }
   frame.end = end;
   comparedWrites_ = writes;

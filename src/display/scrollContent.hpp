@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <span>
 #include <typeinfo>
+#include <vector>
 
+#include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "display/writtenPlaces.hpp"
@@ -58,25 +60,33 @@ class ScrollView::Way {
   /// the view: whether there is one.
   bool learn(std::span<const void* const> placesWritten, const ScrollView& view) {
     depth_ = asks_ = 0;
-    const void* unknown[kPlaces];
+    ScratchPlaces<const void*> unknown(placesWritten.size());
     std::size_t unknowns = 0;
     auto findUnknown = [&] {
       unknowns = 0;
       for (const void* place : placesWritten) {
-        if (place != &view && !lyingIn(place) && std::find(unknown, unknown + unknowns, place) == unknown + unknowns) {
+        if (place != &view && !lyingIn(place) &&
+            std::find(unknown.data(), unknown.data() + unknowns, place) == unknown.data() + unknowns) {
           unknown[unknowns++] = place;
         }
       }
     };
     findUnknown();
     if (unknowns > 0) {
-      // Where they would not all fit, those found before are forgotten.
-      if (found_ + unknowns > kPlaces) {
+      // Where they would not all fit in room for as many as were written, or kPlaces, those found before are
+      // forgotten: the room grows no larger than the most places a frame wrote.
+      const std::size_t fits = std::max(kPlaces, placesWritten.size());
+      if (found_ + unknowns > fits) {
         found_ = 0;
         findUnknown();
       }
-      const Object* nearest[kPlaces] = {};
-      findNearest(view, std::span(unknown, unknowns), std::span(nearest, unknowns));
+      if (places_.size() < found_ + unknowns) {
+        places_.resize(std::min(std::max(2 * places_.size(), found_ + unknowns), fits));
+        in_.resize(places_.size());
+      }
+      ScratchPlaces<const Object*> nearest(unknowns);
+      std::fill_n(nearest.data(), unknowns, nullptr);
+      findNearest(view, unknown.first(unknowns), nearest.first(unknowns));
       for (std::size_t each = 0; each < unknowns; ++each) {
         places_[found_] = unknown[each];
         in_[found_++] = nearest[each];
@@ -188,7 +198,8 @@ class ScrollView::Way {
       first = std::min(first, step);
     }
     asks_ = placesWritten.size();
-    std::copy(placesWritten.begin(), placesWritten.end(), asked_);
+    if (asked_.size() < asks_) asked_.resize(std::max(asks_, kPlaces));
+    std::copy(placesWritten.begin(), placesWritten.end(), asked_.begin());
     answer_ = static_cast<int>(first);
     return answer_;
   }
@@ -203,8 +214,9 @@ class ScrollView::Way {
   }
 
   const Object* const* lyingIn(const void* place) const {
-    const auto* at = std::find(places_, places_ + found_, place);
-    return at == places_ + found_ ? nullptr : &in_[at - places_];
+    const auto* const first = places_.data();
+    const auto* at = std::find(first, first + found_, place);
+    return at == first + found_ ? nullptr : &in_[static_cast<std::size_t>(at - first)];
   }
 
   /// The step that `element` is, or lies below the last of: `depth_` for none.
@@ -233,8 +245,9 @@ class ScrollView::Way {
     }
   }
 
-  const void* places_[kPlaces] = {};
-  const Object* in_[kPlaces] = {};
+  /// Room for them, made as the way first learns where places lie, and grown with the writes of a frame.
+  std::vector<const void*> places_;
+  std::vector<const Object*> in_;
   std::size_t found_ = 0;
   const Object* steps_[kDeepest] = {};
   Box others_[kDeepest];
@@ -242,7 +255,7 @@ class ScrollView::Way {
   Box shown_[kDeepest];
   bool isMeasured_ = false;
   /// The places that `firstWritten` last found on the way, and what it gave.
-  const void* asked_[kPlaces] = {};
+  std::vector<const void*> asked_;
   std::size_t asks_ = 0;
   int answer_ = -1;
   std::size_t depth_ = 0;

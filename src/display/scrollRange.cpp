@@ -5,6 +5,7 @@
 #include <span>
 
 #include "display/frames.hpp"
+#include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/scrollContent.hpp"
 #include "display/scrollView.hpp"
@@ -14,6 +15,11 @@ namespace display {
 namespace {
 
 float reachOf(Box box, Axis axis) { return axis == kX ? box.right : box.bottom; }
+
+/// Room enough for the places written since the count stood at `since`.
+std::size_t placesSince(std::uint64_t since) {
+  return static_cast<std::size_t>(std::max(countPlacesWritten(since), 0));
+}
 
 }  // namespace
 
@@ -25,8 +31,8 @@ int ScrollView::writtenSinceMeasured(std::span<const void*> places) const {
   // Where the count has not been read since, as in the frame after the content was measured, the writes since are
   // those noted now.
   if (writes::count == content_.writes) {
-    const std::uint8_t noted = writes::noted;
-    if (noted > writes::kKnown) return -1;
+    const writes::Noted noted = writes::noted;
+    if (noted == writes::kUnknown || noted > places.size()) return -1;
     std::copy(writes::places, writes::places + noted, places.begin());
     return noted;
   }
@@ -40,9 +46,10 @@ Box ScrollView::contentBounds() const {
     content_.writes = writesNoted();
     return content_.bounds;
   }
-  const void* places[2 * writes::kKnown];
-  const int written = writtenSinceMeasured(places);
-  return contentBounds(written, std::span(places, static_cast<std::size_t>(std::max(written, 0))));
+  const std::size_t most = placesSince(content_.writes);
+  ScratchPlaces<const void*> places(most);
+  const int written = writtenSinceMeasured(places.first(most));
+  return contentBounds(written, places.first(static_cast<std::size_t>(std::max(written, 0))));
 }
 
 Box ScrollView::contentBounds(int written, std::span<const void* const> since) const {
@@ -122,22 +129,24 @@ bool ScrollView::rangeReaches(Axis axis, double offset) const {
   const double room = roomAlong(axis);
   // Where every write since the content was measured is known, its box is found again measuring no more than what
   // they lay in.
-  const void* places[2 * writes::kKnown];
-  if (const int written = writtenSinceMeasured(places); written >= 0) {
-    const std::span<const void* const> since(places, static_cast<std::size_t>(written));
+  const std::size_t most =
+      std::max(placesSince(content_.writes), content_.isSettled ? placesSince(content_.settled) : 0);
+  ScratchPlaces<const void*> places(most);
+  if (const int written = writtenSinceMeasured(places.first(most)); written >= 0) {
+    const std::span<const void* const> since = places.first(static_cast<std::size_t>(written));
     return reachOf(contentBounds(written, since), axis) - room >= offset;
   }
   // Where there were writes since the farthest child last settled it, all of them known, as of a countdown's text, the
   // content is measured whole, learning the way to what they lay in, so that the next frames measure only that.
   const FrameCount& frame = frameInProgress();
   const bool isEveryWriteNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
-  if (const int written = content_.isSettled && isEveryWriteNoted ? placesWritten(content_.settled, places) : -1;
+  if (const int written =
+          content_.isSettled && isEveryWriteNoted ? placesWritten(content_.settled, places.first(most)) : -1;
       written > 0) {
     content_.isSettled = false;
     // What the way knew of where each place lies held only while no write of a place unknown came between.
     if (way_) way_->forget();
-    return reachOf(measureContent(written, std::span(places, static_cast<std::size_t>(written))), axis) - room >=
-           offset;
+    return reachOf(measureContent(written, places.first(static_cast<std::size_t>(written))), axis) - room >= offset;
   }
   // The content is at least as long as any child reaches, whatever the others do: one that reaches past the offset
   // settles it. An offset at the very end needs the child that reaches farthest, which is why it is asked.

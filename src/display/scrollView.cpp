@@ -149,7 +149,7 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   const double taken = std::clamp(offset, 0.0, range);
   moving.axes[axis] = {taken};
   noteWrite(this);
-  if (wasAtRest && !isAsked_[axis] && !std::signbit(taken) && writes::noted <= writes::kKnown &&
+  if (wasAtRest && !isAsked_[axis] && !std::signbit(taken) && writes::noted != writes::kUnknown &&
       movesContentByOffset()) {
     moving.restsSince = writes::count;
     moving.restsNoted = writes::noted;
@@ -258,7 +258,7 @@ void ScrollView::childrenChanged() {
   // written then, taken in place as wide as it was, as a countdown's: the range is as it was, and holds the offsets.
   // So too where `scrollTo` left it at rest, its offsets taken within that range, and the text written after them.
   if (!motion_->isAtRest || writes::count != motion_->restsSince || writes::noted <= motion_->restsNoted ||
-      writes::noted > writes::kKnown || content_.writes != motion_->restsSince || !content_.isKept ||
+      writes::noted == writes::kUnknown || content_.writes != motion_->restsSince || !content_.isKept ||
       !content_.isNoted || !way_ || !way_->isKept()) {
     return false;
   }

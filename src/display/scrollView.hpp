@@ -210,9 +210,9 @@ class ScrollView : public Group {
     /// Whether it came to rest when it was last brought up to date, and the writes noted then (display/field.hpp):
     /// until another is noted, its content and offsets are as they were, and time moves nothing. `scrollTo` leaves it
     /// at rest where nothing else was written since: the writes noted after the count `restsSince`, `restsNoted` of
-    /// them and never more than writes::kKnown, are then its own offsets'.
+    /// them and never writes::kUnknown, are then its own offsets'.
     bool isAtRest = false;
-    std::uint8_t restsNoted = 0;
+    writes::Noted restsNoted = 0;
     std::uint64_t restsSince = 0;
     /// Where it last came to rest as `scrollTo` left it, nothing of its own but its offsets written since: the writes
     /// noted from when it rested before and then (`movedState`).
@@ -287,9 +287,9 @@ class ScrollView : public Group {
   /// scrolls the view asks it twice.
   bool isMeasureCurrent() const {
     if (writes::count != content_.writes || !content_.isKept || !content_.isNoted) return false;
-    const std::uint8_t noted = writes::noted;
-    if (noted > writes::kKnown) return false;
-    for (std::uint8_t each = 0; each < noted; ++each) {
+    const writes::Noted noted = writes::noted;
+    if (noted == writes::kUnknown) return false;
+    for (writes::Noted each = 0; each < noted; ++each) {
       if (writes::places[each] != this) return false;
     }
     return isArtAsMeasured();

@@ -76,6 +76,30 @@ Box captionOf(const Object& image, Siblings above) {
   return isLine && isAcross && box.grown(image.anchorX == 0.5F ? 0 : 2 * kMargin).contains({}) ? box : Box();
 }
 
+/// Of a plate: the line among all that follow it that lies across its own point, where all else lies wholly above
+/// that line or wholly below it, as the heading on a plate over the list it heads, or a need on its plate over the
+/// warning under it. A plate with lines on either side of the one at its point lies behind them all.
+Box captionAtPoint(const Object& image, Siblings above) {
+  const Owned* line = nullptr;
+  Box caption;
+  for (const Owned& sibling : above) {
+    Box box = boxOf(*sibling, image);
+    if (sibling->isVisible && box.height() < 60 && box.width() > box.height() && box.contains({})) {
+      line = &sibling, caption = box;
+      break;
+    }
+  }
+  if (!line) return {};
+  bool isAllAbove = true, isAllBelow = true;
+  for (const Owned& sibling : above) {
+    if (&sibling == line || !sibling->isVisible) continue;
+    Box box = boxOf(*sibling, image);
+    isAllAbove = isAllAbove && box.bottom <= caption.top;
+    isAllBelow = isAllBelow && box.top >= caption.bottom;
+  }
+  return isAllAbove || isAllBelow ? caption : Box();
+}
+
 /// What follows the image across its middle, where the image is `height` high: the texts and marks of a name plate's
 /// line, whatever lies above or below it.
 Box lineAcross(const Object& image, Siblings above, float height) {
@@ -144,6 +168,7 @@ StandIn fitted(StandIn standIn, const Object& image) {
   // The first picture of a group lies behind all that follows it, but a plate named for the one line that it carries
   // holds only that: the caption across it, or else the line of all that follows it across its middle.
   Box caption = captionOf(image, above);
+  if (caption.isEmpty() && isPlateTag(image.tag())) caption = captionAtPoint(image, above);
   bool isNamedBackground = isScenery || isTall || isBackgroundTag(image.tag());
   // The first of a run of plates of one art (price, time and finish plates side by side, a plate under each line of a
   // list) lies behind no more than the others do.

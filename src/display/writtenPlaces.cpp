@@ -125,7 +125,7 @@ void Object::markWritten(std::span<const void* const> places) {
   // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
   // so far are marked as a search would mark them.
   if (found.root == this && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
-    const void* const* const first = found.place;
+    const void* const* const first = found.place.data();
     const void* const* const known = first + found.places;
     std::size_t marked = 0;
     for (; marked < places.size(); ++marked) {
@@ -140,7 +140,7 @@ void Object::markWritten(std::span<const void* const> places) {
       return;
     }
   }
-  found = {this, epoch::now()};
+  found.restart(this, epoch::now());
   constexpr std::size_t kAtOnce = 16;
   do {
     const std::span<const void* const> some = places.first(std::min(places.size(), kAtOnce));
@@ -150,10 +150,7 @@ void Object::markWritten(std::span<const void* const> places) {
       // A place that the one found doesn't hold lies in none of those searched.
       assert((nearest[each] && heldPlaces::holds(*nearest[each], some[each])) || !isHeldInSearch(some[each]));
       if (nearest[each]) nearest[each]->markWritten();
-      if (found.places < Found::kKept) {
-        found.place[found.places] = some[each];
-        found.in[found.places++] = nearest[each];
-      }
+      found.add(some[each], nearest[each]);
     }
     places = places.subspan(some.size());
   } while (!places.empty());

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "display/epoch.hpp"
 #include "display/field.hpp"
@@ -41,14 +42,28 @@ bool holds(const Object& element, const void* place);
 /// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being
 /// compared, so that the objects compared, and so the one that begins nearest before each place, are the same.
 struct Found {
-  static constexpr std::size_t kKept = std::size_t{2} * writes::kKnown, kEachFrame = 8;
+  static constexpr std::size_t kEachFrame = 8;
   const Object* root = nullptr;
   epoch::Stamp stamp = 0;  ///< holds while epoch::dependsOn::kPlacesFound does
   std::size_t places = 0, eachFrame = 0;
-  const void* place[kKept] = {};
-  Object* in[kKept] = {};
+  /// The first `places` of them, in room that grows as a frame's writes do, kept with the thread's.
+  std::vector<const void*> place = std::vector<const void*>(std::size_t{2} * writes::kKnown);
+  std::vector<Object*> in = std::vector<Object*>(std::size_t{2} * writes::kKnown);
   Object* comparedEachFrame[kEachFrame] = {};
   bool isWhole = true;  ///< whether every object compared in every frame is among those
+
+  /// Found anew under `under`, nothing yet, keeping the room.
+  void restart(const Object* under, epoch::Stamp at) {
+    root = under, stamp = at;
+    places = eachFrame = 0;
+    isWhole = true;
+  }
+  /// Keeps that `at` lay in `element`.
+  void add(const void* at, Object* element) {
+    if (places == place.size()) [[unlikely]]
+      place.resize(2 * places), in.resize(2 * places);
+    place[places] = at, in[places++] = element;
+  }
 };
 extern constinit thread_local Found* foundNow;
 /// Makes the thread's, where it has none yet.

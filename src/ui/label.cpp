@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "display/group.hpp"
+#include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
 #include "display/writtenPlaces.hpp"
@@ -27,12 +28,17 @@ void Label::setText(std::string_view text) {
   // nothing but its own fields and the art, read anything outside its memory, as another text written in the same
   // frame, as a screen of timers writes them: a countdown is still taken in place. Only the places written since the
   // count was last read are looked for.
-  const void* around[display::writes::kKnown];
+  const display::writes::Noted noted = display::writes::noted;
+  const bool isKnown = mayMeasure && noted != 0 && noted != display::writes::kUnknown;
+  // Past the thread's own storage, those noted before its layout was last laid out or taken are not looked at again,
+  // as a text written many times in a frame finds.
+  const display::writes::Noted from = !isKnown ? noted : noted > display::writes::kKnown ? cache_.notedWhenAsked() : 0;
+  display::ScratchPlaces<const void*> around(isKnown ? noted - from : 0);
   std::size_t found = 0;
-  if (mayMeasure && display::writes::noted != 0 && display::writes::noted <= display::writes::kKnown) {
+  if (isKnown) {
     const std::type_info& kind = typeid(*this);
     const bool readsOwnOnly = kind == typeid(Text) || kind == typeid(StrokeText) || kind == typeid(ShadowText);
-    for (const void* place : std::span(display::writes::places, display::writes::noted)) {
+    for (const void* place : std::span(display::writes::places + from, display::writes::places + noted)) {
       if (readsOwnOnly) {
         if (!display::heldPlaces::holds(static_cast<const Label*>(this), sizeof(Label), place)) around[found++] = place;
         continue;
@@ -45,7 +51,7 @@ void Label::setText(std::string_view text) {
       }
     }
   }
-  cache_.setText(text, mayMeasure, std::span(around, found));
+  cache_.setText(text, mayMeasure, around.first(found));
   if (mayMeasure && selfSizing_) resizeBox();
 }
 

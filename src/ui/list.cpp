@@ -9,6 +9,7 @@
 
 #include "display/field.hpp"
 #include "display/frames.hpp"
+#include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/writtenPlaces.hpp"
 #include "ui/prefabRoot.hpp"
@@ -271,9 +272,10 @@ bool List::restsAsLeft() {
 }
 
 bool List::isWrittenOnlyInItself() const {
-  const void* places[kMostPlaces];
-  const int written = placesWritten(rest_.writes, places);
-  return written >= 0 && std::all_of(places, places + written, [this](const void* place) {
+  const int most = display::countPlacesWritten(rest_.writes);
+  display::ScratchPlaces<const void*> places(static_cast<std::size_t>(std::max(most, 0)));
+  const int written = most < 0 ? -1 : placesWritten(rest_.writes, places.first(static_cast<std::size_t>(most)));
+  return written >= 0 && std::all_of(places.data(), places.data() + written, [this](const void* place) {
            return display::heldPlaces::holds(this, sizeof(List), place);
          });
 }
@@ -1093,13 +1095,14 @@ void List::forgetMeasuresWrittenSinceLastFrame() {
   if (now.rows.empty()) return;
   // What a row shows may change unnoted where a kind that doesn't note its writes shows, and with the art.
   const FrameCount& frame = frameInProgress();
-  const void* places[kMostPlaces];
-  const int written = frame.now == 0 || !frame.isEveryWriteNoted || now.generation != resourcesGeneration() ||
-                              now.revision != resources().revision()
-                          ? -1
-                          : placesWritten(now.writes, places);
+  const int most = frame.now == 0 || !frame.isEveryWriteNoted || now.generation != resourcesGeneration() ||
+                           now.revision != resources().revision()
+                       ? -1
+                       : display::countPlacesWritten(now.writes);
+  display::ScratchPlaces<const void*> places(static_cast<std::size_t>(std::max(most, 0)));
+  const int written = most < 0 ? -1 : placesWritten(now.writes, places.first(static_cast<std::size_t>(most)));
   if (written < 0) return now.rows.clear();
-  forgetRowsHolding({places, static_cast<std::size_t>(written)}, nullptr);
+  forgetRowsHolding(places.first(static_cast<std::size_t>(written)), nullptr);
 }
 
 void List::forgetRowsHolding(std::span<const void* const> places, const Object* filled) {
@@ -1108,8 +1111,8 @@ void List::forgetRowsHolding(std::span<const void* const> places, const Object* 
   // A write lies in the object that holds it as display::heldPlaces finds it, among the list, the filled row and
   // those measured, if it lies in any of them. One walk finds them for every place. The list's own writes, as to its
   // offset, lie in none of its rows.
-  const Object* nearest[kMostPlaces];
-  std::size_t in[kMostPlaces];
+  display::ScratchPlaces<const Object*> nearest(places.size());
+  display::ScratchPlaces<std::size_t> in(places.size());
   for (std::size_t each = 0; each < places.size(); ++each) {
     nearest[each] = display::heldPlaces::isNearer(this, places[each], nullptr) ? this : nullptr;
     in[each] = measured.size();  // the filled row's, or none

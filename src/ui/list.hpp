@@ -301,7 +301,7 @@ class List : public display::ScrollView {
   /// Where the writes noted from a point on can be told apart (`markWrites`).
   struct WritesMark {
     std::uint64_t count;
-    std::uint8_t noted;
+    display::writes::Noted noted;
   };
   static WritesMark markWrites();
   /// This update's measure of `row`: the first call in an update measures it, and the others give that measure, until
@@ -318,8 +318,6 @@ class List : public display::ScrollView {
   /// time passed for them or as the controller wrote them: all of them where that can't be told, as after a write
   /// whose place isn't known, or where the art changed.
   void forgetMeasuresWrittenSinceLastFrame();
-  /// The most places that forgetRowsHolding takes: those that a frame keeps.
-  static constexpr std::size_t kMostPlaces = std::size_t{4} * display::writes::kKnown;
   /// Forgets the measures of the rows that hold `places`, and leaves a row written as `filled` to the caller.
   void forgetRowsHolding(std::span<const void* const> places, const display::Object* filled);
 

@@ -118,6 +118,16 @@ void HeldLayout::letGo(const TextLayout& lines) noexcept {
 }
 
 template <std::size_t Capacity>
+display::writes::Noted TextCache<Capacity>::notedWhenAsked() const {
+  const TextLayout* alone = layout_.alone();
+  if (!alone) return 0;
+  const AskedMoment& then = counted(*alone).asked;
+  const display::writes::Noted noted = display::writes::noted;
+  return then.writes == display::writes::count && then.noted <= noted && noted != display::writes::kUnknown ? then.noted
+                                                                                                            : 0;
+}
+
+template <std::size_t Capacity>
 void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::span<const void* const> unread) {
   // A layout that nothing else holds is laid out anew in its own room; one held elsewhere stays as it is for them.
   AskedMoment* asked = nullptr;

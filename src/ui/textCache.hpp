@@ -81,7 +81,7 @@ static_assert(sizeof(HeldLayout) == sizeof(void*));
 struct AskedMoment {
   std::uint64_t writes = 0, generation = 0;
   /// Writes noted and not yet counted then; display::writes::kUnknown where there is no telling what was written.
-  std::uint8_t noted = 0;
+  display::writes::Noted noted = 0;
 
   /// The moment now.
   static AskedMoment now() { return {display::writes::count, display::resourcesGeneration(), display::writes::noted}; }
@@ -118,6 +118,9 @@ class TextCache {
   /// countdown's is, is taken at once: its size is then known to be as it was. Writes noted at `unread` since it was
   /// laid out, which its style reads nothing of, as a scroll view's offsets around it, don't keep it from that.
   void setText(std::string_view text, bool mayMeasure = false, std::span<const void* const> unread = {});
+  /// How many of the writes noted now were noted before its layout was last laid out or taken, where that was since
+  /// the count was last read: `setText` lets pass only those after them. 0 otherwise.
+  display::writes::Noted notedWhenAsked() const;
   /// Whether no text was set, since `noteSizeMeasured`, that may have changed the size of its layout: one taken in
   /// place as it was set did not.
   bool isSizeAsMeasured() const { return isSizeAsMeasured_; }

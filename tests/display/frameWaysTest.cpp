@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -70,6 +71,25 @@ struct Map {
       if (centre.x > 0 && centre.x < 750) shown.push_back(&name);
     }
   }
+  /// Writes `count` places, each to and fro: the fields of the shown buildings' elements that draw, one field of all
+  /// of them after another, and past those, again.
+  void writePlaces(std::size_t count, int frame) {
+    std::vector<Object*> drawn;
+    for (ui::Label* name : shown) {
+      Group& building = *name->parent();
+      drawn.insert(drawn.end(), {&building, building.children()[0].get(), name, building.children()[3].get()});
+    }
+    const float by = frame % 2 == 0 ? 1.0F : -1.0F;
+    for (std::size_t each = 0; each < count; ++each) {
+      Object& element = *drawn[each % drawn.size()];
+      Field<float>* const fields[] = {&element.x,        &element.y,     &element.xScale,  &element.yScale,
+                                      &element.rotation, &element.alpha, &element.anchorX, &element.anchorY};
+      const std::size_t which = each / drawn.size() % std::size(fields);
+      Field<float>& field = *fields[which];
+      // Scales, turns and alphas by half as much.
+      field = field.get() + (which < 2 || which > 5 ? by : by / 2);
+    }
+  }
 
   support::SearchMapUnderAParent map{0, 1, 1};
   const double middle = map.view->scrollRange(kX) / 2;
@@ -96,6 +116,17 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
          on.shown[1]->setText(countdown(i + 7));
        },
        bitOf(passedOver) | bitOf(drawnAtEnds)},
+      {"the names shown each written five times, as timers formatted in steps write them",
+       [](Map& on, int i) {
+         for (int time = 0; time < 5; ++time) {
+           for (std::size_t each = 0; each < on.shown.size(); ++each)
+             on.shown[each]->setText(countdown(5 * i + time + 7 * static_cast<int>(each)));
+         }
+       },
+       bitOf(passedOver) | bitOf(drawnAtEnds)},
+      {"forty places written, more than the thread keeps in its own storage",
+       [](Map& on, int i) { on.writePlaces(40, i); }, bitOf(patched)},
+      {"two hundred places written", [](Map& on, int i) { on.writePlaces(200, i); }, bitOf(patched)},
       {"a field written as it was", [](Map& on, int) { on.shown[0]->x = on.shown[0]->x.get(); }, bitOf(unchanged)},
       {"a building moved to and fro",
        [](Map& on, int i) { on.shown[0]->parent()->y = static_cast<float>(200 + i % 2); }, bitOf(patched)},
@@ -203,6 +234,59 @@ TEST(FrameWays, EachEventOfTheEpochTurnsOffTheWaysThatStandOnWhatItUndoes) {
     EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before)), waysOf(each.ways));
     EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "");
   }
+}
+
+// A thread's first frames of more writes than any before it, as the room for their places grows, are what the tree
+// draws anew, and then patch the frame before, up to twice as many writes as the tree has elements: on a thread of its
+// own, whose room starts as the thread's storage. Each follows a frame of fewer writes, which it patches.
+TEST(FrameWays, FramesOfMoreWritesThanAnyBeforeAreDrawnRightAndPatched) {
+  std::vector<std::string> found;
+  std::thread([&found] {
+    Resources art;  // the thread's own, as the stand-ins belong to the main thread
+    Map on;
+    std::size_t elements = 0;
+    auto count = [&elements](auto& self, const Object& element) -> void {
+      ++elements;
+      if (const Group* group = element.asGroup()) {
+        for (const Owned& child : group->children()) self(self, *child);
+      }
+    };
+    count(count, on.map.stage.root());
+    // The shown buildings' elements that draw: the first moved in as many steps as it takes for each of the others to
+    // be moved once after them, as a tween of one and a frame of others write them.
+    std::vector<Object*> drawn;
+    for (ui::Label* name : on.shown) {
+      Group& building = *name->parent();
+      drawn.insert(drawn.end(), {building.children()[0].get(), name, building.children()[3].get()});
+    }
+    auto write = [&drawn](std::size_t count, int frame) {
+      const float by = frame % 2 == 0 ? 1.0F : -1.0F;
+      const std::size_t others = std::min(count, drawn.size()) - 1, steps = count - others;
+      for (std::size_t step = 0; step < steps; ++step) drawn[0]->x = drawn[0]->x.get() + by / static_cast<float>(steps);
+      for (std::size_t other = 1; other <= others; ++other) drawn[other]->x = drawn[other]->x.get() + by;
+    };
+    int frame = 0;
+    for (const std::size_t places : {33, 40, 64, 100, 129, 200, 240, 300, 40}) {
+      for (int i = 0; i < 3; ++i) {
+        for (const std::size_t written : {std::size_t{12}, places}) {
+          const FrameWays before = on.map.stage.waysTaken();
+          write(written, frame++);
+          const std::string said = std::to_string(written) + " places after " + std::to_string(places) + ": ";
+          if (std::string differs = difference(on.map.stage.frame(1 / 60.0F), drawnAnew(on.map.stage));
+              !differs.empty()) {
+            found.push_back(said + differs);
+          }
+          // Once the first frame past the room has compared all and learnt the tree's size.
+          const std::uint32_t patching = bitOf(FrameWay::patched) | bitOf(FrameWay::drawnAtEnds);
+          const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
+          const bool isAsWanted =
+              written > 2 * elements ? ways == bitOf(FrameWay::copied) : ways != 0 && (ways & ~patching) == 0;
+          if (i > 0 && !isAsWanted) found.push_back(said + waysOf(ways));
+        }
+      }
+    }
+  }).join();
+  EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 /// Art in which every picture is found, 120 by 80, and whose pixels fail to decode, as a corrupt file's do.

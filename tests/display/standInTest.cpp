@@ -223,6 +223,12 @@ TEST(StandIn, APlateOrABulletIsNoLargerThanWhatLiesOnItCallsFor) {
       // The middle plate of a duel's foot, under its tip, over the slots, scores and buttons that follow it.
       {"active.fjBailiqiView.mainViewFabs", "createMainView", "_gBottom/imgMidPlate", StandIn::kPlate, {300, 60}},
       {"active.wujBailiqiView.mainViewFabs", "createMainView", "_gBottom/imgMidPlate", StandIn::kPlate, {300, 60}},
+      // The plate of a choice's heading, over the items to choose from and the prompt under them.
+      {"active.bwShapeView.bwShapeViewFabs",
+       "createSolveCaseView",
+       "_g_choseReward/imgPlate",
+       StandIn::kPlate,
+       {400, 80}},
       // A banner that the stage strip lies on, with the time and countdown under the stage's name, still holds them.
       {"active.changeArea.changeAreaViewFabs",
        "createChangeAreaMainView",

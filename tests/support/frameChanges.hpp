@@ -320,8 +320,13 @@ class Attack {
       return {};
     }
     if (what == 7) {
-      // A tween's frame: it writes what it moves, turns or scales, and the frame draws it.
-      placeSeveral();
+      // A tween's frame: it writes what it moves, turns or scales, and the frame draws it; now and then one of a
+      // whole screen, which writes many.
+      if (bytes_.next() % 4 == 0) {
+        placeMany();
+      } else {
+        placeSeveral();
+      }
       return frame();
     }
     if (what == 23 && bytes_.next() % 4 == 0) return moveToANewStage();
@@ -836,6 +841,21 @@ class Attack {
     // Half the time only its place, scale and turn, as a tween writes them.
     const unsigned fields = bytes_.next() % 2 == 0 ? 6 : 13;
     for (unsigned count = 2 + bytes_.next() % 2; count > 0; --count) placeByHand(*element, fields);
+  }
+
+  /// The places, scales or turns of a dozen to some hundred and fifty elements written at once, two fields each, or
+  /// one written again and again, as a tween of a whole screen writes them: more writes than the thread keeps in its
+  /// own storage, and now and then more than the tree has elements.
+  void placeMany() {
+    const bool isAgain = bytes_.next() % 4 == 0;
+    Object* again = nullptr;
+    for (unsigned elements = 12 + bytes_.next() % 140; elements > 0; --elements) {
+      Object* element = isAgain && again ? again : pick<Object>();
+      if (!element) return;
+      again = element;
+      placeByHand(*element, 6);
+      placeByHand(*element, 6);
+    }
   }
 
   /// One of the first `fields` of those below written.

@@ -2375,24 +2375,34 @@ TEST(Placement, ARowWhoseOriginItsModuleStatesStandsByItsCorner) {
   display::setLogSink(std::move(quiet));
 }
 
-/// The declarations of a module's source whose comment says where the row's origin stands in it and whose box leaves a
-/// side unstated (`.box(w, 0)`) without saying it (`.origin`, `.centredOnOrigin`): as "file: first line", or nothing.
-/// Such a box leaves the origin's place along that side to what the row draws. A comment says it where it names the
-/// origin's corner, top centre or centre, a top at or some way below the origin, or the row's centre on it; or where it
-/// draws or hangs the row from a corner or its origin, lays it out about its origin or centre, or puts the row's line
-/// through it. The comment above a run of declarations is that of each.
+/// The declarations of a module's source whose comment says where the piece's origin stands in it and that leave it to
+/// what the piece draws: a row, a top-left panel or a piece in a holder that states no box, origin or centre at all, or
+/// whose box leaves a side unstated (`.box(w, 0)`) without saying it (`.origin`, `.centredOnOrigin`); as
+/// "file: declaration", or nothing. A list lays such a piece out by what it draws, and a picture shows it so. A comment
+/// says it where it names the origin's corner, top centre, centre, middle or left end, a top at or some way below the
+/// origin, or the piece's centre on it or its centre line through it; or where it draws, hangs or measures the piece
+/// from a corner, a top centre or its origin, lays it out about or around its origin or centre, anchors it at a corner,
+/// top centre or left middle on the origin, or puts the piece's line through it. The comment above a run of
+/// declarations is that of each.
 std::vector<std::string> originsLeftToTheDrawing(const std::filesystem::path& file) {
   static const std::regex kOriginSaid(
-      R"(origin (is|at|stands at) (its|their|the|the [a-z]+'s) (top-left corner|top centre|centre)|)"
+      R"(origin (is|at|stands at) (its|their|the|the [a-z]+'s) (top-left corner|top centre|centre|middle|left end)|)"
       R"((laid out|built|drawn|measured) (from|around) (its origin at )?(its|their|the) ([a-z]+'s )?)"
       R"((top centre|top-left corner)|hang(s|ing)? (down )?from (its|their) (origin|top centre|top-left corner)|)"
       R"(runs? down from the origin|top (edge )?((stands )?[0-9.]+ below|at) the (origin|[a-z]+'s point)|)"
       R"(origin [^.;]{0,40}[0-9.]+ below the top|anchored at its top-left corner at (about )?\(0, 0\)|)"
-      R"(centred (across |up and down )?(on|at) (its|their|the|the [a-z]+'s) origins?|(about|around) (its|their|the|the [a-z]+'s) )"
-      R"((centre|origin)(?! line)|relative to (its|the [a-z]+'s) centre|line through (its|the) origin|)"
-      R"(middle point at the origin)",
+      R"(centred (across |up and down )?(on|at) (its|their|the|(its|the) [a-z]+'s) (own )?origins?|)"
+      R"((about|around) (its|their|the|an|(its|the) [a-z]+'s) (own )?(centre|origin)(?! line)|)"
+      R"(relative to (its|the [a-z]+'s) centre|line through (its|the|the [a-z]+'s) origin|middle point at the origin|)"
+      R"(origin (on|at) (its|the [a-z]+'s) centre line|positions from (its|the [a-z]+'s) (top-left corner|origin)|)"
+      R"(measured from (its|the [a-z]+'s) centre|anchored at its (top centre|left middle|top-left corner) (on|at) )"
+      R"((its|the|the [a-z]+'s) origin|from (its|their) top centre|bottom-left corner [^.;]{0,40}as (its|their) origin)",
       std::regex::icase);
+  static const std::regex kPiece(R"(^FABS_PLACE\(\s*(row|in\())");
   static const std::regex kSideUnstated(R"(\.box\(\s*(0\s*,|[^,()]+,\s*0\s*[,)]))");
+  auto says = [](const std::string& declaration, const char* what) {
+    return declaration.find(what) != std::string::npos;
+  };
   std::ifstream in(file);
   std::vector<std::string> left;
   std::string line, comment;
@@ -2409,19 +2419,111 @@ std::vector<std::string> originsLeftToTheDrawing(const std::filesystem::path& fi
       continue;
     }
     std::string declaration = line;
-    while (!declaration.ends_with(");") && std::getline(in, line)) declaration += line;
+    while (!declaration.ends_with(");") && std::getline(in, line)) {
+      declaration += " " + line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    }
     isInRun = true;
-    if (std::regex_search(comment, kOriginSaid) && std::regex_search(declaration, kSideUnstated) &&
-        declaration.find(".origin(") == std::string::npos &&
-        declaration.find(".centredOnOrigin(") == std::string::npos) {
-      left.push_back(file.filename().string() + ": " + declaration.substr(0, declaration.find(',') + 1) + "...");
+    const bool isOriginStated = says(declaration, ".origin(") || says(declaration, ".centredOnOrigin(");
+    // A point, or a view's centre line, says where the origin goes instead.
+    const bool isLeft =
+        (!says(declaration, ".box(") && !says(declaration, ".at(") && !says(declaration, ".onCentreLine(")) ||
+        std::regex_search(declaration, kSideUnstated);
+    if (std::regex_search(declaration, kPiece) && !isOriginStated && isLeft &&
+        std::regex_search(comment, kOriginSaid)) {
+      left.push_back(file.filename().string() + ": " + declaration);
     }
   }
   return left;
 }
 
-// A declaration whose comment says where the row's origin stands states it, where its box gives a side as 0:
-// otherwise the list takes the origin's place along that side from what the row draws.
+/// Declarations whose comments use such words where their designs leave where the origin stands in the piece open:
+/// the source file, a factory of the declaration, and the design's words that say why.
+struct OriginLeftByDesign {
+  std::string_view file, factory, why;
+};
+constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
+    {"newSevenDayFabs.cpp", "createAchieveItem",
+     "a milestone \"built around its origin\" whose icon stands 28.7 and whose value 84.5 below it: it hangs below the "
+     "origin"},
+    {"casting.cpp", "createMaterialItem",
+     "\"built around its origin: a plate ... 132 wide, right of the origin\", the icon group at the origin"},
+    {"gameQAFabs.cpp", "createAnswerItem1",
+     "\"laid out around the centre of its box at the origin\": its origin is the check box's centre, the answer "
+     "running right of it"},
+    {"bwWorldViewFabs1.cpp", "createMapItem", "\"its origin at the centre of the name plate\", a part of the label"},
+    {"qyWorldViewFabs1.cpp", "createMapItem", "\"its origin at the centre of the name plate\", a part of the label"},
+    {"krvWorldFabs.cpp", "createMapItem", "\"its origin at the centre of the name plate\", a part of the label"},
+    {"wujWorldFabs.cpp", "createMapItem", "\"its origin at the centre of the name plate\", a part of the label"},
+    {"newYearLuckViewFabs.cpp", "createMapItem", "\"the item's origin is the middle of the name bar\", a part of it"},
+    {"ovuPartyFabs.cpp", "createMapItem", "\"the item's origin is the middle of the name bar\", a part of it"},
+    {"znqPartyFabs.cpp", "createMapItem", "\"the item's origin is the middle of the name bar\", a part of it"},
+    {"boardAndSolving.cpp", "createAddAttrItem",
+     "an attribute line is \"an icon group `_g_icon` at the origin\" with its value to the right; the plate centred "
+     "on its origin is the third kind's"},
+    {"subdueNianViewFabs.cpp", "createWeapontem1",
+     "the weapon and bag items put their first child \"at the origin\" and say no more of where it stands"},
+    {"krvTravelFabs1.cpp", "createAchieveView",
+     "the achievement page is \"the shape of a page for the award popup's `_gContent`\"; the words of a top centre "
+     "are the other two pages'"},
+    {"stages.cpp", "createHeadItem2",
+     "the contestant figure is told \"top to bottom the figure, the honour emblem and the name block\", with no "
+     "word of its origin"},
+    {"warPreparation.cpp", "createPrepareWarItem3",
+     "a value grid whose \"left column 159.84 left of the origin, right column 5.77 right of it\" and whose first row "
+     "is \"11.09 below the origin\": not centred on it"},
+    {"MainViewFabs.cpp", "createActiveSkill24",
+     "a figure group of \"no fixed size\", and an active-skill line with its \"origin at the icon's centre\", the icon "
+     "at its left end at the size of its art"},
+    {"awards.cpp", "createSearchAward",
+     "the search-award panel is \"hanging from the group's origin\", with no word of where along its width"},
+    {"mainViewFabs.cpp", "createTopRankView2", "\"a two-side score panel\", with no word of its origin"},
+    {"armory.cpp", "createHyogoWearItem1",
+     "\"a piece panel whose origin is the centre of the piece's icon\", a part of the panel"},
+    {"itemPopups.cpp", "createPropNotEnoughGetWayItem",
+     "a way to get an item has \"a slot for the entry's button at the origin\"; the top centre is the usable item "
+     "row's"},
+    {"servantScreens.cpp", "createUpdateFhViewItem2",
+     "\"the plain title image ... centred on the origin, and the rich text beginning 77.1 units right of the "
+     "origin\": the line reaches right of its origin"},
+    {"rechargeFabs.cpp", "createVipListItem", "\"its origin at the centre of its heading\", a part of the block"},
+    {"servantViewQizhen.cpp", "createQizhenUserItemTitle",
+     "a title row is \"a group holding one empty group at its origin\"; the top centre is the cell's"},
+    {"routeViewFabs.cpp", "createRouteItem1", "a \"row of the left list, as large as its button\""},
+    {"mainViewFabs.cpp", "createIcon2",
+     "the highlighted place icon has its frame \"at (0, −10)\"; the frame centred on the origin is the plain icon's"},
+    {"hunt.cpp", "createIcon2",
+     "the highlighted place icon has its frame \"at (0, −10)\"; the frame centred on the origin is the plain icon's"},
+    {"map.cpp", "createPlayer", "a figure laid out \"around the figure's place with its bubble above\""},
+    {"canalMapViewFabs.cpp", "createPlayer", "a figure laid out \"around the figure's place with its bubble above\""},
+    {"events.cpp", "createDebuffComp",
+     "\"one debuff label: a group holding only `_txt_debuff`\"; the centre is the event pieces'"},
+    {"fjGeFabs.cpp", "createNameItem",
+     "the name plate is \"anchored at its top centre at x −5\", at the width of its art: its origin stands 5 right "
+     "of a centre that no number gives"},
+    {"wujLoveFabs.cpp", "createNameItem",
+     "the name plate is \"anchored at its top centre at x −5\", at the width of its art: its origin stands 5 right "
+     "of a centre that no number gives"},
+    {"wujLoveView.cpp", "createNameItem",
+     "the name plate is \"anchored at its top centre at x −5\", at the width of its art: its origin stands 5 right "
+     "of a centre that no number gives"},
+    {"OtherViewFabs.cpp", "createSortVipView",
+     "the sort chooser's slot \"stands on the column-head row, at the third head\"; the top-left corner is the camp "
+     "page's"},
+};
+
+/// The entry of kOriginsLeftByDesign that names `declaration` ("file: declaration"), or null.
+const OriginLeftByDesign* leftByDesignOf(const std::string& declaration) {
+  for (const OriginLeftByDesign& left : kOriginsLeftByDesign) {
+    if (declaration.starts_with(std::string(left.file) + ": ") &&
+        std::regex_search(declaration, std::regex("[ ,]" + std::string(left.factory) + "[,)]"))) {
+      return &left;
+    }
+  }
+  return nullptr;
+}
+
+// A declaration whose comment says where the piece's origin stands states it: otherwise a list takes the origin's place
+// from what the piece draws, and its picture shows it so.
 TEST(Placement, ADeclarationWhoseCommentSaysWhereItsOriginStandsStatesIt) {
   const std::filesystem::path sources = FABS_MODULE_SOURCES;
   const auto sample = std::filesystem::temp_directory_path() / ("originsSaid" + std::to_string(getpid()) + ".cpp");
@@ -2457,6 +2559,31 @@ TEST(Placement, ADeclarationWhoseCommentSaysWhereItsOriginStandsStatesIt) {
        false},
       {"// The bubble's top stands 5 below the speaker's point.\nFABS_PLACE(row.box(300, 120, 15, -5), createA);\n",
        false},
+      // A piece that states no box at all, in a holder or shown alone, in the words its designs use.
+      {"// A node laid out around its origin.\nFABS_PLACE(in(\"createA\", \"_gNodes\"), createB);\n", true},
+      {"// A node laid out around its origin.\nFABS_PLACE(in(\"createA\", \"_gNodes\").centredOnOrigin(), createB);\n",
+       false},
+      {"// One point of a map, centred on the group's origin.\nFABS_PLACE(in(\"createA\", \"g19\"), createB);\n", true},
+      {"// Each tree is laid out around its own origin.\nFABS_PLACE(in(\"createA\", \"_gRoad\"), createB);\n", true},
+      {"// Pages laid out around an origin at the screen's centre.\nFABS_PLACE(in(\"createA\", \"_gView\"), createB, "
+       "createC);\n",
+       true},
+      {"// A card; origin on its centre line.\nFABS_PLACE(row, createA);\n", true},
+      {"// A card; origin on its centre line.\nFABS_PLACE(row.centredOnOrigin(display::kX), createA);\n", false},
+      {"// A row, its origin at the left end of its middle line.\nFABS_PLACE(row, createA);\n", true},
+      {"// One tab, drawn from its top-left corner.\nFABS_PLACE(in(\"createA\", \"_gTap\").origin(0, 0), createB);\n",
+       false},
+      {"// A plate, anchored at its left middle on the row's origin.\nFABS_PLACE(in(\"createA\", \"gItem\"), "
+       "createB);\n",
+       true},
+      {"// Its parts are placed about its origin.\nFABS_PLACE(in(\"createA\", \"g1\")\n               "
+       ".larger(edge::left, "
+       "\"its light reaches past the left edge\"),\n           createB);\n",
+       true},
+      {"// The panel is laid out around its origin.\nFABS_PLACE(popup, createA);\n", false},
+      {"// The board, laid out from the screen's top-left corner.\nFABS_PLACE(screen, createA);\n", false},
+      {"// A row of no fixed size, its origin at its top-left corner.\nFABS_PLACE(row.origin(0, 0), createA);\n",
+       false},
   };
   for (const Case& with : cases) {
     std::ofstream(sample) << with.source;
@@ -2466,16 +2593,26 @@ TEST(Placement, ADeclarationWhoseCommentSaysWhereItsOriginStandsStatesIt) {
 
   std::string left;
   std::size_t count = 0;
+  std::set<std::string_view> leftByDesign;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
     if (entry.path().extension() != ".cpp") continue;
     for (const std::string& declaration : originsLeftToTheDrawing(entry.path())) {
+      if (const OriginLeftByDesign* byDesign = leftByDesignOf(declaration)) {
+        leftByDesign.insert(byDesign->factory);
+        continue;
+      }
       ++count;
       left += "  " + declaration + "\n";
     }
   }
-  EXPECT_EQ(count, 0U) << "These declarations' comments say where the row's origin stands, yet their box leaves a side "
-                          "to what the row draws: state it with .centredOnOrigin() or .origin(x, y).\n"
+  EXPECT_EQ(count, 0U) << "These declarations' comments say where the piece's origin stands, yet they leave it to what "
+                          "the piece draws: state it with .centredOnOrigin(), .origin(x, y) or a whole .box(w, h), or "
+                          "name the design's words in kOriginsLeftByDesign.\n"
                        << left;
+  for (const OriginLeftByDesign& byDesign : kOriginsLeftByDesign) {
+    EXPECT_TRUE(leftByDesign.contains(byDesign.factory))
+        << byDesign.file << " " << byDesign.factory << " is no longer left open by its words: take it from the table";
+  }
 }
 
 // A box of a negative or unbounded side, of an unbounded origin or of no side at all, is a fault that names what is

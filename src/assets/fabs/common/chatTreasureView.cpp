@@ -66,5 +66,5 @@ FABS_PLACE(in("createOpenView", "_cusListOpen").box(730, 0).centredOnOrigin(), c
 // The stowed strip and the opened panel are centred on their origin.
 FABS_PLACE(popup, createStowViwe, createOpenView);
 // "A system message row centred on the group's origin"; no list of the module is named for it, so it is shown alone.
-FABS_PLACE(row, createSysChatItem);
+FABS_PLACE(row.centredOnOrigin(), createSysChatItem);
 }  // namespace assets::fabs::common::chatTreasureView

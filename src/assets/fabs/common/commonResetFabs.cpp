@@ -372,7 +372,8 @@ FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);
 // "`_gContent` with the tab views (`createBaseView`, `createHaloView`, `createWifeView`) and, where it applies, the
 // default box", the holder "on the centre line just under the tab bar": each tab view is "laid out from its origin at
 // the top centre", so it hangs from the holder's origin.
-FABS_PLACE(in("createServantDetail", "_gContent"), createBaseView, createHaloView, createWifeView);
+FABS_PLACE(in("createServantDetail", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createBaseView,
+           createHaloView, createWifeView);
 // The default box is "a panel 750 by 368.9545 centred on its origin"; no point is given, so its centre stands half its
 // height below the holder's origin, its top under the tab bar rather than over it.
 FABS_PLACE(in("createServantDetail", "_gContent").at(0, 184.4773), createDefaultBox);

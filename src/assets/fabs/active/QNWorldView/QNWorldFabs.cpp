@@ -290,20 +290,20 @@ FABS_PLACE(screen.larger(edge::left | edge::top,
            createMainView);
 // "Four empty plain-tagged slot groups for the skill items (`createSkillItem`)", each item "centred on its origin":
 // shown in `g1`, the upper left.
-FABS_PLACE(in("createSkillView", "_gSkill/g1"), createSkillItem);
+FABS_PLACE(in("createSkillView", "_gSkill/g1").centredOnOrigin(), createSkillItem);
 // "One row of the buff list, with its origin at the row's top-left corner"; "the size of a buff row ... follows its
 // picture's natural size".
 // Its design gives it no width.
 FABS_PLACE(in("createBuffView", "_cusListView").origin(0, 0), createBuffItem);
 // `_gBotRoles`, "the holder of the row of role cards (`createChooseRoleItem`)", each card "centred on its origin".
-FABS_PLACE(in("createChooseRoleView", "gBottom/_gBotRoles"), createChooseRoleItem);
+FABS_PLACE(in("createChooseRoleView", "gBottom/_gBotRoles").centredOnOrigin(), createChooseRoleItem);
 // `_gSkill`, "the holder of the skill value cells (`createRoleSkillItem`), under the HP line", each cell "centred on
 // its origin".
-FABS_PLACE(in("createRoleSkill", "_GroupTxt/_gSkill"), createRoleSkillItem);
+FABS_PLACE(in("createRoleSkill", "_GroupTxt/_gSkill").centredOnOrigin(), createRoleSkillItem);
 // "The role panel, laid out around an origin at the bottom centre of the screen ... That is the point of the hub map's
 // empty holder `_GroupRole`".
-FABS_PLACE(in("createMainView", "gBottom/_GroupRole"), createRoleSkill);
+FABS_PLACE(in("createMainView", "gBottom/_GroupRole").centredOnOrigin(display::kX), createRoleSkill);
 // "A name plate for a building of the hub map, centred on its origin", for one of "the building points `map1` to
 // `map6`"; which is not said, so it is shown at `map4`, on the screen as the hub opens.
-FABS_PLACE(in("createMainView", "_cusScrollMapView/_gAllMap/map4"), createMapItem);
+FABS_PLACE(in("createMainView", "_cusScrollMapView/_gAllMap/map4").centredOnOrigin(), createMapItem);
 }  // namespace assets::fabs::active::QNWorldView::QNWorldFabs

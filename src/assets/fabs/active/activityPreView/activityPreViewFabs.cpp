@@ -257,7 +257,7 @@ FABS_PLACE(in("createMainView", "_cusListActive").box(682, 324), createActiveIte
 FABS_PLACE(in("createRoadChoseView", "_CusListView_3").box(750, 0), createRoadItem);
 // "`_gText`", the card's "slot for the route's text rows", "its origin at (125, 110)", takes the text rows, each with
 // its "origin at its top-left corner"; the first stands there.
-FABS_PLACE(in("createRoadItem", "_gText"), createRoadTextItem);
+FABS_PLACE(in("createRoadItem", "_gText").origin(0, 0), createRoadTextItem);
 // The level award screen, "full screen", under its top bar.
 FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // A row of the level drop-down, 160 by 39.1462, its origin at its top-left corner.

@@ -318,9 +318,10 @@ FABS_PLACE(popup, createSelectChildList, createRankView);
 FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
 // "The tabbed rank panel that the controller puts into the main screen's empty group `_gTopRank`", its "origin at the
 // panel's centre line, the tabs 132 above it".
-FABS_PLACE(
-    in("createActiveView", "_gTopRank").larger(edge::left, "the panel's name strip reaches 25 past the left edge"),
-    createTopRankView);
+FABS_PLACE(in("createActiveView", "_gTopRank")
+               .centredOnOrigin(display::kX)
+               .larger(edge::left, "the panel's name strip reaches 25 past the left edge"),
+           createTopRankView);
 // "One row of the rank popup", "630 by 65", under "a black touch area `rect` 630 by 65" drawn "over the whole row",
 // centred on its origin.
 FABS_PLACE(in("createRankView", "_tableView").box(630, 65, 315, 32.5), createRankItem);

@@ -303,14 +303,14 @@ FABS_PLACE(at(375, 667), createRankView, createCampView);
 // stands at the page's origin.
 FABS_PLACE(at(375, 667), createServantRankView, createPersonalRankView, createMyDefView);
 // The battle board, "laid out from the screen's top-left corner", is a page of the outer frame's "page slot `_gView`".
-FABS_PLACE(in("active.chuHanBattleView.OtherViewFabs", "createOutFrameView", "_gView"), createMainView);
+FABS_PLACE(in("active.chuHanBattleView.OtherViewFabs", "createOutFrameView", "_gView").origin(0, 0), createMainView);
 // The top-rank panel is "centred on its origin", in the board's `_gTopRank`.
-FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createMainView", "_gTopRank").centredOnOrigin(), createTopRankView);
 // `_gItem` is "the rows' slot", at the first head and just under the heads; a row has "the row's origin at the first
 // column", "its columns ... spaced like the ... heads": the first stands at the slot's origin, under the first head.
 FABS_PLACE(in("createTopRankView", "_gItem").at(0, 0), createMainViewPelItem, createMainViewServantItem);
 // "One page, 750 x 345, with its origin at its top centre", in the middle slot, which "stands at the origin".
-FABS_PLACE(in("createRankReportView", "_gReport/_gMid"), createRankReportItem);
+FABS_PLACE(in("createRankReportView", "_gReport/_gMid").box(750, 345, 375, 0), createRankReportItem);
 // "One general, centred on its slot", the middle one first.
 FABS_PLACE(in("createRankReportItem", "gMan/_g1"), createReportManItem);
 // The rank rows, "690 wide", their touch area and separator centred 25 left of the origin: "a row placed 25 right of

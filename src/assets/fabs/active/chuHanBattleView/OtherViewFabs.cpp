@@ -266,12 +266,12 @@ FABS_PLACE(screen, createOutFrameView);
 // The personal rank popup is centred on its origin.
 FABS_PLACE(popup, createRankPersonal);
 // A camp card, centred on its origin; no slot of the module is named for the two cards, so each is shown alone.
-FABS_PLACE(row, createVsItem);
+FABS_PLACE(row.centredOnOrigin(), createVsItem);
 // Centred on its origin across, the report popup hangs its 946-high frame from 195 above the origin to 751 below.
 FABS_PLACE(centred, createReportView);
 // The camp page, "laid out from the screen's top-left corner", goes into "the page slot `_gView`"; the sort chooser
 // into "`_gSort`, empty: the sort chooser's slot", which "stands on the column-head row, at the third head".
-FABS_PLACE(in("createOutFrameView", "_gView"), createMainView);
+FABS_PLACE(in("createOutFrameView", "_gView").origin(0, 0), createMainView);
 FABS_PLACE(in("createMainView", "_gSort"), createSortVipView);
 // An option, 96 by 39 with its origin at its top-left corner.
 FABS_PLACE(in("createSortVipView", "_gSortScroll/_listSort").box(96, 39), createSortItem);

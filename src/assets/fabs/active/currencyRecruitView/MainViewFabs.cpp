@@ -309,7 +309,9 @@ FABS_PLACE(popup.larger(edge::sides, "a panorama three screens wide, 2250 across
 // `_g_tabbtn` or the strip of `createTabList`), ... the active-skill lines" is left open: the figure group ("no fixed
 // size"), a tab button ("origin on the button's centre line"), the advisor's two detail tabs ("origin at its centre")
 // and an active-skill line ("origin at the icon's centre") are each shown alone.
-FABS_PLACE(row, createCreateRole, createTabBtn, createMoushiDetailTab1, createMoushiDetailTab2, createActiveSkill24);
+FABS_PLACE(row, createCreateRole, createActiveSkill24);
+FABS_PLACE(row.centredOnOrigin(display::kX), createTabBtn);
+FABS_PLACE(row.centredOnOrigin(), createMoushiDetailTab1, createMoushiDetailTab2);
 // The "scrolling strip with arrows", "750 by 179", with its "origin at its bottom-left corner".
 FABS_PLACE(row.box(750, 179, 0, 179), createTabList);
 // The skill cells, each with its origin at its top-left corner.

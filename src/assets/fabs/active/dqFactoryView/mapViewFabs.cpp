@@ -250,7 +250,7 @@ FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 6 above the top
 // The top-rank panel, laid out around its origin, goes into the map's top-rank holder, and its rows into its row
 // group `_gItem`, one below the other from the group's origin: the panel it copies puts "a row placed at the group's
 // origin" under the column heads, and the copy moves only the group, to (0, -64.41), so the first stands there.
-FABS_PLACE(in("createMapView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createMapView", "_gTopRank").centredOnOrigin(display::kX), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem").at(0, 0), createMainViewRankItem);
 // "A row 630 wide and 65 high (the size of its touch area)", centred on its origin.
 FABS_PLACE(in("createRankPersonal", "gMid/_tableView").box(630, 65, 315, 32.5), createPersonalItem);

@@ -54,5 +54,5 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the sc
 FABS_PLACE(in("createPlateAward", "_cusListView").box(680, 359), createAwardPreviewItem);
 // `_gContent`, "at (375, 164), the top centre of the content panel: a tab's content goes into it"; the plate award
 // list is "the content of one tab", its list "at the origin, anchored at its top centre".
-FABS_PLACE(in("createAwardPreview", "_gContent"), createPlateAward);
+FABS_PLACE(in("createAwardPreview", "_gContent").box(680, 0).origin(340, 0), createPlateAward);
 }  // namespace assets::fabs::active::fiveBlessView::fiveBlessViewFabs2

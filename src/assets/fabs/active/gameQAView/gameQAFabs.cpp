@@ -279,8 +279,10 @@ FABS_MODULE(createMainView, createQAView, createFeedBack, createDianzanView, cre
             createHistroyItem, createQuestionnaireView, createQuestTop, createQuestCommit, createQuestItem1,
             createAnswerItem1, createAnswerItem2, createAnswerItem3, createTipView);
 // Each a "panel for the content slot", `_gContent` "on the centre line 288.7 below the top": "the Q&A, feedback and
-// questionnaire panels fit it, their backgrounds starting just under the tab bar".
-FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack, createQuestionnaireView);
+// questionnaire panels fit it, their backgrounds starting just under the tab bar". The questionnaire's panel is
+// "anchored at its top centre 38.5 above the origin".
+FABS_PLACE(in("createMainView", "_gContent"), createQAView, createFeedBack);
+FABS_PLACE(in("createMainView", "_gContent").origin(0, 38.5).centredOnOrigin(display::kX), createQuestionnaireView);
 // A "list row about 617 wide", laid out right of and down from its top-left corner.
 FABS_PLACE(in("createHistroyFbView", "_cusListView").box(617, 0).origin(0, 0), createHistroyItem);
 // The questionnaire's rows: "the questionnaire's header row, about 654 wide, whose centre line lies at x 327", from

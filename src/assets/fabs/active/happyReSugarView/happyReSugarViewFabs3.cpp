@@ -164,7 +164,7 @@ FABS_PLACE(screen.larger(edge::bottom, "the stall is laid out for a 1624 screen,
            createMainView, createOtherView);
 // "One cup, centred on its origin, for a cup slot": the cups go into the game's three slots of `_gCup`, the first into
 // `cup1`.
-FABS_PLACE(in("createGameView", "_gCup/cup1"), createCupItem);
+FABS_PLACE(in("createGameView", "_gCup/cup1").centredOnOrigin(), createCupItem);
 // The search panel "goes into `_gSearch`, so that its origin lies at the top centre of the visit popup's content area".
 FABS_PLACE(in("createVisitView", "_gSearch").at(0, 0), createSearchView);
 // `_gTask` "holds the task button (`createTaskBtn`)", "a group for `_gTask` of both screens", as the first version's
@@ -175,6 +175,8 @@ FABS_PLACE(centred, createReedemView, createVisitView, createMakeView, createSki
 // "The end strip for `_gEnd`", "a band 750 by 197.9834 centred on its origin", goes into the player's screen's `_gEnd`,
 // "empty, at the root's origin": it waits centred on the screen's top-left corner until the controller moves it.
 FABS_PLACE(in("createMainView", "_gEnd")
+               .box(750, 197.9834)
+               .centredOnOrigin()
                .larger(edge::left | edge::top,
                        "the band waits centred on the screen's top-left corner, with its holder, until the controller "
                        "moves it"),

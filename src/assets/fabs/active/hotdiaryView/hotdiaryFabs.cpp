@@ -334,5 +334,5 @@ FABS_PLACE(in("createPassView", "_cl_view").box(625, 128), createGiftItem);
 FABS_PLACE(in("createGameView", "_g_board").at(49, 42), createObjectItem);
 // "A score preview row", its plate "centred on the origin"; "which rows fill `_cl_view` and `_cl_view2` of the award
 // popup" is left open.
-FABS_PLACE(row, createScorePerviewItem);
+FABS_PLACE(row.centredOnOrigin(), createScorePerviewItem);
 }  // namespace assets::fabs::active::hotdiaryView::hotdiaryFabs

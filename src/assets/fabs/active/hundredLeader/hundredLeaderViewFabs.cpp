@@ -444,7 +444,7 @@ FABS_PLACE(in("createStart", "_posWord"), createStatusWord);
 FABS_PLACE(in("createStart", "_posEventLog"), createEventLog);
 // "One entry (`createEntryItem`), into the entries holders", here `_gEntries`, "holder of the entries row"; the entry
 // is "small, centred on its origin".
-FABS_PLACE(in("createStart", "_gEntries"), createEntryItem);
+FABS_PLACE(in("createStart", "_gEntries").centredOnOrigin(), createEntryItem);
 // "One row of the event log", "about 271 wide", its day "anchored at its top left at (0, 0)".
 FABS_PLACE(in("createEventLog", "_cusLog").box(271, 0).origin(0, 0), createEventLogItem);
 }  // namespace assets::fabs::active::hundredLeader::hundredLeaderViewFabs

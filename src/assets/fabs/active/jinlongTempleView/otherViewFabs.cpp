@@ -23,7 +23,7 @@ FABS_MODULE(createCommonProgressHp, createOffLineMsgView, createMsgItemView, cre
             createMainView);
 // The event cards ("each shown as an event card", the card face centred on the origin) and the encounter cards and HP
 // panel ("whose origin is the centre of the card or panel") are met on a run; no holder is named for them.
-FABS_PLACE(row, createBoxEventView, createRmbEventView, createBuffEventView, createDoorEventView,
+FABS_PLACE(row.centredOnOrigin(), createBoxEventView, createRmbEventView, createBuffEventView, createDoorEventView,
            createNewPlayerEventView, createNewNpcEventView, createNewOtherPlayerEventView, createNewHpUIView);
 // Laid out around their origin: the retreat summary's 750 by 514 background and the paid event's are centred on it,
 // the box detail and buff tip panels lie about it.

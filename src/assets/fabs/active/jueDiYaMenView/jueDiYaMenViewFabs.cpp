@@ -76,5 +76,5 @@ FABS_PLACE(in("createAllDetailView", "gInfo/_dTableView")
            createMemberItem);
 // The controller "puts the player's own row from `createMyItem` into `_gMy`", the bottom-relative group, the row
 // "centred on its origin": the group's origin is the row's centre.
-FABS_PLACE(in("createAllDetailView", "_gMy"), createMyItem);
+FABS_PLACE(in("createAllDetailView", "_gMy").centredOnOrigin(), createMyItem);
 }  // namespace assets::fabs::active::jueDiYaMenView::jueDiYaMenViewFabs

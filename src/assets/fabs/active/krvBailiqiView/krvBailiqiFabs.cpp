@@ -391,5 +391,5 @@ FABS_PLACE(in("createBossListView", "_cl_cusListView").box(640, 350), createBoss
 FABS_PLACE(in("createBossAward", "_cusListView").box(679, 0).origin(0, 0), createBossAwardItem, createAwardItem);
 // "The boss award list of `createBossAward` (680 wide, anchored at its top centre ...) fits the content panel when it
 // stands at `_gContent`'s origin".
-FABS_PLACE(in("createAwardView", "_gContent"), createBossAward);
+FABS_PLACE(in("createAwardView", "_gContent").box(680, 0).origin(340, 0), createBossAward);
 }  // namespace assets::fabs::active::krvBailiqiView::krvBailiqiFabs

@@ -257,11 +257,13 @@ FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchi
 // "The page of the chosen tab goes into `_gContent`", "the top centre of the content panel": the cook award page and
 // the dish-type award page are each "laid out from its top centre", the achievement page "the shape of a page for the
 // award popup's `_gContent`".
-FABS_PLACE(in("createAwardView", "_gContent"), createCookAward);
+FABS_PLACE(in("createAwardView", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createCookAward);
 FABS_PLACE(in("createAwardView", "_gContent")
                .larger(edge::bottom, "its background grows with the screen and ends 23 past the bottom edge"),
            createAchieveView);
 FABS_PLACE(in("createAwardView", "_gContent")
+               .origin(0, 0)
+               .centredOnOrigin(display::kX)
                .larger(edge::bottom, "its bottom panel keeps to the bottom edge and reaches 36 past it"),
            createDishTypeAward);
 // The achievement rows, 594 by 162 around a point 304.6 right of their origin, stand with their origin on the

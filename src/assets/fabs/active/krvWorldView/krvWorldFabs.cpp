@@ -199,7 +199,7 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the sc
 FABS_PLACE(in("createMainView", "_gAllMap/map1"), createMapItem);
 // "The controller fills ... the skill slots `g1`, `g2` and `g3` of `_g_skill` with `createSkillItem` trees", each cell
 // "centred on its origin": shown in `g1`.
-FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
+FABS_PLACE(in("createSkillView", "_g_skill/g1").centredOnOrigin(), createSkillItem);
 // The buff rows, as the QN line's, their picture "anchored at its top-left corner at (0, 0)", the row's origin.
 // Its row picture keeps its natural size, and its design gives it no width.
 FABS_PLACE(in("createBuffView", "_cusListView").origin(0, 0), createBuffItem);

@@ -49,5 +49,5 @@ FABS_MODULE(createMainView, createSkinItem);
 FABS_PLACE(screen.larger(edge::bottom, "a panel that starts half below the bottom edge, to slide up"), createMainView);
 // A showcased skin is laid out "around the item's origin"; "where and how the controller places the showcased skins"
 // is left open: "the factories give no list, no scroll view and no end positions".
-FABS_PLACE(row, createSkinItem);
+FABS_PLACE(row.centredOnOrigin(), createSkinItem);
 }  // namespace assets::fabs::active::launchSkinView::launchSkinViewFabs

@@ -76,7 +76,7 @@ FABS_PLACE(popup, createUpView);
 // The ledger hangs from its origin in the 1166-high frame, its title plate at y 0 and its panel down to y 1128.
 FABS_PLACE(centred, createLedgerView);
 // An exchange card, its "positions relative to the card's centre"; no holder of the exchange view is named for it.
-FABS_PLACE(row, createExchangeItem);
+FABS_PLACE(row.centredOnOrigin(), createExchangeItem);
 // The shop view: `_gBg` "at (375, 0.4989 × `_H`)", "so that the picture is centred on the screen's vertical middle".
 FABS_PLACE(screen.larger(edge::bottom, "the award button on the bottom panel reaches 5 below the bottom edge"),
            createShopView);

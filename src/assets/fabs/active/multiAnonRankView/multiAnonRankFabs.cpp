@@ -107,7 +107,7 @@ FABS_PLACE(screen.larger(edge::right | edge::top | edge::bottom,
 // Its columns' group stands "at (314.3169, 27.0917)", the middle of its touch area: a row 628.6338 wide.
 FABS_PLACE(in("createMainView", "_cl_perRank").box(628.6338, 0).origin(0, 0), createPerRankItem);
 // `_g_topRank`, the "holder for the top ranks", takes "the top-rank row, centred on its origin".
-FABS_PLACE(in("createMainView", "_g_topRank"), createTopRankItem);
+FABS_PLACE(in("createMainView", "_g_topRank").centredOnOrigin(), createTopRankItem);
 // `_g_show1`, the "holder for the show or hide mark", takes the mark at its origin.
 FABS_PLACE(in("createMainView", "_g_show1"), createShowComp);
 // The rank row in the common four-column form, 630 by 65 and centred on its origin.

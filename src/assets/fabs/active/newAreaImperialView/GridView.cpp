@@ -174,17 +174,17 @@ FABS_MODULE(createGridMap, createGridItem, createGridLine, createNpcSelectItem, 
 // The prop selection panel is centred on its origin; the enemy dialog's panel stands from 437 above it.
 FABS_PLACE(popup, createPropSelect, createEnemyView);
 // "An NPC choice item, centred on its origin": no holder or place is given for it, so it is shown alone.
-FABS_PLACE(row, createNpcSelectItem);
+FABS_PLACE(row.centredOnOrigin(), createNpcSelectItem);
 // "The map's grid group `_gGrid` is for grid rows", "687.96 below the top, at the picture's lower edge"; a row runs
 // "downward from y 0 about a vertical centre line at x 0".
-FABS_PLACE(in("createGridMap", "_gMap/_gGrid"), createGridLine);
+FABS_PLACE(in("createGridMap", "_gMap/_gGrid").origin(0, 0).centredOnOrigin(display::kX), createGridLine);
 // A prop card laid out from its top-left corner, which the controller places.
 FABS_PLACE(row.origin(0, 0), createSelectItem);
 // The grid dig map "runs downward from y 0 about a vertical centre line at x 0", from the middle of the top edge.
 FABS_PLACE(at(375, 0).larger(edge::bottom, "the bottom band reaches 41 below the bottom edge"), createGridMap);
 // "One grid cell, centred on its origin": "each row's six slots are for grid cells", the first slot `g1` "60 below
 // the row's top" and "271 left of the centre line".
-FABS_PLACE(in("createGridLine", "g1"), createGridItem);
+FABS_PLACE(in("createGridLine", "g1").centredOnOrigin(), createGridItem);
 // The enemy dialog lists its enemy rows, each laid out from its top-left corner, in _cusList, on its panel.
 // "One enemy row, laid out from its top-left corner", its separator "630 wide centred 320 from the left edge": a row
 // 640 wide, the list's width.

@@ -24,9 +24,12 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
 // The place icons are "two forms of a place marker that the controller builds as it needs them and puts on its
-// screens", the frame centred on the origin; the NPC preview card names no list and "is laid out about the vertical
-// line x = 0 through its origin, from its top edge downwards", at the natural width of its art.
-FABS_PLACE(row, createIcon1, createIcon2, createPreviewItem);
+// screens", the plain one with "positions from the icon's origin; the frame is centred on it", the highlighted one
+// with its frame "at (0, −10)"; the NPC preview card names no list and "is laid out about the vertical line x = 0
+// through its origin, from its top edge downwards", at the natural width of its art.
+FABS_PLACE(row.centredOnOrigin(), createIcon1);
+FABS_PLACE(row, createIcon2);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createPreviewItem);
 // The rank popup is laid out from its origin, which the controller places, its 1166-high frame raised about it.
 FABS_PLACE(popup, createPlayerRank);
 // The story's talk box ends 669 below the origin: it rests on the screen's bottom edge whatever the height.

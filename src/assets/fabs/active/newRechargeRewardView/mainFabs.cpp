@@ -215,9 +215,9 @@ FABS_MODULE(createMainView, createCumulativeRecharge, createRechargeItem, create
 FABS_PLACE(screen, createMainView);
 // "One tier row 750 wide", its frame "anchored at its top centre at x 375, y 0": drawn from its top-left corner.
 FABS_PLACE(in("createCumulativeRecharge", "_gCusListView2").box(750, 0).origin(0, 0), createRechargeItem);
-// "The award panel, laid out around its origin", for `_gShowBox`, "an empty group at (375, 457.09), a holder for an
-// award panel of `createShowAward`".
-FABS_PLACE(in("createCumulativeRecharge", "_gShowBox"), createShowAward);
+// "The award panel, laid out around its origin (the panel's background spans y −312.1 to 407.9)", for `_gShowBox`,
+// "an empty group at (375, 457.09), a holder for an award panel of `createShowAward`".
+FABS_PLACE(in("createCumulativeRecharge", "_gShowBox").origin(0, 312.1).centredOnOrigin(display::kX), createShowAward);
 // "One page dot, a cell 21 wide", its two images "at the same place (10.5, 10.5)": the cell's middle.
 FABS_PLACE(in("createCumulativeRecharge", "_cusPageList").box(21, 21), createPageItem);
 // "The caption block of the award panel on its own": "which group takes the caption blocks of `createShowItem`" is

@@ -111,7 +111,7 @@ FABS_MODULE(createUserInfoView, createWarView, createGroupView, createBtnVisite,
 FABS_PLACE(screen, createWarView, createGroupView);
 // "The rank list panel, whose origin is its top centre", its panel "at its natural width": "what the controller puts
 // into the slots ... `_gTopRank` ... of the group-stage page ... is not part of this module", so it is shown alone.
-FABS_PLACE(row, createRankListView);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createRankListView);
 // The scene page after the battle, the same battlefield with the two alliances' pictures.
 FABS_PLACE(screen.larger(edge::sides | edge::bottom,
                          "the bottom strip reaches 6 below the bottom edge, and the enemy's picture runs 47 past the "

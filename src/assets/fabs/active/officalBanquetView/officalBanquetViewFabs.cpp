@@ -214,7 +214,7 @@ FABS_PLACE(in("createMainView", "_scrollView").box(695, 0).origin(0, 0), createI
 FABS_PLACE(screen, createBanquetInView);
 // The hall's `_scrollView` "is created empty; the controller fills it with the hall's desks (`createDeskItem`)", each
 // with its "origin at the desk's centre"; no desk's place is given, so the first stands at the view's corner.
-FABS_PLACE(in("createBanquetInView", "_scrollView"), createDeskItem);
+FABS_PLACE(in("createBanquetInView", "_scrollView").centredOnOrigin(), createDeskItem);
 // The seat password popup: its origin is the centre of the frame's title plate, the panel's top edge 38 above it.
 FABS_PLACE(centred, createPassView);
 // The player popup: its origin on the popup's centre line, the panel's top 368 above it.

@@ -203,7 +203,7 @@ FABS_MODULE(createActiveView, createAwardView, createRankViewItem, createAchieve
 FABS_PLACE(screen, createActiveView);
 // "One achievement row", the cake pusher's "achievement row whose origin is its top centre" but for its title; this
 // award popup "has no achievement list `_cl_achi`", and no other list is named for it.
-FABS_PLACE(row, createAchieveItem);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createAchieveItem);
 // The rank row, 630 by 65 and centred on its origin, which the controller lists.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The award popup of the cake pusher: a full-screen page.

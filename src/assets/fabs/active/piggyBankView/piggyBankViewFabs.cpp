@@ -88,5 +88,5 @@ FABS_MODULE(createMainView, createGiftItem);
 FABS_PLACE(screen, createMainView);
 // A gift cell, "three children around the cell's origin": "the cells go into `_gItemList` of the panel", "an empty
 // group 505 below the origin", and "how it spaces them" is the controller's.
-FABS_PLACE(in("createMainView", "_gView/_gItemList"), createGiftItem);
+FABS_PLACE(in("createMainView", "_gView/_gItemList").centredOnOrigin(), createGiftItem);
 }  // namespace assets::fabs::active::piggyBankView::piggyBankViewFabs

@@ -190,7 +190,7 @@ FABS_MODULE(createEventView, createEventSignItem1, createEventSignItem2, createE
 FABS_PLACE(popup, createBigNotice, createAwardPreview0, createEndSign, createEventSignItem2, createEventSignItem3);
 // "The large stick item, laid out downwards from its origin at its top centre", with no width given; the event screen
 // has "three slots for sticks down its middle", and which stick goes into which is not said.
-FABS_PLACE(row, createEventSignItem1);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createEventSignItem1);
 // The second award preview is centred on its origin, the screen's middle; what is sure of it is its name tag, at its
 // upper left, and the series slot below the origin.
 FABS_PLACE(popup, createAwardPreview1);
@@ -207,7 +207,7 @@ FABS_PLACE(
 // wide as that separator, the 660 of line4.png, centred in the 668-wide list.
 FABS_PLACE(in("createChanceView", "_CusListView1").box(660, 150), createChanceItem);
 // "The redeem cards go here": "the small redeem card, laid out downwards from its top centre", its width not given.
-FABS_PLACE(in("createReedemView", "_scrollView1"), createChangeItem2);
+FABS_PLACE(in("createReedemView", "_scrollView1").origin(0, 0).centredOnOrigin(display::kX), createChangeItem2);
 // The large redeem card, 657 by 274, laid out from its top-left corner.
 FABS_PLACE(in("createReedemView", "_scrollView1").box(657, 274), createChangeItem1);
 }  // namespace assets::fabs::active::prayFortune::mainViewFabs

@@ -355,5 +355,5 @@ FABS_PLACE(in("createPKListView", "_cl_view").box(635, 0).origin(0, 0), createPK
 FABS_PLACE(popup, createPKListItem2, createPKListItem4);
 // "The role card of the replay", "centred on" its origin at "the card's natural size"; "what goes into the empty
 // holders (... `_g_role1`, `_g_role2`, ...)" is left open, so it is shown alone.
-FABS_PLACE(row, createPlayBackItem1);
+FABS_PLACE(row.centredOnOrigin(), createPlayBackItem1);
 }  // namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs

@@ -79,5 +79,5 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createGiftView);
 // A gold reward row, "centred on its origin", and the gift row of its layout: "the screen holds no list for the rows
 // ...: where the controller puts the `createGoldItem` and `createGiftItem` rows ... is open".
-FABS_PLACE(row, createGoldItem, createGiftItem);
+FABS_PLACE(row.centredOnOrigin(), createGoldItem, createGiftItem);
 }  // namespace assets::fabs::active::rebuildView::mainViewFabs

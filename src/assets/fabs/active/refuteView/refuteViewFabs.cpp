@@ -220,7 +220,7 @@ FABS_PLACE(screen, createMainView, createFightInfoView, createRankAwardView);
 FABS_PLACE(screen, createDamageView, createRankView);
 // "The view is a group centred on its origin"; "where the controller places the view" is left open, so it is shown
 // alone.
-FABS_PLACE(row, createFinalBattleView);
+FABS_PLACE(row.centredOnOrigin(), createFinalBattleView);
 // The round schedule stands in the 736-high shared frame, at its origin.
 FABS_PLACE(centred, createRoundView);
 // 689 by 60, with its origin at the row's top-left corner.
@@ -233,7 +233,7 @@ FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), crea
 FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoundItem);
 // The two pieces of a fight row, "the middle of a fight row" and "the pairing of a fight row", each "centred on its
 // origin": "the page has no list and no holder for the fight rows".
-FABS_PLACE(row, createFightItemBgView, createFightItemView);
+FABS_PLACE(row.centredOnOrigin(), createFightItemBgView, createFightItemView);
 // "One bracket cell, centred on its origin: it spans x -325 to 325"; "the module fixes no holder for them".
 FABS_PLACE(row.box(650, 0).centredOnOrigin(), createItemView);
 }  // namespace assets::fabs::active::refuteView::refuteViewFabs

@@ -243,7 +243,8 @@ FABS_PLACE(popup, createMiddleTip, createTopInfo, createAwardView);
 // The button bar plate is "anchored at its left middle at the root's origin, so that it extends to the right of the
 // point where the controller places it"; the building marker is "drawn in this order around the root's origin". No
 // holder is named for either, so each is shown alone.
-FABS_PLACE(row, createBtnView, createBuildItem);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kY), createBtnView);
+FABS_PLACE(row.centredOnOrigin(), createBuildItem);
 // The building detail and the enemy list stand in the 1166-high shared frame, at their origin.
 FABS_PLACE(centred, createBuildDetail, createCanFightListView);
 // "The role cell, one cell of the role list, 169.7 wide and 175.4 high", its frame "anchored at its top left at
@@ -251,7 +252,8 @@ FABS_PLACE(centred, createBuildDetail, createCanFightListView);
 FABS_PLACE(in("createBuildDetail", "gRole/_cusListRole").box(169.7, 175.4, 0.7, 0.7), createRoleItem);
 // "The empty group `_gContent` at its top centre is the room for two panels laid out from that point: the first
 // award panel `createFirstAward` ... and the damage rank panel `createDamageView`".
-FABS_PLACE(in("createBuildDetail", "_gContent"), createFirstAward, createDamageView);
+FABS_PLACE(in("createBuildDetail", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createFirstAward,
+           createDamageView);
 // A damage row about 618 wide and 55 high, its origin at its top left corner.
 FABS_PLACE(in("createDamageView", "_cusListView").box(618, 55), createDemageItem);
 // 632 by 190, its origin at its top left corner.

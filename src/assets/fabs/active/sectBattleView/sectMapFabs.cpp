@@ -73,8 +73,9 @@ FABS_PLACE(screen.larger(edge::right | edge::bottom,
                          "the bottom edges until the player moves it"),
            createMapBg);
 // "A building, its origin at the building's map position": the controller "places one map item per building over
-// it at the building's map position", and "the positions of the buildings on the map" are the controller's.
-FABS_PLACE(row, createMapItem);
+// it at the building's map position", and "the positions of the buildings on the map" are the controller's. "The
+// plates and the name are centred on x 0".
+FABS_PLACE(row.centredOnOrigin(display::kX), createMapItem);
 // The whole map, "a full-screen page".
 FABS_PLACE(
     screen.larger(edge::bottom.onTall(),

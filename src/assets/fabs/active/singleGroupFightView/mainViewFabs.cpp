@@ -404,7 +404,7 @@ FABS_PLACE(in("createSignUpView", "_gPop2/Group_2340/_cusListViewPop2").box(500,
 // and "the state text at the row's right". Our layout puts its parts either side of the origin, from the index badge
 // at x −300 to the state text at x 240, and so we state the row the list's width with its origin on the list's centre
 // line: a choice of this module, not the design's.
-FABS_PLACE(in("createMySendPlan1", "_cusListView").box(660, 0, 330, 0), createSendPlan1Item);
+FABS_PLACE(in("createMySendPlan1", "_cusListView").box(660, 0).centredOnOrigin(display::kX), createSendPlan1Item);
 // "The names pair ... the top-rank row with that screen's top-rank slot `_gTopRank`", the rich-text top-rank row;
 // no point of the slot is given.
 FABS_PLACE(in("createActiveView", "_gTopRank"), createTopRankItem);

@@ -296,7 +296,7 @@ FABS_PLACE(popup, createCityBoxView, createBuyView, createSellView, createRecord
 FABS_PLACE(in("createGoodScro", "_scrollViewGood").at(375, 80), createGoodItem, createGoodItem2);
 // `_gScro`, "an empty group at (0, 1334), for the group of `createGoodScro`", whose list "reaches from 815 above that
 // point".
-FABS_PLACE(in("createMainView", "_gScro"), createGoodScro);
+FABS_PLACE(in("createMainView", "_gScro").box(750, 0).origin(0, 815), createGoodScro);
 // The record rows: "each is placed from its top-left corner", the city record row "657 wide" and the three-column row
 // "648 wide".
 FABS_PLACE(in("createCityRecordView", "_CusListView").box(657, 0).origin(0, 0), createRecordItem);

@@ -142,7 +142,7 @@ Prefab createMainView() {
 
 FABS_MODULE(createDoor, createRoad, createPeople, createHeadInfoFab, createMapView, createMainView);
 // "The head information card, laid out around its origin"; no holder is named for it.
-FABS_PLACE(row, createHeadInfoFab);
+FABS_PLACE(row.centredOnOrigin(), createHeadInfoFab);
 // The battle screen, laid out on the design canvas from its top-left corner.
 FABS_PLACE(screen, createMainView);
 // The controller "puts a map view built by `createMapView` into `_gMyMap`", "the empty group ... on the origin", the
@@ -151,7 +151,7 @@ FABS_PLACE(in("createMainView", "_gMyMap").at(0, 0), createMapView);
 // "Each tree is laid out around its own origin; the battle map view offers the groups `_gRoad` and `_gPeople` for the
 // road and the formation", and the gate slots `_gDoor1` and `_gDoor2` "receive gates built by `createDoor`"; no point
 // in a holder is given.
-FABS_PLACE(in("createMapView", "_gRoad"), createRoad);
-FABS_PLACE(in("createRoad", "gDoor/_gDoor1"), createDoor);
-FABS_PLACE(in("createMapView", "_gPeople"), createPeople);
+FABS_PLACE(in("createMapView", "_gRoad").centredOnOrigin(), createRoad);
+FABS_PLACE(in("createRoad", "gDoor/_gDoor1").centredOnOrigin(), createDoor);
+FABS_PLACE(in("createMapView", "_gPeople").centredOnOrigin(), createPeople);
 }  // namespace assets::fabs::active::trainingSoldierView::mapFabs

@@ -360,7 +360,8 @@ FABS_PLACE(screen.larger(edge::sides | edge::top,
 // The challenge view has "an empty group under them for the tab's content", `_gDown` "just under the tabs", and the
 // module "gives a list panel and a row for each tab", each panel with its "origin ... the panel's top centre"; where
 // the panel stands in the group is not given.
-FABS_PLACE(in("createChallengeView", "_gDown"), createChallengeList, createDefendMsgList);
+FABS_PLACE(in("createChallengeView", "_gDown").origin(0, 0).centredOnOrigin(display::kX), createChallengeList,
+           createDefendMsgList);
 // The hub's notice row goes into `_gNotice`, "an empty group at (0, 7), the notice area at the top edge". The row's
 // name is "anchored at its left edge's middle ... at the row's origin" and its notice "runs under the name": the
 // first stands a little in from the screen's left edge, its name whole below the top.

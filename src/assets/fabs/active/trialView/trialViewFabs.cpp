@@ -198,7 +198,7 @@ FABS_PLACE(
 // panels are a plate "600 by 200" with their texts "25 above the centre" and "25 below", shown by that plate as the
 // sea trade's panel is in its holder; the choice panel's plate is "660 by 200", its note "just under the plate's lower
 // edge" at y 101; a choice is a button "at its natural size" with its text "at the origin over the button".
-FABS_PLACE(row, createNoActiveTime, createNoPlayerView);
+FABS_PLACE(row.box(600, 200).centredOnOrigin(), createNoActiveTime, createNoPlayerView);
 FABS_PLACE(row.box(660, 200, 330, 100), createAnswerView);
 FABS_PLACE(row, createAnswerItem);
 // The rank popup is centred on its origin in a frame of its own, the story's plate stands at its origin and the end

@@ -260,7 +260,7 @@ FABS_PLACE(in("createDrawListView", "_cusScrollView").at(0, 70), createDrawListT
 FABS_PLACE(in("createMainView", "_gProItem").at(70, 0), createProgressItem);
 // "The slot of the top list, whose 750-wide rows are `createTopRankItem`", each "750 wide, centred on its origin";
 // where the first row stands in the slot is not given.
-FABS_PLACE(in("createMainView", "_gTopList"), createTopRankItem);
+FABS_PLACE(in("createMainView", "_gTopList").box(750, 0).centredOnOrigin(), createTopRankItem);
 // A number cell laid out from its top-left corner.
 // "The 168 by 35 number cells", each "laid out from its top-left corner" over its touch area.
 FABS_PLACE(in("createMainView", "gBottom/_cusListView").box(168, 35), createNumberItem);

@@ -210,5 +210,5 @@ FABS_PLACE(in("createActiveView", "gTeam/_cusList").box(343, 154), createTeamIte
 FABS_PLACE(in("createAwardView", "_cusList").origin(0, 0), createAwardItem);
 // "The gift cells are the content of the team panel's gift scroll view `_cusScrollGift`", each built "around the box's
 // centre"; where a cell stands in the view is not given.
-FABS_PLACE(in("createActiveView", "_gTab/_cusScrollGift"), createGiftItem);
+FABS_PLACE(in("createActiveView", "_gTab/_cusScrollGift").centredOnOrigin(), createGiftItem);
 }  // namespace assets::fabs::active::vxTeamRechargeView::vxTeamRechargeFabs

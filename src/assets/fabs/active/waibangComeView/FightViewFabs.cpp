@@ -290,7 +290,7 @@ FABS_PLACE(centred, createMissBox);
 // texts under the heads, as in the other top-rank panels of this family.
 FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 // "The panel is built around its origin, which lies on the centre line (the main screen's `_gTopRank`)".
-FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createMainView", "_gTopRank").centredOnOrigin(display::kX), createTopRankView);
 // An enemy cell laid out from its top-left corner.
 // "The full envoy card, laid out from its top-left corner; the card's middle is at (93, 120)": a card 186 by 240.
 FABS_PLACE(in("createMainView", "_gBottom/_listNpc").box(186, 240), createNpcItem100);

@@ -216,7 +216,7 @@ FABS_MODULE(createMainView, createRewardItem, createMenberItem, createMemberView
 FABS_PLACE(screen, createMainView);
 // The "message card; origin on its centre line", its background "at its natural size ... anchored at its top centre
 // at (0, −256.60)"; no holder is named for it, so it is shown alone.
-FABS_PLACE(row, createMessageView);
+FABS_PLACE(row.centredOnOrigin(display::kX), createMessageView);
 // The member list and the leave-message popup have their origin at their centre.
 FABS_PLACE(popup, createMemberView, createLeaveMsgView);
 // The claimed-reward popup: "all its parts lie above the root's origin on the line x 375", upward from the screen's

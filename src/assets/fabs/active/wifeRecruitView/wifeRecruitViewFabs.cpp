@@ -129,11 +129,11 @@ FABS_PLACE(screen.larger(edge::sides | edge::top,
            createMainView, createDetailView, createDetailFetterView);
 // `_gContent` takes "the open page (`createFetterTab1` or `createFetterTab2`)"; "the page's origin is the centre of
 // the content area".
-FABS_PLACE(in("createDetailFetterView", "_gContent"), createFetterTab1, createFetterTab2);
+FABS_PLACE(in("createDetailFetterView", "_gContent").centredOnOrigin(), createFetterTab1, createFetterTab2);
 // "One recruitment entry of `_dTableView`", "drawn around x 0", its tap target "a touch area 725.4518 × 337.8857
 // centred at (0, 23)".
 FABS_PLACE(in("createMainView", "_dTableView").box(725.4518, 337.8857, 362.7259, 145.94285), createItemView);
 // A halo entry "drawn around its origin"; "where the controller puts the halo entries (`createHaloItem`): none of the
 // screens has a list for them".
-FABS_PLACE(row, createHaloItem);
+FABS_PLACE(row.centredOnOrigin(), createHaloItem);
 }  // namespace assets::fabs::active::wifeRecruitView::wifeRecruitViewFabs

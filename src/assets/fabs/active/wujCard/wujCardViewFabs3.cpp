@@ -144,8 +144,8 @@ FABS_PLACE(popup.larger(edge::top.onShort(), "the scene's figure art, 939 long, 
            createAnim3);
 // "Three use design-canvas positions from the screen's top-left corner and go into a layer at the screen's origin
 // (the table's animation layer `_g_aniGroup` is such a layer)".
-FABS_PLACE(in("active.wujCard.wujCardViewFabs1", "createMainView", "_g_aniGroup"), createAnim92, createAnim102,
-           createTranAnim);
+FABS_PLACE(in("active.wujCard.wujCardViewFabs1", "createMainView", "_g_aniGroup").origin(0, 0), createAnim92,
+           createAnim102, createTranAnim);
 // These scenes too are centred on their root's origin, which the controller places; their figures and captions rise
 // above it.
 FABS_PLACE(popup.offCentre(edge::top,

@@ -200,10 +200,10 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 34 below the sc
 FABS_PLACE(centred, createPlayGuidePop);
 // "One floating score: the rich text `_txt_addScore` centred on the origin", which the controller "places in
 // `_g_addScore1`": "a floating score placed at the origin of `_g_addScore1` stands on the centre of the literary bar".
-FABS_PLACE(in("createMainView", "_g_addScore1"), createAddScoreItem);
+FABS_PLACE(in("createMainView", "_g_addScore1").centredOnOrigin(), createAddScoreItem);
 // "One idea card, centred on its origin": the idea area `_g_ideaView` "takes the idea cards", and no point is given
 // for the first of them.
-FABS_PLACE(in("createMainView", "_g_ideaView"), createIdeaItem);
+FABS_PLACE(in("createMainView", "_g_ideaView").centredOnOrigin(), createIdeaItem);
 // "The guide holder takes the guide overlay", "full screen, placed at the root's origin".
 FABS_PLACE(in("createMainView", "_g_guideV").at(0, 0), createGuideView);
 // A page of the guide list, 654 by 810, its origin at its top-left corner.

@@ -241,7 +241,7 @@ FABS_PLACE(screen, createMapView);
 FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 34 below the screen's bottom edge"), createAwardView);
 // "One attribute cell of the fight panel, centred on its origin", for `_g_myAttr`, "in `_g_my`, 3 below the feet:
 // empty slot for the player's attribute cells"; no point is given for the first cell.
-FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr"), createFightAttrItem);
+FABS_PLACE(in("createMapView", "_g_mainOther/_g_mainFight/_g_my/_g_myAttr").centredOnOrigin(), createFightAttrItem);
 // The fail, revive and result popups have their origin at the top centre of their panel, which hangs below it.
 FABS_PLACE(centred, createFailView, createFightResultView, createReviveView);
 // The box event popup has its origin at its centre.

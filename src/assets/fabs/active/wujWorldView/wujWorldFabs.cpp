@@ -297,7 +297,7 @@ FABS_PLACE(centred, createSkillView);
 FABS_PLACE(popup, createRuleView, createEggshellView, createPlotUnlockView, createArmsFightView);
 // "One `createSkillItem` tree into each of the skill slots `g1`, `g2` and `g3` of `_g_skill`", each cell "centred on
 // its origin": shown in `g1`, above the figure.
-FABS_PLACE(in("createSkillView", "_g_skill/g1"), createSkillItem);
+FABS_PLACE(in("createSkillView", "_g_skill/g1").centredOnOrigin(), createSkillItem);
 // "One tab of the award preview's tab row, sized for the row's 164-wide cells", its button at (82, 30) from the
 // cell's top-left corner.
 FABS_PLACE(in("createAwardPreView", "_cl_view").box(164, 0).origin(0, 0), createAwardPreBtnItem);

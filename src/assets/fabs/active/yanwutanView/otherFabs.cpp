@@ -55,11 +55,11 @@ FABS_PLACE(in("createCampView", "gMem/_dTableView").box(716.83, 166.88, 358.415,
 // The own row, "centred on its origin, in the member row's arrangement", goes into `_gMy`; the NPC rows, each "centred
 // on its origin, with no touch area" and of no stated size, into the city's table; the HP gauge, "centred on its
 // origin", is "the content for the `_gHp` groups of the camp city fight screens".
-FABS_PLACE(in("createCampView", "_gMy"), createMyItem);
+FABS_PLACE(in("createCampView", "_gMy").centredOnOrigin(), createMyItem);
 // "One NPC row, centred on its origin", in its table 681 wide: its origin stands on the table's centre line. No height
 // is given.
 FABS_PLACE(in("createCityView", "gNpc/_dTableView").box(681, 0).centredOnOrigin(), createNpcItem);
-FABS_PLACE(in("createCampView", "gInfo/_gHp"), createHpView);
+FABS_PLACE(in("createCampView", "gInfo/_gHp").centredOnOrigin(), createHpView);
 // "One report row: a card 630 x 200 at the top, below it a battle information line ... the row's origin is its top
 // left."
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(630, 0).origin(0, 0), createBattleReportItem);

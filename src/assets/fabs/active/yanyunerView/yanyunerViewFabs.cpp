@@ -215,7 +215,7 @@ FABS_PLACE(screen.larger(edge::left, "the mission name's placeholder runs 12 pas
 FABS_PLACE(in("createChooseView", "_g_choose"), createChooseItem);
 // The choice group, "drawn around its origin" with its tip line at (0, 100): "whether the controller fills `_g_choose`
 // of the dialogue screen with the tree of `createChooseView`" is left open, so it is shown alone.
-FABS_PLACE(row, createChooseView);
+FABS_PLACE(row.centredOnOrigin(), createChooseView);
 // "The milestones (`createAchieveItem`) go on this strip", each "drawn around its origin"; where along it is not given.
 // The bar, 537.5882 wide, is "anchored at its left middle at (0, 53)" of the 110-high view and "set to 50 per cent":
 // the first milestone stands where the fill ends, at the bar's middle, with its button group `_gBtn` "at (0, 44)" on

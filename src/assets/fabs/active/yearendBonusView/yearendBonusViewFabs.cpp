@@ -124,10 +124,10 @@ FABS_PLACE(in("createMainView", "_cusListView").origin(0, 0), createTaskItem);
 // As in the gift box, "the empty tab group `_gTap`", at the bottom panel's top left, "takes the tab items of
 // `createTabItem`", "one tab, drawn from its top-left corner"; the controller places them in `_gTap`, and no point is
 // given for the first.
-FABS_PLACE(in("createMainView", "_gTap"), createTabItem);
+FABS_PLACE(in("createMainView", "_gTap").origin(0, 0), createTabItem);
 // As in the gift box, the controller "builds pages with `createCalendar`", "one calendar page, centred on its origin",
 // "and puts the front page into `_gCalendar`", an empty group at the popup's centre.
-FABS_PLACE(in("createCalendarFinal", "_gCalendar"), createCalendar);
+FABS_PLACE(in("createCalendarFinal", "_gCalendar").centredOnOrigin(), createCalendar);
 // An award row, drawn from its top-left corner over its background, as the gift box's.
 // Its background, 634.5 wide from the row's top-left corner, is the row's width.
 FABS_PLACE(in("createMoreAward", "_cusListView").box(634.5, 0).origin(0, 0), createAwardItem);

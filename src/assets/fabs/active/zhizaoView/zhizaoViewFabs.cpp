@@ -235,5 +235,5 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(row, createUnlockView);
 // "One seat, for a seat anchor of the main screen", "drawn around its origin": shown in the first, `_gNode_1` of floor
 // 1.
-FABS_PLACE(in("createMainView", "_cusScroll/_gContainer/_gFloor_1/_gNode_1"), createItemSeat);
+FABS_PLACE(in("createMainView", "_cusScroll/_gContainer/_gFloor_1/_gNode_1").centredOnOrigin(), createItemSeat);
 }  // namespace assets::fabs::active::zhizaoView::zhizaoViewFabs

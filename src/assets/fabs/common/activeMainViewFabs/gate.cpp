@@ -111,6 +111,8 @@ FABS_PLACE(in("createMainView", "_gTopThreeRank")
 // "One row of the top-three panel, 255.6433 x 65, centred on its origin; three such rows fill the panel's slot"
 // `_gTopRank`, "49.9332 below the origin", "between the title plate and the bottom plate".
 FABS_PLACE(in("createTopThreeRank", "_gTopRank")
+               .box(255.6433, 65)
+               .centredOnOrigin()
                .larger(edge::left | edge::top,
                        "its panel waits at the gate's top-left corner until the caller places it, and it lies half "
                        "left of that"),

@@ -221,8 +221,8 @@ FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 180), createRankViewI
 FABS_PLACE(in("createRankDetailView", "_cl_list").box(750, 108), createRankViewItem1);
 // The podium cards stand on their steps: the "first-place card, centred on its origin", on `g1`, and the "second- and
 // third-place card, centred on its origin", on `g2` and `g3`.
-FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g1"), createTopRankItem1);
-FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g2"), createTopRankItem2);
+FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g1").centredOnOrigin(), createTopRankItem1);
+FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g2").centredOnOrigin(), createTopRankItem2);
 // The "info block built upwards from its origin" goes into a card's "slot for the info block", "98 below the origin".
 FABS_PLACE(in("createTopRankItem1", "_g_upInfo"), createRankUpInfo1);
 // "One tab button, anchored at its left edge", the first at the left end of the tab strip's button group.

@@ -121,7 +121,7 @@ FABS_MODULE(createChoiceSer, createChoiceSerTabItem, createServantItem, createCh
 FABS_PLACE(screen, createChoiceSer);
 // "The empty group `_g_tab`, 142 below the section's top", holder of the tab items, each "one tab item, centred on its
 // origin"; "the number of tab items and their arrangement inside `_g_tab`" are left open.
-FABS_PLACE(in("createChoiceSer", "gChoice/_g_tab"), createChoiceSerTabItem);
+FABS_PLACE(in("createChoiceSer", "gChoice/_g_tab").centredOnOrigin(), createChoiceSerTabItem);
 // "One servant row, centred on its origin", with "a touch area 667 wide and 214.0656 high over the whole row", for the
 // table that "the controller fills ... with one servant row (`createServantItem`) per servant".
 FABS_PLACE(in("createChoiceSer", "gServant/_dTableView").box(667, 214.0656, 333.5, 107.0328), createServantItem);

@@ -140,10 +140,11 @@ FABS_MODULE(createOptionalSend, createOptionalPreFive, createOptionalPreAll, cre
 // "The empty content group `_gContent` on the centre line 110 below the origin. The controller inserts into it the
 // tree of `createOptionalPreFive` or of `createOptionalPreAll`", each "laid out from its origin at the content's top
 // centre".
-FABS_PLACE(in("createOptionalSend", "_gContent"), createOptionalPreFive, createOptionalPreAll);
+FABS_PLACE(in("createOptionalSend", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createOptionalPreFive,
+           createOptionalPreAll);
 // "The empty head group `_gTopHead` on the centre line 80 below the origin, into which the controller places the slots
 // of `createOptionalServant1`", each "centred on its origin"; "the number and spacing of the slots" are left open.
-FABS_PLACE(in("createOptionalPreFive", "_gTopHead"), createOptionalServant1);
+FABS_PLACE(in("createOptionalPreFive", "_gTopHead").centredOnOrigin(), createOptionalServant1);
 // "One servant row, centred on its origin", its separator "at the bottom edge, 104 below the centre", for the list
 // whose "rows are the servant rows of `createOptionalServant2`", "670 by 665": its origin stands on the list's centre
 // line.

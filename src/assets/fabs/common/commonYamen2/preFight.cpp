@@ -158,5 +158,5 @@ FABS_MODULE(createPreFightView, createPreFightItem);
 FABS_PLACE(screen, createPreFightView);
 // "Pre-fight card (`createPreFightItem`), centred on its origin": "which group takes the cards of
 // `createPreFightItem`" is left open ("the pre-fight view holds no list").
-FABS_PLACE(row, createPreFightItem);
+FABS_PLACE(row.centredOnOrigin(), createPreFightItem);
 }  // namespace assets::fabs::common::commonYamen2

@@ -89,7 +89,7 @@ FABS_MODULE(createDefendSkillComp, createDefendSkillItem, createPlaySkill, creat
             createPlaySkill4);
 // A skill, "centred on its origin", for "`_g_skill`: an empty group on the bar (−0.7624, 57.9037) that takes the
 // icons of `createDefendSkillItem`".
-FABS_PLACE(in("createDefendSkillComp", "_g_skill"), createDefendSkillItem);
+FABS_PLACE(in("createDefendSkillComp", "_g_skill").centredOnOrigin(), createDefendSkillItem);
 // The defend skill strip and the skill badges are centred on their origin.
 FABS_PLACE(popup, createDefendSkillComp, createPlaySkill, createPlaySkill2, createPlaySkill3, createPlaySkill4);
 }  // namespace assets::fabs::common::commonYamen2

@@ -121,7 +121,7 @@ FABS_PLACE(in("createVisitMsgView", "_gContent/_gQueryList").box(650, 0).origin(
 // empty group" of the content block.
 FABS_PLACE(in("createVisitMsgView", "_gContent/_gQuery"), createQueryRoleView);
 // The find bar, "centred on its origin", for "`_gInput` at y 70: an empty group" of the content block.
-FABS_PLACE(in("createVisitMsgView", "_gContent/_gInput"), createMsgFind);
+FABS_PLACE(in("createVisitMsgView", "_gContent/_gInput").centredOnOrigin(), createMsgFind);
 // "A saved-player row of the find bar's drop-down", its plate "380 by 61 ... anchored at its left middle", for "a plain
 // group `gItem` ... for the saved-player rows" in the drop-down, "which is 123.2108 high: room for two rows of 61":
 // the first stands in its top half.

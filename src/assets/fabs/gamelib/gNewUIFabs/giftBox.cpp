@@ -132,5 +132,5 @@ FABS_PLACE(screen.larger(edge::bottom, "the sugar-making background over the low
            createGiftEvent6);
 // A gift cell, "centred on the origin", goes into one of "the seven gift places `gGift_1` to `gGift_7`, each to
 // receive a `createGiftItem` cell", the first of them here: the place is the cell's point.
-FABS_PLACE(in("createGiftView", "_gBigGift/gGift_1"), createGiftItem);
+FABS_PLACE(in("createGiftView", "_gBigGift/gGift_1").centredOnOrigin(), createGiftItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

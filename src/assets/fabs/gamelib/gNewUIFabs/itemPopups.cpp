@@ -141,6 +141,7 @@ FABS_PLACE(popup, createPropNotEnough);
 // `createPropNotEnoughUseItem` rows, `_gGetWayList` 150 below it for `createPropNotEnoughGetWayItem` entries". A
 // usable-item row is "a row whose origin is its top centre", a way to get one has "a slot for the entry's button at
 // the origin"; no point of either slot is given, so each piece stands at its slot's origin.
-FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gProp/_gPropList"), createPropNotEnoughUseItem);
+FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gProp/_gPropList").origin(0, 0).centredOnOrigin(display::kX),
+           createPropNotEnoughUseItem);
 FABS_PLACE(in("createPropNotEnough", "cusScrollView/_gGetWay/_gGetWayList"), createPropNotEnoughGetWayItem);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

@@ -127,7 +127,7 @@ FABS_PLACE(popup, createToast, createMultiProgress, createUpdatePage, createUpda
 FABS_PLACE(popup.offCentre(edge::bottom, "the pages that fill the middle are the controller's"), createActiveNotice);
 // "The page group `_g_bg` (12 below the origin) that receives `createActivePage` pages", each "a page centred on the
 // origin", 750 by 967: the group's origin is the page's centre.
-FABS_PLACE(in("createActiveNotice", "_g_bg"), createActivePage);
+FABS_PLACE(in("createActiveNotice", "_g_bg").box(750, 967).centredOnOrigin(), createActivePage);
 // The panel's bottom edge lies on its origin, at the foot of the page.
 FABS_PLACE(atBottom(375), createCommonInBottom);
 }  // namespace assets::fabs::gamelib::gNewUIFabs

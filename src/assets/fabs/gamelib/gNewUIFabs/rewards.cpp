@@ -145,7 +145,7 @@ FABS_PLACE(in("createChooseView", "_cusList").box(296, 592), createChooseItem);
 FABS_PLACE(row.box(657, 274), createChangeItem1);
 // "An exchange cell whose origin is the top centre of its card", "its own card image", whose size is not given; no
 // holder is named.
-FABS_PLACE(row, createChangeItem2);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createChangeItem2);
 // "A name plate whose origin is its top centre", its plate `_imgBg2` "310 by 70 ... anchored at its top centre 10 below
 // the origin".
 FABS_PLACE(row.box(310, 0).origin(155, 0), createNameItem);

@@ -414,7 +414,7 @@ FABS_MODULE(createHyogoAnimationView, createHyogoAnimationItem1, createHyogoDeta
 // "The gem groups `_gemGroup` (card) and `_gGem` (piece panel and upgrade view) receive gem slots at run time", and
 // "`createGemItem1` builds a gem slot at a small scale": "a small gem slot centred on its origin", for the card's gems
 // "at the bottom centre". No point of the group is given.
-FABS_PLACE(in("createHyogoItem", "_gemGroup"), createGemItem1);
+FABS_PLACE(in("createHyogoItem", "_gemGroup").centredOnOrigin(), createGemItem1);
 // "A group holding one list", the list "750 by 561", which "keeps its default anchor and stands 1.0734 left of and
 // 16.5443 above the group's origin": its centre; no holder is named.
 FABS_PLACE(row.box(750, 561, 376.0734, 297.0443), createHyogoList);

@@ -59,5 +59,5 @@ FABS_PLACE(screen, createKrvBuffUnlock);
 FABS_PLACE(popup, createKrvBuffGet);
 // "One buff icon centred on its origin", with no frame or container; what goes into the unlock scene's six buff
 // places is left to the controller, so no holder or place is given.
-FABS_PLACE(row, createKrvBuffIcon);
+FABS_PLACE(row.centredOnOrigin(), createKrvBuffIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -140,5 +140,5 @@ FABS_PLACE(screen, createSttAttrView, createSttAttrPop, createRuleView);
 FABS_PLACE(in("createSttAttrView", "_cl_view").box(652, 0).centredOnOrigin(), createSttAttrItem);
 // "The five icon slots ... each receives one `createSttAttrIcon` tree", an icon "centred on its origin": the top
 // corner `g_icon5` here, the slot's origin being the icon's point.
-FABS_PLACE(in("createSttAttrPop", "g_icon5"), createSttAttrIcon);
+FABS_PLACE(in("createSttAttrPop", "g_icon5").centredOnOrigin(), createSttAttrIcon);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

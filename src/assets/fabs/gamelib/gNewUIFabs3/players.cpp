@@ -129,5 +129,5 @@ FABS_PLACE(popup, createJiaDaoPop);
 FABS_PLACE(centred, createQueryPlayerView);
 // "The tab strip `_tabCusScrollView` along the bottom ... its tabs are `createJiaDaoBtn` buttons", each "a group
 // holding one button, centred on the origin"; no point of the strip's content is given.
-FABS_PLACE(in("createJiaDaoPop", "_gOther/_tabCusScrollView"), createJiaDaoBtn);
+FABS_PLACE(in("createJiaDaoPop", "_gOther/_tabCusScrollView").centredOnOrigin(), createJiaDaoBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs3

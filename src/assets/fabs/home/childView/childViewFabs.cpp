@@ -186,7 +186,7 @@ FABS_PLACE(screen, createPlacardView);
 // The child choice, partner choice and record popups have the 1166-high shared frame at their origin.
 FABS_PLACE(centred, createMarryChildSelect, createMarryChooseList, createMarryRecord);
 // The controller places the bonus badge itself, its origin at the badge's centre.
-FABS_PLACE(row, createTreePrayAdd);
+FABS_PLACE(row.centredOnOrigin(), createTreePrayAdd);
 // The marriage rows, 225.8691 high, have their origin at their centre; the controller places them.
 FABS_PLACE(row.box(0, 225.8691).centredOnOrigin(), createMarriageItem2, createMarriageItem);
 // "A record row laid out from its top left", its background "675 wide".

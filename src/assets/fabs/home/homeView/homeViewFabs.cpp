@@ -141,11 +141,13 @@ FABS_MODULE(createActiveIcon, createNoticeItem, createMainUI, createRenewCard, c
             createSendPropPop2, createSendPropPop2Item, createHonorRedPacket);
 // An activity icon goes into the overlay's `_gActiveUI`, the slot group "for the activity icons", a layer at the
 // screen's top-left corner in which the controller places each icon itself: until then it stands at that corner,
-// about its centre. No holder is named for the notice card, centred on its origin.
+// about its centre.
 FABS_PLACE(in("createMainUI", "_gActiveUI")
+               .centredOnOrigin()
                .larger(edge::left | edge::top,
                        "its layer waits at the top-left corner until the controller places it, and it lies about that"),
            createActiveIcon);
+// No holder is named for the notice card, centred on its origin.
 FABS_PLACE(popup, createNoticeItem);
 // The home overlay, in the coordinates of the design canvas, its origin at the screen's top-left corner; and the
 // honour red-packet card, full screen, kept relative to the screen's vertical middle.

@@ -312,12 +312,12 @@ FABS_PLACE(in("createVipList", "_g_content"), createVipListItem);
 FABS_PLACE(centred, createVipList);
 // "`_scrollView` takes gold pack cells from `createRechargeGoldItem`, placed from the scroll view's top-left corner",
 // each "one gold pack cell, its origin at the cell's centre", of no stated size.
-FABS_PLACE(in("createRecharge", "_g_rechargeList/_scrollView"), createRechargeGoldItem);
+FABS_PLACE(in("createRecharge", "_g_rechargeList/_scrollView").centredOnOrigin(), createRechargeGoldItem);
 // "`_g_cardList`, an empty group at the middle of the card section and no list, takes card items from
 // `createRechargeCardItem`, which the controller places itself", each "its origin at the card's centre"; how it spaces
 // them is not given.
-FABS_PLACE(in("createRecharge", "_g_card/_g_cardList"), createRechargeCardItem);
+FABS_PLACE(in("createRecharge", "_g_card/_g_cardList").centredOnOrigin(), createRechargeCardItem);
 // The controller fills "`_gCardTab` with card tabs from `createCardTabItem`, which it places itself (the strip is a
 // group, not a list)", each tab "its origin at the tab's centre"; no point is given.
-FABS_PLACE(in("createPrivilegeCard", "_gCardTab"), createCardTabItem);
+FABS_PLACE(in("createPrivilegeCard", "_gCardTab").centredOnOrigin(), createCardTabItem);
 }  // namespace assets::fabs::home::rechargeView::rechargeFabs

@@ -160,7 +160,7 @@ FABS_PLACE(screen, createJuXianDispatchView);
 FABS_PLACE(screen, createJuXianView);
 // "The controller puts seats from `createJuXianTopServantItem` into `_g_topServant`", each "a chosen-servant seat, its
 // origin at its centre"; no point of the group, "in the upper panel under the bar", is given.
-FABS_PLACE(in("createJuXianDispatchView", "_g_topServant"), createJuXianTopServantItem);
+FABS_PLACE(in("createJuXianDispatchView", "_g_topServant").centredOnOrigin(), createJuXianTopServantItem);
 // A servant row 652 wide and 208 high, its origin at its centre.
 FABS_PLACE(in("createJuXianDispatchView", "_cl_view").box(652, 208, 326, 104), createJuXianServantItem2);
 // "A task card 750 wide, its origin on the card's centre line, 296 below the top edge of its background".

@@ -156,7 +156,8 @@ FABS_PLACE(in("createMainView", "_scrollView").onCentreLine(), createOfficeItem)
 // The controller "puts office seats (`createRoleItem_1`, `createRoleItem_2`, `createRoleItem_3`) into the `_gRole`
 // groups: the hall's `_gRole` of the office screen and the `_gRole` of each office row's detail group", each seat
 // "built around its centre"; how it "lays out several seats in one `_gRole`" is the controller's, so no point is given.
-FABS_PLACE(in("createMainView", "container_1/_gRole"), createRoleItem_1, createRoleItem_2, createRoleItem_3);
+FABS_PLACE(in("createMainView", "container_1/_gRole").centredOnOrigin(), createRoleItem_1, createRoleItem_2,
+           createRoleItem_3);
 // The lock detail popup is built around its centre, its 426-high frame set 175 above it.
 FABS_PLACE(popup, createLockDetail);
 }  // namespace assets::fabs::home::servantView::servantOffViewFabs

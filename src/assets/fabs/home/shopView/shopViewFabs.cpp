@@ -248,5 +248,6 @@ FABS_PLACE(in("createShopView", "gMainGroup/_list").origin(0, 0), createGoldGifI
 // A gift box "whose origin is the box's top centre" and "a scene preview card whose origin is the card's centre", each
 // on art of its natural size; "where the controller places the skin gift boxes, the plain gift boxes and the scene
 // preview cards (which list or group of the shop)" is not given.
-FABS_PLACE(row, createSkinGiftItem, createNoSkinGiftItem, createPreSceneComp);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createSkinGiftItem, createNoSkinGiftItem);
+FABS_PLACE(row.centredOnOrigin(), createPreSceneComp);
 }  // namespace assets::fabs::home::shopView::shopViewFabs

@@ -142,6 +142,7 @@ FABS_MODULE(createPreFightView, createNpcItem1, createFightView, createLogFightV
 FABS_PLACE(screen.larger(edge::bottom, "the dark strip behind the lower blood bar reaches 7 below the bottom edge"),
            createPreFightView, createFightView, createLogFightView);
 // The NPC cards "go into the pre-fight view's `_gServant`", below the band, each covering about 217 by 275 around
-// its origin; "how many NPC cards `_gServant` receives and how they are spaced" is the controller's.
-FABS_PLACE(in("createPreFightView", "g_up/_gServant"), createNpcItem1);
+// its origin, from "a plain group `g_all` at (−107, −117.5)"; "how many NPC cards `_gServant` receives and how they
+// are spaced" is the controller's.
+FABS_PLACE(in("createPreFightView", "g_up/_gServant").box(217, 275, 107, 117.5), createNpcItem1);
 }  // namespace assets::fabs::active::BWbattleView::BWbattleFabs1

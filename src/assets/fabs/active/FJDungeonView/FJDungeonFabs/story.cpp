@@ -97,5 +97,5 @@ FABS_MODULE(createGuideView1, createComicView1, createComicView2, createComicVie
 FABS_PLACE(screen, createComicView1, createComicView2, createComicView3, createComicView4);
 // "A guide strip hanging down from the origin", 726.987 by 80 and growing "downwards with its text"; no holder or
 // place is given for it, so it is shown alone.
-FABS_PLACE(row, createGuideView1);
+FABS_PLACE(row.box(726.987, 0).origin(363.4935, 0), createGuideView1);
 }  // namespace assets::fabs::active::FJDungeonView::FJDungeonFabs

@@ -63,5 +63,5 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the sc
 FABS_PLACE(in("createAwardView", "_gPre/_CusListPre").box(666, 159.78), createPreviewItem);
 // "A cuisine tag, centred on its origin", "goes into the `_g_tag` group of a preview row", at the dish icon's upper
 // left.
-FABS_PLACE(in("createPreviewItem", "_g_tag"), createCuisineTag);
+FABS_PLACE(in("createPreviewItem", "_g_tag").centredOnOrigin(), createCuisineTag);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -138,12 +138,12 @@ FABS_PLACE(popup, createMakeCookPop1);
 // The second is in the 946-high frame, left at the origin, from which it hangs.
 FABS_PLACE(centred, createMakeCookPop2);
 // "The first popup's item, centred on its origin", fills "the seven slots of `_g_arrange`", the first at `g_1`.
-FABS_PLACE(in("createMakeCookPop1", "g_content/_g_arrange/g_1"), createMakeCookItem1);
+FABS_PLACE(in("createMakeCookPop1", "g_content/_g_arrange/g_1").centredOnOrigin(), createMakeCookItem1);
 // The make-cook animation view is a full screen under its top bar.
 FABS_PLACE(screen.larger(edge::bottom.onShort(),
                          "the lower kitchen, centred 1108 down, reaches below the bottom of a 1334 screen"),
            createMakeCookAnimView);
 // A column "laid out from its origin down and centred on it horizontally; placed at a content group's origin (a
 // panel's top centre)", it fills `_g_content2` and `_g_content3`.
-FABS_PLACE(in("createMakeCookPop2", "g_2/_g_content2"), createMakeCookItem2);
+FABS_PLACE(in("createMakeCookPop2", "g_2/_g_content2").origin(0, 0).centredOnOrigin(display::kX), createMakeCookItem2);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

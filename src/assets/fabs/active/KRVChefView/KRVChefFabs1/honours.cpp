@@ -58,7 +58,7 @@ FABS_PLACE(in("createMainView", "_gContent").larger(edge::bottom, "the dish tabl
            createLeaderCelebration);
 // "The celebration's `_g_dishes` takes the dish items", each "centred on its origin", "on the upper part of the dish
 // table"; how they are spaced is the controller's.
-FABS_PLACE(in("createLeaderCelebration", "g_bottom/_g_dishes"), createDishCelebration);
+FABS_PLACE(in("createLeaderCelebration", "g_bottom/_g_dishes").centredOnOrigin(), createDishCelebration);
 // The honour popup in the 1166-high frame, which hangs from the origin.
 FABS_PLACE(centred, createHonorPopup);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -73,8 +73,8 @@ FABS_MODULE(createReportView, createGuessView, createHistoryView, createTabItem,
             createGuessAwardItem, createGuessItem, createReportItem, createReportPlayer, createGuessPlayer);
 // The contestant lines, "drawn around" their origins, fill a card's `_gPlayer1` or `_gPlayer2`, each group centred
 // in its contestant panel.
-FABS_PLACE(in("createReportItem", "gCenter/Group_236/_gPlayer1"), createReportPlayer);
-FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
+FABS_PLACE(in("createReportItem", "gCenter/Group_236/_gPlayer1").centredOnOrigin(), createReportPlayer);
+FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1").centredOnOrigin(), createGuessPlayer);
 // The guess card, "built from its left edge with its centre line 317.5 right of the origin", its 340-high background
 // "anchored at its top centre at the card's top": 635 by 340 from its top-left corner.
 FABS_PLACE(in("createGuessView", "_CusListViewVote").box(635, 340), createGuessItem);

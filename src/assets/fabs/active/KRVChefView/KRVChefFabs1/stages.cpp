@@ -192,7 +192,7 @@ FABS_PLACE(in("createMainView", "_gContent")
 FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList").box(110, 160, 55, 66), createScoreRewardItem);
 // "`_g_three` takes the three opponents' `createChallengeItem` trees", each centred on its origin; "where within
 // `_g_three` the controller places the three challenge items" is not given: "the tree gives the group only".
-FABS_PLACE(in("createChaoticFight", "_g_player/_g_three"), createChallengeItem);
+FABS_PLACE(in("createChaoticFight", "_g_player/_g_three").centredOnOrigin(), createChallengeItem);
 // "`_gProperty` takes `createPropertyItem` items", each "centred on its origin", 321 above the bottom edge.
-FABS_PLACE(in("createChaoticFight", "_g_player/gFightInfo/_gProperty"), createPropertyItem);
+FABS_PLACE(in("createChaoticFight", "_g_player/gFightInfo/_gProperty").centredOnOrigin(), createPropertyItem);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

@@ -205,7 +205,7 @@ FABS_PLACE(screen.larger(edge::right, "the end-of-round text's box of 200 reache
            createMainView);
 // `_gAdd`, "at (375, 359); empty; holder of the floating score gains (`createAddScoreItem`)", each a plate "centred on
 // the origin"; no point in it is given.
-FABS_PLACE(in("createMainView", "_gAdd"), createAddScoreItem);
+FABS_PLACE(in("createMainView", "_gAdd").centredOnOrigin(), createAddScoreItem);
 // The floating reward notice is centred on its origin and goes into `_gPopup`, the "holder of the floating reward
 // notices", which stands at the screen's top-left corner, where the controller sets each off: it is shown at the
 // screen's middle, (375, 667) of that holder on the 1334 canvas and as far below the top of a taller screen as its

@@ -89,7 +89,7 @@ FABS_MODULE(createAwardView, createRankViewItem, createPreviewItem, createTopRan
 FABS_PLACE(in("createMainView", "_gTopRank").box(750, 35, 375, 17.5), createTopRankItem);
 // "The achievement page, laid out about its top centre (no frame and no close button)", its background "of natural
 // width" anchored at its top centre at the origin; no holder or place is given for it, so it is shown alone.
-FABS_PLACE(row, createAchieveView);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createAchieveView);
 // A full-screen award popup, its background centred on the screen and its bottom backdrop kept at the bottom edge.
 FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"), createAwardView);
 // The NPC preview row, its backdrop "as in FJ" (664.0471 high from its top-left corner), its picture "at (339, 180)":

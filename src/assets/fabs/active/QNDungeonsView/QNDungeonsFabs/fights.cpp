@@ -164,5 +164,5 @@ FABS_PLACE(in("createChooseView", "_gRole").larger(edge::bottom, "the strip's fo
            createBottomRole);
 // "One choice card, laid out about its centre", for the "left choice slot, for a `createChooseItem` card, in
 // `gChoose`", "188.997 left of the centre line".
-FABS_PLACE(in("createChooseView", "gChoose/_gChoose1"), createChooseItem);
+FABS_PLACE(in("createChooseView", "gChoose/_gChoose1").centredOnOrigin(), createChooseItem);
 }  // namespace assets::fabs::active::QNDungeonsView::QNDungeonsFabs

@@ -185,8 +185,8 @@ FABS_PLACE(in("createPrepareWarItem1", "GroupCenter/_gMy"), createPrepareWarItem
 FABS_PLACE(in("createPrepareWarView", "gUP/Group_1/_gTxtInfo1"), createPrepareWarItem3);
 // The grid's "`_g1` to `_g4` take `createPrepareWarItem4`" and its "`_g5` and `_g6` take `createPrepareWarItem5`",
 // each "a grey label anchored at its left middle at the origin" with its box right of it.
-FABS_PLACE(in("createPrepareWarItem3", "_g1"), createPrepareWarItem4);
-FABS_PLACE(in("createPrepareWarItem3", "_g5"), createPrepareWarItem5);
+FABS_PLACE(in("createPrepareWarItem3", "_g1").origin(0, 0).centredOnOrigin(display::kY), createPrepareWarItem4);
+FABS_PLACE(in("createPrepareWarItem3", "_g5").origin(0, 0).centredOnOrigin(display::kY), createPrepareWarItem5);
 // The buff row, 656 by 180 from its touch area's top-left corner at the origin.
 FABS_PLACE(in("createPrepareBuffView", "_cusList").box(656, 180), createPrepareWarItem6);
 // The buff popup in the 1166-high frame at the origin, from which it hangs.

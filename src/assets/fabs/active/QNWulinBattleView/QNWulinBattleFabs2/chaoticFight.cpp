@@ -142,6 +142,8 @@ FABS_PLACE(row, createCardItem);
 // slots in its own `_gEquip`)": the group stands "60 from the left edge, 438 above the bottom edge", and the panel,
 // "136 x 260, ... centred on the origin", reaches 8 past that edge.
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip")
+               .box(136, 260)
+               .centredOnOrigin()
                .larger(edge::left,
                        "the panel, centred 60 from the left edge, reaches 8 "
                        "past it"),
@@ -159,6 +161,7 @@ FABS_PLACE(at(0, 667).aboutMiddle().larger(edge::left,
 // "One opponent, centred on its origin"; "`_gChallenge` takes challenge items", the group with its "origin at the left
 // edge, design y 1334", a corner of the page, where an item waits until the controller lays the opponents out.
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gChallenge")
+               .centredOnOrigin()
                .larger(edge::left | edge::bottom.onShort(),
                        "an opponent waits centred on the group's corner at the left edge, design y 1334, until the "
                        "controller lays the opponents out"),
@@ -173,5 +176,5 @@ FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createMainView", "
 FABS_PLACE(in("createChaoticFight", "gScoreAward/_cusList").box(110, 160, 55, 66), createScoreRewardItem);
 // An equipment slot, "centred on its origin"; "`_gEquip` takes the equipment items", "60 from the left edge, 438
 // above the bottom edge".
-FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip"), createEquipItem);
+FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gEquip").centredOnOrigin(), createEquipItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

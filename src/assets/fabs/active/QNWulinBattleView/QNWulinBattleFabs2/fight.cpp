@@ -150,14 +150,14 @@ FABS_PLACE(screen.larger(edge::left | edge::bottom,
            createFightView);
 // "The map-score badge, centred on its origin", "which every map-score group of the tournament takes"; the contestant
 // figure's `_gMapScore`, "lowest in the block", is the first of them.
-FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createHeadItem2", "_gText/_gMapScore"),
+FABS_PLACE(in("active.QNWulinBattleView.QNWulinBattleFabs1", "createHeadItem2", "_gText/_gMapScore").centredOnOrigin(),
            createMapScoreItem);
 // "`_gQNRole1` and `_gQNRole2` take fighter holders", each "one group `_gQNRole`, 220 below the holder's origin".
 FABS_PLACE(in("createFightView", "_gQNRole1"), createFightRoleItem);
 // "`_gDamage1` and `_gDamage2` take damage items", each "centred on its origin".
-FABS_PLACE(in("createFightView", "_gDamage1"), createDamageItem);
+FABS_PLACE(in("createFightView", "_gDamage1").centredOnOrigin(), createDamageItem);
 // "`_gGongFaName1` and `_gGongFaName2` take technique icons", "centred on" their origins.
-FABS_PLACE(in("createFightView", "_gGongFaName1"), createGongFaNameItem);
+FABS_PLACE(in("createFightView", "_gGongFaName1").centredOnOrigin(), createGongFaNameItem);
 // "`_gGongFaBuff1` and `_gGongFaBuff2` take technique buff icons", "centred on" their origins; side 1's holder lies at
 // "x 5", on the left edge, so the first icon stands 30 right of it, on the screen rather than half off it.
 FABS_PLACE(in("createFightView", "_gGongFaBuff1").at(30, 0), createGongFaBuffItem);

@@ -227,7 +227,7 @@ FABS_PLACE(in("createMainView", "_gMapContent").at(0, 0), createMapView);
 FABS_PLACE(in("createMapView", "_gAll/g1").at(0, 0), createMapItem1, createMapItem2);
 // "The items of `createRMaterialItem` go into `_gRMaterial`", "the material slots", each "centred on its origin";
 // where the first slot stands in the group is not given.
-FABS_PLACE(in("createMainView", "_gRMaterial"), createRMaterialItem);
+FABS_PLACE(in("createMainView", "_gRMaterial").centredOnOrigin(), createRMaterialItem);
 // "A strip 750 wide centred on its origin; in `_gRank` of the main view, which stands at x 375, its plates reach the
 // two screen edges."
 FABS_PLACE(in("createMainView", "_gRank").at(0, 0), createTopRank);

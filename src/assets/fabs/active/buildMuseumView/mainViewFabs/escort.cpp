@@ -121,8 +121,8 @@ FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView
 FABS_PLACE(in("createMapView", "_gRank").at(375, 0), createTopRankView);
 // The escort-team panel is "a panel 750 wide around its origin", in the map's `_gTeam`; the team detail "hangs from its
 // origin (its top centre)", and "the escort map ... has the group `_gTeamDetail` for it at the foot of the screen".
-FABS_PLACE(in("createMapView", "_gTeam"), createMyTeamView);
-FABS_PLACE(in("createMapView", "_gTeamDetail"), createTeamDetail);
+FABS_PLACE(in("createMapView", "_gTeam").box(750, 0).centredOnOrigin(), createMyTeamView);
+FABS_PLACE(in("createMapView", "_gTeamDetail").origin(0, 0).centredOnOrigin(display::kX), createTeamDetail);
 // "One marker per city, placed at a city anchor of the museum map", the anchors `gMap1` to `gMap5` of its `_gMap`, and
 // the marker's "four parts all lie at its origin"; it is shown at the fifth, the one in sight when the map is at rest.
 FABS_PLACE(in("createMapDetail", "_gMap/gMap5").at(0, 0), createCityItem);
@@ -135,7 +135,7 @@ FABS_PLACE(in("createMapDetail", "_gRole_1").at(-162.8679, 558.6669), createWalk
 FABS_PLACE(screen.larger(edge::right, "the tip bubble runs past the right edge"), createMapView);
 // The horizontal scroll view is "for the escort-team cards of `createTeamItem`", each "a card around its origin" at the
 // natural size of its art, shown from the view's corner.
-FABS_PLACE(in("createMyTeamView", "_cusScrollView"), createTeamItem);
+FABS_PLACE(in("createMyTeamView", "_cusScrollView").centredOnOrigin(), createTeamItem);
 // A top-rank row centred on its origin, its touch area over the whole row, about 618 by 60, which the
 // controller puts under the strip's column heads.
 FABS_PLACE(row.box(618.0585, 60, 309.02925, 30), createTopRankItem);

@@ -170,9 +170,12 @@ FABS_PLACE(popup, createPlotView, createNoActiveTime, createSpeakView);
 // The museum map's "origin is the map's top centre, and it is made to be placed in the 750-wide vertical scroll view of
 // the escort map"; the road is "to be drawn at the museum map's origin (its road layer `_gRoad1`)".
 FABS_PLACE(in("createMapView", "_cScrollView")
+               .origin(0, 0)
+               .centredOnOrigin(display::kX)
                .larger(edge::bottom,
                        "the museum map, two pictures of 1325 one over the other, runs on below the bottom edge"),
            createMapDetail);
+// The road, "to be drawn at the museum map's origin (its road layer `_gRoad1`)", in the map's frame.
 FABS_PLACE(in("createMapDetail", "_gRoad1")
                .larger(edge::bottom, "the road runs on down the museum map, below the bottom edge"),
            createMapRoad);

@@ -137,5 +137,5 @@ FABS_PLACE(screen, createClueDetail);
 FABS_PLACE(screen, createSuccessBox);
 // "The success box's `_g_clueIcon` takes an icon of `createClueIcon`", the icon centred on its origin; no point of
 // the holder is given.
-FABS_PLACE(in("createSuccessBox", "_g_clueIcon"), createClueIcon);
+FABS_PLACE(in("createSuccessBox", "_g_clueIcon").centredOnOrigin(), createClueIcon);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -117,5 +117,5 @@ FABS_MODULE(createMainView, createClueItem, createRandomDrawAni);
 FABS_PLACE(screen, createMainView, createRandomDrawAni);
 // "The eight slots `g1` to `g8` of the main screen's `_g_clue` take the items of `createClueItem`, one per slot", each
 // "one clue item for a slot of the main screen", its parts "placed about its origin": shown in the first slot.
-FABS_PLACE(in("createMainView", "_g_clue/g1"), createClueItem);
+FABS_PLACE(in("createMainView", "_g_clue/g1").centredOnOrigin(), createClueItem);
 }  // namespace assets::fabs::active::bwDrawView::bwDrawFabs

@@ -92,7 +92,8 @@ FABS_MODULE(createRewardPreView, createDrawPreView, createCasePreView, createCas
 FABS_PLACE(screen, createRewardPreView);
 // "`_g_content` takes one page at a time, `createDrawPreView` (667 × 950), `createCasePreView` (702 × 950) or
 // `createAchieveView` (667 × 950), each anchored at its top centre" on the group's origin.
-FABS_PLACE(in("createRewardPreView", "_g_content"), createDrawPreView, createCasePreView, createAchieveView);
+FABS_PLACE(in("createRewardPreView", "_g_content").box(667, 950, 333.5, 0), createDrawPreView, createAchieveView);
+FABS_PLACE(in("createRewardPreView", "_g_content").box(702, 950, 351, 0), createCasePreView);
 // "Case row: a nine-slice panel ... 665 × 250, anchored at its top centre on the origin", the rows "665 wide, their
 // title strip 702 wide, as wide as the list": the row spans the list with its strip.
 FABS_PLACE(in("createCasePreView", "_cl_cusListView").box(702, 250, 351, 0), createCasePreItem);

@@ -274,7 +274,8 @@ FABS_PLACE(screen, createAnsHistory);
 FABS_PLACE(in("createReasonCaseView", "_g_content"), createCaseView);
 // A history row's `_g_content` "receives the entry's answer items", each drawn from its top-left corner; "how several
 // answer items are arranged in a history row's `_g_content`" is not said, so the first stands at its origin.
-FABS_PLACE(in("createHistoryItem", "_g_content"), createHisAnswerItem1, createHisAnswerItem2, createHisAnswerItem3);
+FABS_PLACE(in("createHistoryItem", "_g_content").origin(0, 0), createHisAnswerItem1, createHisAnswerItem2,
+           createHisAnswerItem3);
 // A history row, 648.5794 wide (its separator) and about 120 high, its origin at its top-left corner.
 FABS_PLACE(in("createAnsHistory", "_cl_answer").box(648.5794, 120), createHistoryItem);
 // "`_cl_question` of the case panel is meant for the 128-square tiles of `createQuestionItem` and

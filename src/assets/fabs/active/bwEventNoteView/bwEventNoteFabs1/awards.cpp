@@ -77,7 +77,7 @@ FABS_MODULE(createRankAwardView, createRankViewItem, createRewardList, createRew
 FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the screen's bottom edge"),
            createRankAwardView);
 // "`createRewardList` makes a page for `_g_content` of `createRankAwardView`: hung from its top centre".
-FABS_PLACE(in("createRankAwardView", "_g_content"), createRewardList);
+FABS_PLACE(in("createRankAwardView", "_g_content").origin(0, 0).centredOnOrigin(display::kX), createRewardList);
 // An award row, hung from its top-left corner.
 // "Award row, hung from its top-left corner, 165 high, its centre line at x 339.5": a row 679 wide.
 FABS_PLACE(in("createRewardList", "_cl_list").box(679, 165), createRewardItem);

@@ -98,7 +98,8 @@ FABS_PLACE(screen.larger(edge::sides | edge::bottom,
            createChooseView);
 // "Each slot takes one role card of `createChooseItem`", a "role card, centred on its origin", whose "glow frame
 // 240.3713 x 388" is centred on the first slot, 105 from the left edge.
-FABS_PLACE(
-    in("createChooseView", "_g_roles/g1").larger(edge::left, "the first slot's light reaches 15 past the left edge"),
-    createChooseItem);
+FABS_PLACE(in("createChooseView", "_g_roles/g1")
+               .centredOnOrigin()
+               .larger(edge::left, "the first slot's light reaches 15 past the left edge"),
+           createChooseItem);
 }  // namespace assets::fabs::active::bwEventNoteView::bwEventNoteFabs1

@@ -67,7 +67,7 @@ FABS_MODULE(createAchiView, createAchiBuffView, createAchiBuffItem);
 // The achievement popup, "popup in the 1166-high frame" at (375.8593, 180.4811), in screen coordinates.
 FABS_PLACE(screen, createAchiView);
 // The buff page goes into the achievement popup's page group `_g_content`, from its top centre.
-FABS_PLACE(in("createAchiView", "_g_content"), createAchiBuffView);
+FABS_PLACE(in("createAchiView", "_g_content").origin(0, 0).centredOnOrigin(display::kX), createAchiBuffView);
 // The buff rows go into the buff page's scroll view with their node on the vertical bar at x 70, the first card's top
 // (80.44 above the node) at the view's top.
 FABS_PLACE(in("createAchiBuffView", "_cusScrollView").at(70, 80.4405), createAchiBuffItem);

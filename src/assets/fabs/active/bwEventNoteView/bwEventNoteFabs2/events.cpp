@@ -160,7 +160,7 @@ FABS_MODULE(createBoxEventView, createNpcEvent, createObjEvent, createBuildEvent
 // The box popup: "its content hangs down from the group's origin: a background ... at its natural size, anchored at
 // its top centre on the origin", its panel "750 x 643, scaled 0.85, centred 495 below the origin". The background's
 // size is not given and no holder is named, so it is shown by what it draws.
-FABS_PLACE(row, createBoxEventView);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createBoxEventView);
 // A person's event, "laid out on the design canvas (x 375 is the centre line)".
 FABS_PLACE(screen, createNpcEvent);
 // An object's and a building's event, their panels "at x 375, y 223" and "centred at x 375, y 667" of the design

@@ -222,7 +222,7 @@ FABS_PLACE(screen.larger(edge::top,
 // "The panel is laid out around its origin", in the map's top-rank holder; "the controller puts the rows made by
 // `createMainViewRankItem` into" `_gItem`, "one below the other": "a row placed at the group's origin shows its values
 // 57.69 above the panel's origin, about 33 below the column heads", so the first stands there.
-FABS_PLACE(in("createDefendMapView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createDefendMapView", "_gTopRank").centredOnOrigin(display::kX), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem").at(0, 0), createMainViewRankItem);
 // "Both maps of the siege ... have an empty group `_gZombie` that receives the figures made by `createZombie`": "the
 // figure stands on its origin (the HP bar's centre)"; no point is given for the first.

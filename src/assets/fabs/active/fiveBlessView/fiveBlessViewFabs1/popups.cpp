@@ -148,7 +148,7 @@ FABS_PLACE(in("createUsePropList", "_g_pop/_cl_cusListView").box(660, 170, 330, 
 FABS_PLACE(screen, createAwardPreview, createUsePropList, createChooseView, createHintView);
 // "The items of `createChooseItem` go into" the choose popup's scroll view, each "one item, built around its centre",
 // with no size given.
-FABS_PLACE(in("createChooseView", "_cusScrollView"), createChooseItem);
+FABS_PLACE(in("createChooseView", "_cusScrollView").centredOnOrigin(), createChooseItem);
 // A copy of the rank row with six columns, its touch area "630 x 65" centred on its origin; "the module has no rank
 // list of its own", so the list that holds it is the controller's and it is shown alone.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);

@@ -174,7 +174,8 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 64 below the bo
 // The controller fills "the eight camp slots `g101` to `g108` of `_gAllCamp` (the module's camp tree is
 // `createCampItem`, its info panel `createCampItemInfo`)": "one camp, centred on the root's origin", and its panel
 // "around the root's origin", stand on a slot, the first of them here.
-FABS_PLACE(in("createInSideCity", "gUp/city1/gOther/_gAllCamp/g101"), createCampItem, createCampItemInfo);
+FABS_PLACE(in("createInSideCity", "gUp/city1/gOther/_gAllCamp/g101").centredOnOrigin(), createCampItem,
+           createCampItemInfo);
 // The join confirmation is centred on the root's origin: the texts right of the flag, the button below them.
 FABS_PLACE(popup, createJoinSuccessView);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

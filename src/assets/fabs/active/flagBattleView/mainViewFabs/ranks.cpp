@@ -82,5 +82,5 @@ FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), crea
 // "One row of five texts on one line through the root's origin, evenly spaced"; "where the controller shows the
 // five-text row of `createMainViewRankItem` (its columns do not line up with the header of the rank panel)" is left
 // open, so no holder or place is given.
-FABS_PLACE(row, createMainViewRankItem);
+FABS_PLACE(row.centredOnOrigin(display::kY), createMainViewRankItem);
 }  // namespace assets::fabs::active::flagBattleView::mainViewFabs

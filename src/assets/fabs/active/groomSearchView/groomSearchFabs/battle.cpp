@@ -196,5 +196,5 @@ FABS_PLACE(in("createFightPrepareView", "gEnemy/_CusListViewEnemy").box(137, 0).
 // the card's centre line": a card 137 wide.
 FABS_PLACE(in("createBattleView", "gContent/_CusListViewUp").box(137, 0).origin(0, 0), createBattleSkillItem);
 // The skill animation, built "around its origin"; "`_gAniEnemy` and `_gAniMy` take trees of `createBattleSkillAni`".
-FABS_PLACE(in("createBattleView", "gSkill/_gAniEnemy"), createBattleSkillAni);
+FABS_PLACE(in("createBattleView", "gSkill/_gAniEnemy").centredOnOrigin(), createBattleSkillAni);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

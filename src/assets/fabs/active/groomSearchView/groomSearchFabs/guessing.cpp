@@ -107,7 +107,7 @@ FABS_MODULE(createGuessView, createGuessItem, createGuessPlayer, createHistoryVi
 // at its top-left corner on the origin" and its centre group "at x 314.5": 629 by 310 from its top-left corner.
 FABS_PLACE(in("createGuessView", "_CusListViewVote").box(629, 310), createGuessItem);
 // The contestant line, drawn around its origin, "fills a place of the guess card", `_gPlayer1` or `_gPlayer2`.
-FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1"), createGuessPlayer);
+FABS_PLACE(in("createGuessItem", "gCenter/_gPlayer1").centredOnOrigin(), createGuessPlayer);
 // "A card 650 x 165 whose origin is its top-left corner", "a claim group under the card": 650 wide, as long as both.
 FABS_PLACE(in("createGuessAwardView", "_CusListView4").box(650, 0).origin(0, 0), createGuessAwardItem);
 // "Only the tab button" of the round tab, "150 wide, anchored at its top-left corner", put into the history strip

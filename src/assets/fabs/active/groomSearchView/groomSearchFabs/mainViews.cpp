@@ -158,7 +158,8 @@ FABS_PLACE(in("createDispatchMainView", "scrollGroom/_CusListGroom").box(250, 32
 // "Into `_gTopRank` rows of `createTopRankItem1` (35 high each)" and "rows of `createTopRankItem2` (each 35 high)",
 // each on its touch area, 750 by 35 at the row's origin, the texts on the row's axis.
 FABS_PLACE(in("createDispatchMainView", "_gTopRank"), createTopRankItem1);
-FABS_PLACE(in("createFightMainView", "_gTopRank"), createTopRankItem2);
+// The second's touch area is "750 x 35 centred on the row's origin".
+FABS_PLACE(in("createFightMainView", "_gTopRank").box(750, 35).centredOnOrigin(), createTopRankItem2);
 // "`_gPlayBack` takes the tree of `createMorePlayView`", whose "origin is the left edge of the screen".
 FABS_PLACE(in("createFightMainView", "_gPlayBack"), createMorePlayView);
 // "One play item of the drawer, placed from its top-left corner", its button and text "centred at (25.5, 59.5)": a

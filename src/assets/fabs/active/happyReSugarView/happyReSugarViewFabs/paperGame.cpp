@@ -75,5 +75,5 @@ FABS_PLACE(popup, createMakeAward, createEndView);
 // The paper-cutting game, a full screen without top bar, close button or frame.
 FABS_PLACE(screen.larger(edge::left, "the game's backdrop stands 8 left of the centre line"), createGameView);
 // "A score cell centred on its origin"; "where the score cells of `createGameItem` are placed" is left open.
-FABS_PLACE(row, createGameItem);
+FABS_PLACE(row.centredOnOrigin(), createGameItem);
 }  // namespace assets::fabs::active::happyReSugarView::happyReSugarViewFabs

@@ -131,8 +131,8 @@ FABS_MODULE(createCookingItem, createAddItem, createNotBurntItem, createEndCount
 FABS_PLACE(row, createCookingItem, createEndCookingItem, createMeiWeiItem);
 // "Guest cells go into the guest places and dish cells into the dish places of the kitchen scene", "the first place of
 // each row" being the middle one, each cell "built around its own origin".
-FABS_PLACE(in("createPartComp", "_g_guest/g_guest1"), createGuestItem);
-FABS_PLACE(in("createPartComp", "_g_dish/g_dish1"), createDishItem);
+FABS_PLACE(in("createPartComp", "_g_guest/g_guest1").centredOnOrigin(), createGuestItem);
+FABS_PLACE(in("createPartComp", "_g_dish/g_dish1").centredOnOrigin(), createDishItem);
 // The cooking cell's own holders: "an add item goes into `_g_add` of a cooking cell", "a ring goes into `_g_cirle` of
 // a cooking cell" ("the module's rings are `createNotBurntItem` and `createEndCountdownItem`") and "an unlock button
 // goes into the `_g_unlock` group of a cooking cell, dish cell, guest cell or not-burnt ring", here the cooking

@@ -346,7 +346,9 @@ FABS_PLACE(in("createMapView", "_cs_map")
            createMapComp);
 // The bottom bar "is inserted into `_g_bottom` of the travel map": "its origin is the centre of the screen's bottom
 // edge".
-FABS_PLACE(in("createMapView", "_g_bottom").larger(edge::right, "the stamina box reaches 15 past the right edge"),
+FABS_PLACE(in("createMapView", "_g_bottom")
+               .centredOnOrigin(display::kX)
+               .larger(edge::right, "the stamina box reaches 15 past the right edge"),
            createBottomComp);
 // The controller inserts "the box control into `_g_box` of the travel map ... and of the capital view".
 FABS_PLACE(in("createMapView", "_g_box"), createBoxComp);

@@ -136,7 +136,7 @@ FABS_PLACE(row.box(626, 0).origin(313, 0), createNameList);
 FABS_PLACE(in("createMyLampView", "_gContent").at(0, 0), createMyLamp1, createMyLamp2);
 // "Name rows (`createNameItem`) into `_gList` of the name list", "one row of the name list, centred on its origin";
 // where the first row stands in the group is not given.
-FABS_PLACE(in("createNameList", "_gList"), createNameItem);
+FABS_PLACE(in("createNameList", "_gList").centredOnOrigin(), createNameItem);
 // "One get card, 185 high, laid out for the 644-wide list of `createMyLamp2`, its card centred on x 322", from the
 // card's top-left corner.
 FABS_PLACE(in("createMyLamp2", "_cusListView").box(644, 185), createGetItem);

@@ -50,7 +50,7 @@ FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoun
 FABS_PLACE(popup, createFightItemView);
 // "The middle of a fight row, centred on its origin", a copy of the first design's: "the page has no list and no
 // holder for the fight rows: the controller places them between the alliance information and the bottom strip".
-FABS_PLACE(row, createFightItemBgView);
+FABS_PLACE(row.centredOnOrigin(), createFightItemBgView);
 // The round schedule sits in the shared 736-high frame, which hangs from its origin.
 FABS_PLACE(centred, createRoundView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

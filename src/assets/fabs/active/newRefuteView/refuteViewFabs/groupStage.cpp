@@ -142,7 +142,7 @@ Prefab createGroupRankItem() {
 FABS_MODULE(createMainView, createGroupInfo, createGroupDraw, createDrawItem, createGroupRank, createGroupRankItem);
 // "`createGroupInfo`, `createGroupDraw` and `createGroupRank` ... are stage views: they are laid out from the
 // bottom-left corner of the design canvas as their origin", held in the main page's group `_gMid`.
-FABS_PLACE(in("createMainView", "_gMid"), createGroupInfo, createGroupDraw, createGroupRank);
+FABS_PLACE(in("createMainView", "_gMid").box(750, 1334, 0, 1334), createGroupInfo, createGroupDraw, createGroupRank);
 // The full-screen main page, under its top bar.
 FABS_PLACE(screen.larger(edge::left, "the time line, centred on x 0, reaches 55 past the left edge"), createMainView);
 // "One cell of `_listDraw`: everything lies in the group `_gClick` at (75, 125) of the cell": 150 wide.

@@ -178,7 +178,7 @@ Prefab createOutItem4() {
 FABS_MODULE(createOutRoundView, createOutDrawItem, createOutItem1, createOutItem2, createOutItem3, createOutItem4);
 // The knockout stage view is one of the "stage views: they are laid out from the bottom-left corner of the design
 // canvas as their origin", in the main page's `_gMid`.
-FABS_PLACE(in("createMainView", "_gMid"), createOutRoundView);
+FABS_PLACE(in("createMainView", "_gMid").box(750, 1334, 0, 1334), createOutRoundView);
 // "The bracket rows that fill the bracket list, each 750 wide", drawn from their top-left corner: "row 115 high (touch
 // area `rect_27`, 750 by 115)", "row 140 high (touch area `rect_28`, 750 by 140)", the third on a touch area 750 by
 // 220, and the last "with no touch area and no background".
@@ -188,5 +188,5 @@ FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 220), createOut
 FABS_PLACE(in("createOutRoundView", "gList/_listRound").box(750, 0).origin(0, 0), createOutItem4);
 // "The ticket of the knockout draw", its picture "centred on the origin"; "where it shows `createOutDrawItem`" is the
 // screen controller's matter, so it is shown alone.
-FABS_PLACE(row, createOutDrawItem);
+FABS_PLACE(row.centredOnOrigin(), createOutDrawItem);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

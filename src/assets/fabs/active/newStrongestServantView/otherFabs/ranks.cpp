@@ -205,7 +205,7 @@ FABS_PLACE(popup, createAwardView);
 // "A servant place laid out around its origin"; which items go "into the podium places `g1` to `g3` of
 // `createRankDetailView`" and the other place groups "is the controller's choice", so no holder is named, and no size
 // is given.
-FABS_PLACE(row, createServantRankItem);
+FABS_PLACE(row.centredOnOrigin(), createServantRankItem);
 // One servant cell; the root's origin is the cell's top-left corner.
 FABS_PLACE(row.origin(0, 0), createservantItem1);
 // "A full-screen rank detail; the root's origin is the top-left corner of the design canvas".

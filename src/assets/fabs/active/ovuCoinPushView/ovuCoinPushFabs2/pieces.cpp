@@ -185,7 +185,10 @@ FABS_PLACE(screen, createStartAnim, createNpcReward);
 FABS_PLACE(popup, createNpcCome);
 // "Where the controller places each piece" is left open, and the desk screen names no place for a dancer's
 // transition, a big or small reward, a big coin or a notice line: each is shown alone.
-FABS_PLACE(row, createDancerTran, createBigRewardItem, createSmallRewardItem, createBigCoin, createNoticeItem);
+FABS_PLACE(row, createDancerTran, createBigRewardItem, createSmallRewardItem);
+// The big coin "centred on the origin, and its amount"; the notice's plate "centred on the origin, and the notice over
+// it".
+FABS_PLACE(row.centredOnOrigin(), createBigCoin, createNoticeItem);
 // The desk screen "has places whose names match several of them (`_g_npcComp` for `createNpcComp`, the slot places of
 // `_g_slot` for `createSlotItem`, the dancer places of `_g_dancer` for `createDancerItem`)": `_g_npcComp` is "the place
 // of the NPC's panel", whose strip "runs from the NPC's head at the origin", and a slot's light is "centred on the

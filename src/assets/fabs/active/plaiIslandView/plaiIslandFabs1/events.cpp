@@ -116,8 +116,9 @@ FABS_MODULE(createEventItem, createXiancEvent, createPlayerEvent, createBoxReact
 // `_g_event` is "the event layer, which takes the current event's piece", "at x 375 and
 // `layout.getRelativeOffsetMiddleY(574)`": the event tile, the gathering panel, the player event panel and the box
 // reaction strip, each "centred on its origin"; `_g_debuff` is the "holder of the wife's debuff labels, at the left",
-// each "one debuff label: a group holding only `_txt_debuff`".
-FABS_PLACE(in("createExploreView", "_g_event"), createEventItem, createXiancEvent, createPlayerEvent,
-           createBoxReaction);
+// each "one debuff label: a group holding only `_txt_debuff`". The tile is "185 by 176", the strip "750 wide".
+FABS_PLACE(in("createExploreView", "_g_event").box(185, 176).centredOnOrigin(), createEventItem);
+FABS_PLACE(in("createExploreView", "_g_event").centredOnOrigin(), createXiancEvent, createPlayerEvent);
+FABS_PLACE(in("createExploreView", "_g_event").box(750, 0).centredOnOrigin(), createBoxReaction);
 FABS_PLACE(in("createExploreView", "g_bottom/_g_debuff"), createDebuffComp);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

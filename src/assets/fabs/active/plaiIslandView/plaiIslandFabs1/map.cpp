@@ -170,8 +170,8 @@ FABS_PLACE(screen.larger(edge::sides | edge::bottom.onShort(),
            createMapView);
 // The "holder of the unlock condition rows (`createUnlockItem`), under the heading", each row "630 wide and centred on
 // its origin"; "a player marker for a head slot ... centred on its origin", in the first region's first head slot.
-FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem"), createUnlockItem);
-FABS_PLACE(in("createMapView", "_g_map/_g_head/g_head1_1"), createPlayerItem);
+FABS_PLACE(in("createMapDetailView", "gCondition/_gConditionItem").box(630, 0).centredOnOrigin(), createUnlockItem);
+FABS_PLACE(in("createMapView", "_g_map/_g_head/g_head1_1").centredOnOrigin(), createPlayerItem);
 // The region's detail popup in the 1166-high frame; the root's origin is the frame's top centre.
 FABS_PLACE(centred, createMapDetailView);
 }  // namespace assets::fabs::active::plaiIslandView::plaiIslandFabs1

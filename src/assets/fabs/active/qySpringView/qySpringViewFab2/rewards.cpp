@@ -131,5 +131,5 @@ FABS_PLACE(in("createAwradContent", "_cusListView").box(690, 305, 345, 187.5), c
 FABS_PLACE(in("createResultView", "gMid/_cusListView").box(448, 45), createResultItem);
 // "The controller puts a content page (the award content page, `createAwradContent`, as far as names show) into
 // `_g_content`", the page's list hanging from its top centre.
-FABS_PLACE(in("createRankAwardView", "_g_content"), createAwradContent);
+FABS_PLACE(in("createRankAwardView", "_g_content").origin(0, 0).centredOnOrigin(display::kX), createAwradContent);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab2

@@ -175,7 +175,7 @@ FABS_PLACE(screen, createGoodRewardView);
 FABS_PLACE(row.box(738, 0).origin(369, 0), createAvLoveReward);
 // The chance award icon, "laid out around its origin: a ribbon image above and to the left of the origin", for which
 // "the controller sets the count": no holder or place is given.
-FABS_PLACE(row, createChanceAwardIcon);
+FABS_PLACE(row.centredOnOrigin(), createChanceAwardIcon);
 // A favour level row whose origin is its top-left corner.
 // "A row whose origin is its top-left corner: a background 640 by 160 from x 10", the title "on the row's centre line",
 // x 325: a row 650 wide, its background reaching its right end.

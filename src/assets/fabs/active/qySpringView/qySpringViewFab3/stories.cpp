@@ -116,5 +116,5 @@ FABS_PLACE(screen, createAvInfoView, createAvStoryView);
 FABS_PLACE(screen, createAvMemoirsPop);
 // The controller "puts memoir nodes (`createMemoirsItem`) into `_g_memoirs`", each "a node laid out around its origin";
 // where it sets each is not given.
-FABS_PLACE(in("createAvMemoirsPop", "_g_memoirs"), createMemoirsItem);
+FABS_PLACE(in("createAvMemoirsPop", "_g_memoirs").centredOnOrigin(), createMemoirsItem);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab3

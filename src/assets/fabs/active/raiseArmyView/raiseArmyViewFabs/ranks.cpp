@@ -127,7 +127,7 @@ FABS_PLACE(popup, createRankPersonal2, createRankArea, createRankTip);
 // The top-rank panel is "built around the root's origin on the panel's centre line", in the page's `_gTopRank`; its
 // rows, each "placed from its left end", texts "18.72 units below the row's origin", go into its row slot `_gItem`,
 // where "the rows, placed by the controller, start just under the header": the first stands at the slot's origin.
-FABS_PLACE(in("createDetailView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createDetailView", "_gTopRank").centredOnOrigin(display::kX), createTopRankView);
 FABS_PLACE(in("createTopRankView", "_gItem").at(0, 0), createMainViewAreaItem, createMainViewPelItem);
 // A row 630 x 65 centred on its origin.
 FABS_PLACE(in("createRankPersonal2", "gMid/_tableView").box(630, 65, 315, 32.5), createPersonalItem2);

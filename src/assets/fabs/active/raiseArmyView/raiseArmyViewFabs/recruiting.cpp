@@ -219,12 +219,13 @@ FABS_PLACE(popup, createArmyAward);
 // The mission and recruit panels are "built around its origin, which the commander screen places at the screen's
 // middle", in its `_gDown`. The mission panel's button and rule lines keep to the bottom edge, where the design's
 // numbers would not: the factory says why.
-FABS_PLACE(in("createCommanderView", "_gDown"), createDownView_1);
+FABS_PLACE(in("createCommanderView", "_gDown").centredOnOrigin(), createDownView_1);
 FABS_PLACE(in("createCommanderView", "_gDown")
+               .centredOnOrigin()
                .larger(edge::bottom.onShort(),
                        "the bottom strip hangs 681 below the centre, 14 past a 1334 screen's bottom"),
            createDownView_2);
 // The general card is "built around its centre", and the cannon card "has the same tree"; they stand in the recruit
 // panel's unit places, the first `item1` at (0, -160).
-FABS_PLACE(in("createDownView_2", "_gMiddle/item1"), createArmyItem, createPaoItem);
+FABS_PLACE(in("createDownView_2", "_gMiddle/item1").centredOnOrigin(), createArmyItem, createPaoItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

@@ -142,8 +142,9 @@ FABS_MODULE(createMainView, createSignView, createBoxView, createAwardItem, crea
 // The main view, its page holder `_gView` at the centre of the design canvas and its bottom group kept from the bottom
 // edge.
 FABS_PLACE(screen, createMainView);
-// "A group `_gView` at (375, 667), the centre of the design canvas ..., empty, the place for the page trees".
-FABS_PLACE(in("createMainView", "_gView"), createSignView, createTaskView, createGiftView);
+// "A group `_gView` at (375, 667), the centre of the design canvas ..., empty, the place for the page trees", which
+// "are laid out around an origin at the screen's centre, the origin that `_gView` gives".
+FABS_PLACE(in("createMainView", "_gView").centredOnOrigin(), createSignView, createTaskView, createGiftView);
 // The chest popup is centred on its origin.
 FABS_PLACE(popup, createBoxView);
 // The tier list, "a scroll view 750 wide ... hanging from its top centre", "receives the tier rows", each "one tier

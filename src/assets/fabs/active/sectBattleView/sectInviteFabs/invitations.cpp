@@ -176,7 +176,7 @@ FABS_PLACE(screen, createInviteView);
 FABS_PLACE(popup, createApplyView, createOtherApplyView);
 // `_gTop`, "the place of the camp element", takes the "camp element; origin on its centre line, 25 units below the
 // head group".
-FABS_PLACE(in("createInviteView", "_gTop"), createAllianceCamp);
+FABS_PLACE(in("createInviteView", "_gTop").centredOnOrigin(display::kX), createAllianceCamp);
 // An invitation row, 705 wide and 70 high, its origin at its top left.
 FABS_PLACE(in("createInviteView", "_list").box(705, 70), createInviteViewItem2);
 // "Application row; origin at its top left", the row of the list of "width 656"; its card keeps its art's width.

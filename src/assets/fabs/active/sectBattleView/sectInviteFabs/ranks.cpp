@@ -376,8 +376,10 @@ FABS_PLACE(screen, createCampInfoView, createSingleRankView);
 // The frame is inserted so that the root's origin lies near its middle.
 FABS_PLACE(popup, createAllianceInfoView);
 // "Where the strip of `createRankTab` is placed" is left to the controller, and no holder is named for "the sect
-// information list, a group holding one list `_list2` at its origin, anchored at its top centre": each is shown alone.
-FABS_PLACE(row, createRankTab, createSectInfoList);
+// information list, a group holding one list `_list2` at its origin, anchored at its top centre", the list "716 wide":
+// each is shown alone. The tab strip has its "origin at the middle of the strip".
+FABS_PLACE(row.centredOnOrigin(), createRankTab);
+FABS_PLACE(row.box(716, 0).origin(358, 0), createSectInfoList);
 // A camp card, about 692 by 375, its origin at its top left.
 FABS_PLACE(row.box(692, 375), createMultiRankItem2);
 // A rank row, 690 by 168.13, its pressable background at the row's top left.
@@ -399,5 +401,5 @@ FABS_PLACE(in("createSingleAllianceView", "_list").box(690, 140.4859), createSin
 FABS_PLACE(in("createSingleRankView", "_list").box(690, 180), createSingleRankItem);
 // "The role card for the figure slots", its "origin on the card's centre line"; the controller "puts role cards into
 // the figure slots", `g1` "middle, highest".
-FABS_PLACE(in("createSingleAllianceView", "_gMid/g1"), createSingleAllianceRoleItem);
+FABS_PLACE(in("createSingleAllianceView", "_gMid/g1").centredOnOrigin(display::kX), createSingleAllianceRoleItem);
 }  // namespace assets::fabs::active::sectBattleView::sectInviteFabs

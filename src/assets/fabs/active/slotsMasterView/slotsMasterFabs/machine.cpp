@@ -113,5 +113,5 @@ FABS_MODULE(createShakeView, createLuckyAward);
 // The slot machine's scene, its background standing on the screen's bottom edge.
 FABS_PLACE(screen, createShakeView);
 // The jar is "the piece for the holders named `_gLuckyAward`", built "around the root's origin".
-FABS_PLACE(in("createShakeView", "gLucky/_gLuckyAward"), createLuckyAward);
+FABS_PLACE(in("createShakeView", "gLucky/_gLuckyAward").centredOnOrigin(), createLuckyAward);
 }  // namespace assets::fabs::active::slotsMasterView::slotsMasterFabs

@@ -200,7 +200,8 @@ FABS_PLACE(popup, createMarkView);
 // the screen at rest: a cell (laid out "around the group's origin as their centre") or a figure ("around the figure's
 // place with its bubble above") is shown alone. A city cell goes on `_gCity`, which lies 3106 down the map, at its
 // middle height: it is shown at the map's point under the screen's middle as the map opens, 2439 above that layer.
-FABS_PLACE(row, createBlockView, createPlayer);
+FABS_PLACE(row.centredOnOrigin(), createBlockView);
+FABS_PLACE(row, createPlayer);
 FABS_PLACE(in("createMainView", "_cusScrollMap/_container/_gCity").at(375, -2439), createCityView);
 // A drawing card is 114 by 114, fitting the strip's height of 120, around its origin; its count badge lies in the
 // lower right quarter of that card, whose origin is its centre.

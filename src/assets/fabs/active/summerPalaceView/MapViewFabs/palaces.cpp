@@ -158,8 +158,8 @@ FABS_PLACE(screen, createPalaceView);
 FABS_PLACE(popup, createPalaceDetailView);
 // `_gMonsterItem` "holds the monster cards", each "a card centred on its origin", and `_gConditionItem`, "under the
 // heading", "holds the unlock rows", each "a row centred on its origin"; where the controller sets each is not given.
-FABS_PLACE(in("createPalaceDetailView", "gMonster/_gMonsterItem"), createMonsterItem);
-FABS_PLACE(in("createPalaceDetailView", "gCondition/_gConditionItem"), createUnlockItem);
+FABS_PLACE(in("createPalaceDetailView", "gMonster/_gMonsterItem").centredOnOrigin(), createMonsterItem);
+FABS_PLACE(in("createPalaceDetailView", "gCondition/_gConditionItem").box(630, 0).centredOnOrigin(), createUnlockItem);
 // The controller inserts one head marker per player into the map's `_gPlayer`, whose origin is the canvas's corner, at
 // the position of the palace it stands on: the first, palace 1, at (373.28, 1053.33).
 FABS_PLACE(in("createMapView", "_gMap/_gPlayer").at(373.28, 1053.33), createHeadItem);

@@ -146,6 +146,7 @@ FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The achievement page, "a 690-wide vertical scroll view anchored at its top centre", goes into the award popup's
 // content group; its rows and role panel, each with "positions from its top-left corner", into the page's content
 // group, "whose content group the controller fills", the first from its top-left corner.
-FABS_PLACE(in("createAwardView", "_g_content"), createAchieveList);
-FABS_PLACE(in("createAchieveList", "cs_cusScrollView/_g_cusContent"), createAchieveItem, createAchieveItemRole);
+FABS_PLACE(in("createAwardView", "_g_content").box(690, 0).origin(345, 0), createAchieveList);
+FABS_PLACE(in("createAchieveList", "cs_cusScrollView/_g_cusContent").origin(0, 0), createAchieveItem,
+           createAchieveItemRole);
 }  // namespace assets::fabs::active::threeWayView::threeWayFabs1

@@ -227,7 +227,7 @@ FABS_PLACE(popup.larger(edge::sides | edge::top,
            createFightInterlude);
 // "The nine city slots `g1` to `g9` inside `_g_city` take one `createCityItem` each", a marker with "positions from the
 // marker's origin (the city's centre)": the first slot here, its origin the city's centre.
-FABS_PLACE(in("createMainView", "_g_city/g1"), createCityItem);
+FABS_PLACE(in("createMainView", "_g_city/g1").centredOnOrigin(), createCityItem);
 // "`_g_list` takes the skills on offer, one `createChooseSkillItem` each", the skill's figure "at the origin"; this
 // module "settles only their places", and no point of `_g_list` is given.
 FABS_PLACE(in("createChooseSkillView", "g_mid/_g_list"), createChooseSkillItem);

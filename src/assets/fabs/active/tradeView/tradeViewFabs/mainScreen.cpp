@@ -135,7 +135,7 @@ FABS_PLACE(row, createMyShipItem);
 FABS_PLACE(row.box(400, 0, 60, 0).centredOnOrigin(display::kY), createRefreshTime);
 // `_gNotActiveTime`, "the slot into which the controller puts the closed-hours panel", "600 × 200 ... centred on the
 // origin".
-FABS_PLACE(in("createMainView", "_gNotActiveTime"), createNoActiveTime);
+FABS_PLACE(in("createMainView", "_gNotActiveTime").box(600, 200).centredOnOrigin(), createNoActiveTime);
 // "A row 710 wide and 30 high for the list `_scrollView` of the main screen; x is measured from the list's left edge,
 // y from the row's middle line": the first row's origin at the content's left edge, 15 down.
 FABS_PLACE(in("createMainView", "_scrollView").box(710, 30, 0, 15).at(0, 15), createMainRankView);

@@ -83,7 +83,8 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches below the scree
 // `_g_content` holds "the tab's content (`createHandBook`, `createSearchAward`)", "at (375, 164), at the content
 // panel's top": the handbook, "one list, anchored at its top centre on the group's origin", and the search-award
 // panel, "hanging from the group's origin".
-FABS_PLACE(in("createAwardView", "_g_content"), createHandBook, createSearchAward);
+FABS_PLACE(in("createAwardView", "_g_content").origin(0, 0).centredOnOrigin(display::kX), createHandBook);
+FABS_PLACE(in("createAwardView", "_g_content"), createSearchAward);
 // The handbook's list of "cells of `createHandBookItem`", each "one handbook cell, centred on the group's origin", is
 // "700 wide" with "`columnCount` 3, `lineGap` 12, `columnGap` 12, `topPadding` 18, `leftPadding` 5": no cell size is
 // given, so each cell takes a third of the width left, (700 - 5 - 2 * 12) / 3, with its origin across its middle.

@@ -190,5 +190,5 @@ FABS_PLACE(in("createVisitView", "_cl_cusListView").box(655, 0).origin(0, 0), cr
 FABS_PLACE(in("createFightView", "_g_enemyHeadList").at(75, 0), createFightHeadItem);
 // "The fight's animated bar, 750 wide and centred on the origin", for "the enemy's bar, at the top edge of the top
 // panel", "at (375, 88)".
-FABS_PLACE(in("createFightView", "_g_enemyPro"), createFightAniPro);
+FABS_PLACE(in("createFightView", "_g_enemyPro").box(750, 0).centredOnOrigin(), createFightAniPro);
 }  // namespace assets::fabs::active::treasureTombView::treasureTombFabs

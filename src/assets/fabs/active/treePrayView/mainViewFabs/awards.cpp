@@ -77,7 +77,7 @@ FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(0, 200).ce
 FABS_PLACE(in("createAwardList", "_cusScrollView").onCentreLine().box(670, 375, 335, 0), createAwardItem3);
 // "The scrolling list that goes into the popup's content", its scroll view "anchored at its top centre on the group's
 // origin"; the content holder `_gContent` stands "at the top of the content panel on the centre line".
-FABS_PLACE(in("createAwardView", "_gContent"), createAwardList);
+FABS_PLACE(in("createAwardView", "_gContent").box(750, 0).origin(375, 0), createAwardList);
 // A rank row 630 by 65, centred on its origin; the module builds no list of its own for the rank rows.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -130,5 +130,5 @@ FABS_PLACE(screen, createTreeView, createGoldView);
 FABS_PLACE(popup, createUpPop);
 // "One scrolling-message row, its origin at the left end of its middle line", which the controller "moves"; "which
 // rows the controller puts into the two clip-only bands" is left open, so no holder is named and it is shown alone.
-FABS_PLACE(row, createGDanmu);
+FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kY), createGDanmu);
 }  // namespace assets::fabs::active::treePrayView::mainViewFabs

@@ -316,8 +316,10 @@ FABS_MODULE(createMainView, createCardView, createDetailView, createFightView, c
 FABS_PLACE(screen, createMainView, createFightView, createShowFirst);
 // A boss card is built "around its centre"; "the cards of the card area are separate calls of `createCardView`", the
 // card area being "an empty group at the origin" in which the controller lays them out where no design says. The
-// place icons' frames are centred on their origins, and no holder is named for them.
-FABS_PLACE(row, createCardView, createIcon1, createIcon2);
+// place icons are "copies of the temple map's place icons", the plain one's frame centred on its origin, the
+// highlighted one's "at (0, −10)"; no holder is named for them.
+FABS_PLACE(row.centredOnOrigin(), createCardView, createIcon1);
+FABS_PLACE(row, createIcon2);
 // The fight and pass results, the boss arrival notice, the retreat summary and the result panel are all built
 // around their origin, the screen's middle, whatever they draw to one side.
 FABS_PLACE(popup, createFightResultView, createPassResult, createBossCome, createRetreatView, createResultView);

@@ -176,5 +176,5 @@ FABS_MODULE(createActiveView, createAchiView, createAchiView_552, createTipItem)
 FABS_PLACE(screen, createActiveView, createAchiView, createAchiView_552);
 // `_gTip` is "an empty group on the centre line at the fixed design height 243.792, for tip lines", each "centred on
 // its origin".
-FABS_PLACE(in("createActiveView", "_gTip"), createTipItem);
+FABS_PLACE(in("createActiveView", "_gTip").centredOnOrigin(), createTipItem);
 }  // namespace assets::fabs::active::wishTurtleView::wishTurtleFabs

@@ -195,9 +195,9 @@ FABS_MODULE(createRule, createCircle, createRule1, createRule1_1, createRule1_2,
 FABS_PLACE(popup, createRule);
 // "Every page is a group centred on its origin, built to stand in the frame's `_g_content`", "empty, at the origin;
 // holds the page on show".
-FABS_PLACE(in("createRule", "_g_content"), createRule1, createRule2, createRule3, createRule4, createRule5, createRule6,
-           createRule7, createRule1_1, createRule1_2);
+FABS_PLACE(in("createRule", "_g_content").centredOnOrigin(), createRule1, createRule2, createRule3, createRule4,
+           createRule5, createRule6, createRule7, createRule1_1, createRule1_2);
 // "One page dot, centred on its origin": the controller puts "one page dot per page into `_g_circle`", "empty, on the
 // centre line 462 below the origin"; how the dots are spaced is not given.
-FABS_PLACE(in("createRule", "_g_circle"), createCircle);
+FABS_PLACE(in("createRule", "_g_circle").centredOnOrigin(), createCircle);
 }  // namespace assets::fabs::active::wujCard::wujCardViewFabs2

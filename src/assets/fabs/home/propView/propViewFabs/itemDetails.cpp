@@ -228,7 +228,7 @@ FABS_PLACE(popup, createPropNewDetailView, createPropNormalDetailView);
 // "The controller inserts one middle panel, chosen by the item's kind, into `_gMid` of the new detail popup", "the
 // empty group `_gMid` a little above the popup's centre"; each panel is as the skin panel, "about 651 by 574 and
 // centred on its origin", so it is centred on the group's origin.
-FABS_PLACE(in("createPropNewDetailView", "_gMid"), createPropSkinMidItem, createPropFashionMidItem,
+FABS_PLACE(in("createPropNewDetailView", "_gMid").centredOnOrigin(), createPropSkinMidItem, createPropFashionMidItem,
            createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem);
 // "The list `_cusListView`, 650 by 580 and centred, which the controller fills with cards of `createGiftBoxItem`",
 // "one card of the gift box list"; the card's size is not given. Drawn from its top-left corner, its figure at
@@ -243,6 +243,7 @@ FABS_PLACE(centred, createExpressionPreView, createPropNormalDetailViewV2);
 // keeps at its bottom edge", whose "origin is the top centre of its background", 750 by 378.
 FABS_PLACE(
     in("home.propView.propViewFabs2", "createMainView", "g_all/_gDetail")
+        .box(750, 378, 375, 0)
         .larger(edge::bottom,
                 "the panel's background, 378 in height, hangs 89 below the bottom edge, as the gem page's own does"),
     createPropItemDetail);

@@ -104,5 +104,5 @@ FABS_PLACE(screen, createDisguiseChoseView);
 FABS_PLACE(centred, createChooseUnlockView, createPropMultiUse);
 // "The controller puts the choice tiles of `createChooseUnlockViewItem` into `_cusScrollView`", each "one choice tile,
 // centred on its origin" at its picture's natural size; no point of the view's content is given.
-FABS_PLACE(in("createChooseUnlockView", "_cusScrollView"), createChooseUnlockViewItem);
+FABS_PLACE(in("createChooseUnlockView", "_cusScrollView").centredOnOrigin(), createChooseUnlockViewItem);
 }  // namespace assets::fabs::home::propView::propViewFabs

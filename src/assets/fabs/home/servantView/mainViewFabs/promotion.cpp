@@ -66,7 +66,7 @@ Prefab createOldHead() {
 FABS_MODULE(createPromoteView, createPromoteItem, createOldHead);
 // The controller puts "promotion item cells into `_gCompound`, whose origin lies on the popup's centre line", each
 // "centred on its root's origin"; "where the cells stand within `_gCompound`" is the controller's.
-FABS_PLACE(in("createPromoteView", "_gCompound"), createPromoteItem);
+FABS_PLACE(in("createPromoteView", "_gCompound").centredOnOrigin(), createPromoteItem);
 // The promotion popup hangs down from its origin, where its 946-high shared frame stands.
 FABS_PLACE(centred, createPromoteView);
 // The head tile is centred on its origin.

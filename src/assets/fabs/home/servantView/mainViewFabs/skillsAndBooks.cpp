@@ -97,7 +97,7 @@ FABS_PLACE(row.box(750, 0).origin(375, 0), createSkillItem);
 // "The controller puts book upgrade rows (`createBookUpItem`, 664 wide, within the width of the book panel's 668-wide
 // top plate) into `_gBottom`", the group "under the plate", each row's plate "664 by 155 ... centred on the row's
 // origin"; no point of the group is given.
-FABS_PLACE(in("createBookView", "_gBottom"), createBookUpItem);
+FABS_PLACE(in("createBookView", "_gBottom").box(664, 155).centredOnOrigin(), createBookUpItem);
 // The unlock toast is built around its horizontal centre, its banner ending just below the origin.
 FABS_PLACE(popup, createUnlockToastView);
 // The level-up line, 280 by 30, its touch area's top-left corner on the origin.
