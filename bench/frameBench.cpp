@@ -451,7 +451,8 @@ struct MeasuredFrames {
     double boundAgainst = 0;
     /// Where given, the bound is so many times the sum of these kinds' frames, not a number of allocations.
     std::vector<const char*> timesOf = {};
-    /// Where given, the kind this one is held against as a step: at most `stepBound` times `against` dearer than it.
+    /// Where given, the kind this one is held against as a step: at most `stepBound` times `against` dearer than it,
+    /// and no cheaper.
     const char* stepFrom = nullptr;
     double stepBound = 0;
   };
@@ -538,18 +539,17 @@ struct MeasuredFrames {
       made.push_back({textsNames[count - 2].c_str(), (count + 0.5) * 13.1,
                       [this, count](int i) { many.writeAndDraw(count, i); }, "oneTextScrolled", count + 0.5});
     }
-    // Writes of places of their own, around the end of the thread's own storage: each step from the count before no
-    // dearer than 1.5 times one text for each write added, so that the 33rd write is no cliff, and each count at most
-    // twice n + 0.5 times one text, as the first field of an image that a frame writes beside texts takes it from the
-    // texts' way to a patch; and counts up to more than twice the map's elements, past which a frame compares all,
-    // each at most n + 0.5 times one text.
+    // Writes of places of their own, from the end of the thread's own storage to more than twice the map's elements,
+    // past which a frame compares all: each step from the count before no dearer than 1.5 times one text for each
+    // write added, and none cheaper than the count before, so that no count of writes is a cliff or a hump; each count
+    // at most twice n + 0.5 times one text, as the first field of an image that a frame writes beside texts takes it
+    // from the texts' way to a patch, and from twice the map's elements on, at most n + 0.5.
     for (std::size_t each = 0; each < placesCounts.size(); ++each) {
       const std::size_t count = placesCounts[each];
-      const bool isStep = count <= kStepsUpTo;
-      const double times = (isStep ? 2 : 1) * (static_cast<double>(count) + 0.5);
+      const double times = (count < kComparedWholeFrom ? 2 : 1) * (static_cast<double>(count) + 0.5);
       Measure measure{placesNames.emplace_back(std::to_string(count) + "Places").c_str(), times * 13.1,
                       [this, count](int i) { places.writeAndDraw(count, i); }, "oneTextScrolled", times};
-      if (each > 0 && isStep) {
+      if (each > 0) {
         measure.stepFrom = placesNames[placesNames.size() - 2].c_str();
         measure.stepBound = 1.5 * static_cast<double>(count - placesCounts[each - 1]);
       }
@@ -570,9 +570,10 @@ struct MeasuredFrames {
   }
   ManyTexts many{0};
   ManyPlaces places;
-  static constexpr std::size_t kStepsUpTo = 34;
-  std::vector<std::size_t> placesCounts = {24, 31, 32, 33, 34, 128, 129, 200, 250, 300};
-  std::vector<std::pair<std::size_t, int>> writtenAgain = {{1, 2}, {1, 8}, {1, 40}, {2, 2}};
+  static constexpr std::size_t kComparedWholeFrom = 128;
+  std::vector<std::size_t> placesCounts = {24, 31, 32,  33,  34,  40,  48,  56,  64,  72,
+                                           80, 96, 112, 120, 127, 128, 129, 200, 250, 300};
+  std::vector<std::pair<std::size_t, int>> writtenAgain = {{1, 2}, {1, 8}, {1, 40}, {2, 2}, {10, 2}};
   std::deque<std::string> placesNames;
   std::vector<std::string> textsNames = [] {
     std::vector<std::string> names;

@@ -203,14 +203,12 @@ bool Object::takeWrittenText(std::span<const void* const> places) {
   }
   ScratchPlaces<const void*> own(places.size());
   std::size_t owned = 0;
-  const void* const* const first = found.place.data();
-  const void* const* const known = first + found.places;
-  for (std::size_t each = 0; each < places.size(); ++each) {
-    // A countdown writes the same places in the same order as when they were found.
-    const void* const place = places[each];
-    const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
-    if (at == known) return false;
-    if (found.in[at - first] == this) own[owned++] = place;
+  // A countdown writes the same places in the same order as when they were found.
+  for (std::size_t each = 0, next = 0; each < places.size(); ++each) {
+    const std::size_t at = found.indexOf(places[each], next);
+    if (at == found.places) return false;
+    if (found.in[at] == this) own[owned++] = places[each];
+    next = at + 1;
   }
   if (owned == 0 || !takeMarkedWrites(own.first(owned))) return false;
   isWritten_ = isWrittenInSeveral_ = 0;
@@ -237,11 +235,10 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
     return const_cast<Object&>(*way.end).checkWrittenBelow(places, each, isEveryWriteNoted, hasChanged);
   }
   if (each != places.size()) {
-    const void* const* const first = found.place.data();
-    const void* const* const known = first + found.places;
-    for (const void* place : places) {
-      const void* const* at = std::find(first, known, place);
-      if (at == known || found.in[at - first] != way.end) return false;
+    for (std::size_t next = 0; const void* place : places) {
+      const std::size_t at = found.indexOf(place, next);
+      if (at == found.places || found.in[at] != way.end) return false;
+      next = at + 1;
     }
   }
   // The groups above it were not written, and are left as their last comparison found them.
@@ -280,13 +277,12 @@ bool Object::checkWrittenBelow(std::span<const void* const> places, std::size_t 
   std::size_t owned = 0;
   bool isOwnWritten = ownFirst != 0;
   Object* below = nullptr;
-  const void* const* const first = found.place.data();
-  const void* const* const known = first + found.places;
-  for (std::size_t each = ownFirst; each < places.size(); ++each) {
+  for (std::size_t each = ownFirst, next = ownFirst; each < places.size(); ++each) {
     const void* const place = places[each];
-    const void* const* at = each < found.places && first[each] == place ? first + each : std::find(first, known, place);
-    if (at == known) return false;
-    Object* const in = found.in[at - first];
+    const std::size_t at = found.indexOf(place, next);
+    if (at == found.places) return false;
+    next = at + 1;
+    Object* const in = found.in[at];
     if (in == this) {
       isOwnWritten = true;
       continue;

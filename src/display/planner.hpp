@@ -195,7 +195,8 @@ class Planner {
 }
 
 inline bool Planner::areWritesIdleAtEnds() const {
-  // The ends lie in the tree as in areWritesIdle. A screen of timers writes its texts in the order they draw.
+  // The ends lie in the tree as in areWritesIdle. A screen of timers writes its texts in the order they draw, or in
+  // runs of it: each is looked for from the end after the last one found on.
   const writes::Noted noted = writes::noted;
   if (noted == 0 || noted == writes::kUnknown || !ends_.isWhole || ends_.list != lists_.before ||
       !epoch::holds(ends_.stamp, epoch::dependsOn::kElementsKept)) {
@@ -207,12 +208,13 @@ inline bool Planner::areWritesIdleAtEnds() const {
     Object::SizeKeepingWrites text;
     if (next < kept.size()) text = kept[next].element->sizeKeepingWrites();
     if (text.place != place) {
-      next = 0;
-      for (; next < kept.size(); ++next) {
+      std::size_t looked = 0;
+      for (; looked < kept.size(); ++looked) {
+        next = next + 1 < kept.size() ? next + 1 : 0;
         text = kept[next].element->sizeKeepingWrites();
         if (text.place == place) break;
       }
-      if (next == kept.size()) return false;
+      if (looked == kept.size()) return false;
     }
     if (!text.isAsCompared || kept[next].element->isGroup_) return false;
     ++next;

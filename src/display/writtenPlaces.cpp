@@ -68,6 +68,19 @@ std::size_t kindBytes(const std::type_info& kind) {
   return 0;
 }
 
+std::size_t Found::lookFor(const void* at, std::size_t from) {
+  from = std::min(from, places);
+  for (std::size_t step = 0; step < places; ++step) {
+    const std::size_t index = from + step < places ? from + step : from + step - places;
+    if (place[index] == at) {
+      looked += step + 1;
+      return index;
+    }
+  }
+  looked += places;
+  return places;
+}
+
 bool heldPlaces::holds(const Object& element, const void* place) {
   const std::size_t bytes = kindBytes(typeid(element));
   return bytes == 0 || holds(&element, bytes, place);
@@ -125,15 +138,12 @@ void Object::markWritten(std::span<const void* const> places) {
   // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
   // so far are marked as a search would mark them.
   if (found.root == this && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
-    const void* const* const first = found.place.data();
-    const void* const* const known = first + found.places;
     std::size_t marked = 0;
-    for (; marked < places.size(); ++marked) {
-      const void* const place = places[marked];
-      const void* const* at =
-          marked < found.places && first[marked] == place ? first + marked : std::find(first, known, place);
-      if (at == known) break;
-      if (Object* in = found.in[at - first]) in->markWritten();
+    for (std::size_t next = 0; marked < places.size(); ++marked) {
+      const std::size_t at = found.indexOf(places[marked], next);
+      if (at == found.places) break;
+      if (Object* in = found.in[at]) in->markWritten();
+      next = at + 1;
     }
     if (marked == places.size()) {
       for (Object* each : std::span(found.comparedEachFrame, found.eachFrame)) each->markWritten();

@@ -51,6 +51,21 @@ struct Found {
   std::vector<Object*> in = std::vector<Object*>(std::size_t{2} * writes::kKnown);
   Object* comparedEachFrame[kEachFrame] = {};
   bool isWhole = true;  ///< whether every object compared in every frame is among those
+  /// The places looked at to find those written, and the ends they lie in (checkWrittenAtEnds), on this thread: the
+  /// work of finding them, which a test holds to a few steps a write.
+  std::uint64_t looked = 0;
+
+  /// Where `at` is among the first `places`, or `places` where it is none of them: looked for from `from` on, and then
+  /// from the first, as a frame that writes the places found in the order found, or in runs of it, finds each at once.
+  std::size_t indexOf(const void* at, std::size_t from) {
+    if (from < places && place[from] == at) [[likely]] {
+      ++looked;
+      return from;
+    }
+    return lookFor(at, from);
+  }
+  /// Of indexOf, where `at` is not at `from`.
+  std::size_t lookFor(const void* at, std::size_t from);
 
   /// Found anew under `under`, nothing yet, keeping the room.
   void restart(const Object* under, epoch::Stamp at) {

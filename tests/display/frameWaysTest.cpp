@@ -18,6 +18,7 @@
 #include "display/planner.hpp"
 #include "display/resources.hpp"
 #include "display/stage.hpp"
+#include "display/writtenPlaces.hpp"
 #include "support/frameChanges.hpp"
 #include "support/searchMap.hpp"
 #include "ui/bmText.hpp"
@@ -286,6 +287,59 @@ TEST(FrameWays, FramesOfMoreWritesThanAnyBeforeAreDrawnRightAndPatched) {
       }
     }
   }).join();
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
+// A frame of writes that lie in the elements the frame before drew anew finds the element of each, and the canvas kept
+// for it, in a few steps a write, whatever the count: the names' texts, the tips' alphas and the names' places of all
+// the map's buildings, in the order they draw and in its reverse, as a game that writes one field of each building
+// after another does. Found::looked counts the steps: one where a write lies where the one before it leads, a few
+// where it lies on the other side.
+TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
+  std::vector<std::string> found;
+  for (const bool isReversed : {false, true}) {
+    Map on;
+    std::vector<Group*> buildings;
+    for (const Owned& building : on.map.view->child<Group>("Group_6").child<Group>("_gBuild").children())
+      buildings.push_back(building->asGroup());
+    if (isReversed) std::reverse(buildings.begin(), buildings.end());
+    auto write = [&buildings](std::size_t count, int frame) {
+      const float by = frame % 2 == 0 ? 1.0F : -1.0F;
+      for (std::size_t each = 0; each < count; ++each) {
+        Group& building = *buildings[each % buildings.size()];
+        auto& name = building.child<ui::Label>("txtName");
+        switch (each / buildings.size()) {
+          case 0:
+            name.setText(countdown(frame + 7 * static_cast<int>(each)));
+            break;
+          case 1:
+            building.child("imgGet").alpha = frame % 2 == 0 ? 0.5F : 0.75F;
+            break;
+          default:
+            name.x = name.x.get() + by;
+            break;
+        }
+      }
+    };
+    for (const std::size_t count : {buildings.size(), 2 * buildings.size(), 3 * buildings.size()}) {
+      for (int frame = 0; frame < 4; ++frame) {
+        write(count, frame);
+        on.map.stage.frame(1 / 60.0F);
+      }
+      const FrameWays before = on.map.stage.waysTaken();
+      const std::uint64_t looked = foundKept().looked;
+      write(count, 4);
+      const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+      const std::string said = std::to_string(count) + (isReversed ? " writes, reversed: " : " writes: ");
+      // Texts alone are passed over by the update.
+      const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
+      if ((ways & ~bitOf(FrameWay::passedOver)) != bitOf(FrameWay::drawnAtEnds)) found.push_back(said + waysOf(ways));
+      if (const std::uint64_t steps = foundKept().looked - looked; steps > 4 * count)
+        found.push_back(said + std::to_string(steps) + " steps");
+      if (std::string differs = difference(frame, drawnAnew(on.map.stage)); !differs.empty())
+        found.push_back(said + differs);
+    }
+  }
   EXPECT_EQ(found, std::vector<std::string>{});
 }
 
