@@ -165,6 +165,12 @@ bool isUnwrittenSince(std::uint64_t since, writes::Noted noted, const void* plac
   });
 }
 
+bool heldPlaces::isUnwrittenInSince(const void* element, std::size_t bytes, const void* place, std::uint64_t since,
+                                    writes::Noted noted) {
+  return isWrittenOnlySince(since, noted,
+                            [=](const void* written) { return written == place || !holds(element, bytes, written); });
+}
+
 int countPlacesWritten(std::uint64_t since) {
   using namespace writes;
   if (noted == kUnknown || count - since > kTakenKept) return -1;

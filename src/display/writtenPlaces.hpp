@@ -32,6 +32,11 @@ inline bool isNearer(const void* element, const void* place, const void* nearest
   return begins <= reinterpret_cast<std::uintptr_t>(place) && begins > reinterpret_cast<std::uintptr_t>(nearest);
 }
 
+/// Whether no write noted since `writes::count` stood at `since`, with `noted` writes not yet counted, lay in the
+/// `bytes` of `element` but at `place`, as isUnwrittenSince asks of what reads nothing outside that element.
+bool isUnwrittenInSince(const void* element, std::size_t bytes, const void* place, std::uint64_t since,
+                        writes::Noted noted);
+
 /// Of a build with checks: whether `element` holds `place`, where its kind is one of those made with `makeOwned`,
 /// which note their sizes (`noteKindBytes`); true where it is not.
 bool holds(const Object& element, const void* place);

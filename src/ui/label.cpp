@@ -27,22 +27,22 @@ void Label::setText(std::string_view text) {
   // text within it reads nothing of them; nor does the style of the library's kinds that take Label's, which reads
   // nothing but its own fields and the art, read anything outside its memory, as another text written in the same
   // frame, as a screen of timers writes them: a countdown is still taken in place. Only the places written since the
-  // count was last read are looked for.
+  // count was last read are looked for, each once where every place outside the element passes.
   const display::writes::Noted noted = display::writes::noted;
   const bool isKnown = mayMeasure && noted != 0 && noted != display::writes::kUnknown;
+  if (const std::type_info& kind = typeid(*this);
+      isKnown && (kind == typeid(Text) || kind == typeid(StrokeText) || kind == typeid(ShadowText))) {
+    cache_.setTextReadingIn(text, mayMeasure, static_cast<const Label*>(this), sizeof(Label));
+    if (selfSizing_) resizeBox();
+    return;
+  }
   // Past the thread's own storage, those noted before its layout was last laid out or taken are not looked at again,
   // as a text written many times in a frame finds.
   const display::writes::Noted from = !isKnown ? noted : noted > display::writes::kKnown ? cache_.notedWhenAsked() : 0;
   display::ScratchPlaces<const void*> around(isKnown ? noted - from : 0);
   std::size_t found = 0;
   if (isKnown) {
-    const std::type_info& kind = typeid(*this);
-    const bool readsOwnOnly = kind == typeid(Text) || kind == typeid(StrokeText) || kind == typeid(ShadowText);
     for (const void* place : std::span(display::writes::places + from, display::writes::places + noted)) {
-      if (readsOwnOnly) {
-        if (!display::heldPlaces::holds(static_cast<const Label*>(this), sizeof(Label), place)) around[found++] = place;
-        continue;
-      }
       for (const display::Group* above = parent(); above; above = above->parent()) {
         if (place == static_cast<const display::Object*>(above)) {
           around[found++] = place;

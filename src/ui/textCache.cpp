@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "display/log.hpp"
 #include "display/lookupError.hpp"
@@ -14,6 +15,7 @@
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
+#include "display/writtenPlaces.hpp"
 
 namespace ui {
 
@@ -127,8 +129,34 @@ display::writes::Noted TextCache<Capacity>::notedWhenAsked() const {
                                                                                                             : 0;
 }
 
+bool AskedMoment::isUnchangedInAt(const AskedMoment& now, const void* place, const void* element,
+                                  std::size_t bytes) const {
+  // As isUnchangedAt.
+  if (generation != now.generation || noted >= display::writes::kUnknown) return false;
+  if (now.writes == writes) {
+    if (now.noted == noted) return true;
+  } else if (now.writes != writes + 1 || now.noted != 0) {
+    return false;
+  }
+  return display::heldPlaces::isUnwrittenInSince(element, bytes, place, writes, noted);
+}
+
 template <std::size_t Capacity>
 void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::span<const void* const> unread) {
+  set(text, mayMeasure, [&](const AskedMoment& then) { return then.isUnchangedAt(AskedMoment::now(), this, unread); });
+}
+
+template <std::size_t Capacity>
+void TextCache<Capacity>::setTextReadingIn(std::string_view text, bool mayMeasure, const void* element,
+                                           std::size_t bytes) {
+  set(text, mayMeasure,
+      [&](const AskedMoment& then) { return then.isUnchangedInAt(AskedMoment::now(), this, element, bytes); });
+}
+
+template <std::size_t Capacity>
+template <class IsUnchanged>
+[[gnu::always_inline]] inline void TextCache<Capacity>::set(std::string_view text, bool mayMeasure,
+                                                            IsUnchanged isUnchanged) {
   // A layout that nothing else holds is laid out anew in its own room; one held elsewhere stays as it is for them.
   AskedMoment* asked = nullptr;
   bool isTaken = false;
@@ -138,8 +166,8 @@ void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::s
     // before, laid out or taken, and reads only from where the new one differs from it. Taken so, it is the layout of
     // the text now, as one laid out anew, and not stale: a draw finds it at once.
     AskedMoment& then = counted(*layout_).asked;
-    isTaken = mayMeasure && !isStale_ && reading_ == TextReading::plain &&
-              then.isUnchangedAt(AskedMoment::now(), this, unread) && alone->takeTextInPlace(text, text_.view());
+    isTaken = mayMeasure && !isStale_ && reading_ == TextReading::plain && isUnchanged(std::as_const(then)) &&
+              alone->takeTextInPlace(text, text_.view());
     isSizeAsMeasured_ = isSizeAsMeasured_ && isTaken;
     isStale_ = !isTaken;
     if (isTaken) asked = &then;

@@ -88,6 +88,8 @@ struct AskedMoment {
   /// Whether it is known that `now` follows it with no write noted on the calling thread between, or none but to
   /// `place` where that is given, or at one of `unread`, in the same Resources: whatever is made only of fields, texts
   /// and art, but for what lies at `place` and `unread`, is as it was.
+  /// The same, where every write noted outside the `bytes` of `element`, which holds `place`, is let pass too.
+  bool isUnchangedInAt(const AskedMoment& now, const void* place, const void* element, std::size_t bytes) const;
   bool isUnchangedAt(const AskedMoment& now, const void* place = nullptr,
                      std::span<const void* const> unread = {}) const {
     if (generation != now.generation || noted >= display::writes::kUnknown) return false;
@@ -118,6 +120,9 @@ class TextCache {
   /// countdown's is, is taken at once: its size is then known to be as it was. Writes noted at `unread` since it was
   /// laid out, which its style reads nothing of, as a scroll view's offsets around it, don't keep it from that.
   void setText(std::string_view text, bool mayMeasure = false, std::span<const void* const> unread = {});
+  /// The same, where its style reads nothing outside the `bytes` of `element`, which holds it: writes noted anywhere
+  /// else since it was laid out don't keep it from being taken so.
+  void setTextReadingIn(std::string_view text, bool mayMeasure, const void* element, std::size_t bytes);
   /// How many of the writes noted now were noted before its layout was last laid out or taken, where that was since
   /// the count was last read: `setText` lets pass only those after them. 0 otherwise.
   display::writes::Noted notedWhenAsked() const;
@@ -181,6 +186,10 @@ class TextCache {
   bool& saidUndrawn() { return saidUndrawn_; }
 
  private:
+  /// Sets the text, taken in place where `isUnchanged` says of the moment its layout was asked that nothing its style
+  /// reads was written since.
+  template <class IsUnchanged>
+  void set(std::string_view text, bool mayMeasure, IsUnchanged isUnchanged);
   const display::TextLayout* unchangedLayoutAt(const AskedMoment& now);
 
   display::InlineString<Capacity> text_;
