@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace display::epoch {
 
@@ -15,8 +16,12 @@ enum class Event : std::uint8_t {
   /// An element began or stopped showing, or a group drew others of its children than it compared before: the
   /// elements compared are others (Object::compare).
   shownChanged,
+  /// The Resources that the thread uses are others than it last worked out (resourcesGeneration).
+  artInUse,
+  /// A picture of the Resources in use turned into a stand-in as its pixels failed (Resources::revision).
+  artRevised,
 };
-inline constexpr std::size_t kEvents = 2;
+inline constexpr std::size_t kEvents = 4;
 
 /// A set of events, a bit each.
 using Events = std::uint8_t;
@@ -31,12 +36,22 @@ inline constexpr Events kElementsKept = bitOf(Event::placeUnknown);
 /// (KeptEnds) or the element written in a view's kept content (KeptContent::Written) was drawn on: the elements
 /// compared, and so where each place lies, are those they were found among.
 inline constexpr Events kPlacesFound = bitOf(Event::placeUnknown) | bitOf(Event::shownChanged);
+/// What a frame, a view's content or a list was drawn or measured on (isArtAsAt): the frame before (Planner), a view's
+/// content measured and the range that `scrollTo` found (ScrollView), its state compared last, and where a list rests
+/// and the measures of its rows now.
+inline constexpr Events kArtDrawn = bitOf(Event::artInUse) | bitOf(Event::artRevised);
+/// That the sizes the tree measures are as the frame before found them, so that its update may take what that frame
+/// left (FrameCount::isEveryChangeNoted): a picture that turns into a stand-in keeps its size.
+inline constexpr Events kArtMeasured = bitOf(Event::artInUse);
 }  // namespace dependsOn
 
-/// A thread's clock: it advances as any event happens there, and keeps the epoch at which each last did.
+/// A thread's clock: it advances as any event happens there, and keeps the epoch at which each last did. Each thread's
+/// epochs lie in a range of their own, from `begins` on, taken as it first works out the art it uses, before it stamps
+/// anything by that art: a stamp that a tree handed over from another thread carries is of none of them (isOwn).
 struct Clock {
   std::uint64_t now = 0;
   std::uint64_t changedAt[kEvents] = {};
+  std::uint64_t begins = 0;
 };
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local Clock clock;
 
@@ -44,16 +59,28 @@ struct Clock {
 using Stamp = std::uint64_t;
 inline Stamp now() { return clock.now; }
 
+/// Takes the range of the calling thread's epochs, apart from every other thread's, where it has none yet. The clock
+/// moves on to it: every stamp made before is behind it.
+void beginRange();
+
 /// Says that `event` happened on this thread: every cache that depends on it and was stamped before no longer holds.
 inline void happened(Event event) { clock.changedAt[static_cast<std::size_t>(event)] = ++clock.now; }
 
-/// Whether none of `events` happened on this thread since a cache was stamped `at`.
+/// Whether `at` is a stamp of this thread's clock, as every cache kept by a stage is: one that a tree carries may be of
+/// the thread that built or measured it, and holds on none other.
+inline bool isOwn(Stamp at) { return at >= clock.begins && at <= clock.now; }
+
+/// Whether none of `events` happened since `at`, each of `event` looked at in turn.
+template <std::size_t... event>
+[[gnu::always_inline]] inline bool holdsOver(Stamp at, Events events, std::index_sequence<event...> /*unused*/) {
+  return ((((events >> event) & 1U) == 0 || clock.changedAt[event] <= at) && ...);
+}
+
+/// Whether none of `events` happened on this thread since a cache was stamped `at`. Inline, and over the events at
+/// once, as `events` is a constant where a cache asks: a load and a comparison for each event it depends on.
 [[gnu::always_inline]] inline bool holds(Stamp at, Events events) {
   assert(at <= clock.now && "a cache's stamp is never ahead of the clock of its thread");
-  for (std::size_t event = 0; event < kEvents; ++event) {
-    if ((events & (1U << event)) != 0 && clock.changedAt[event] > at) return false;
-  }
-  return true;
+  return holdsOver(at, events, std::make_index_sequence<kEvents>());
 }
 
 }  // namespace display::epoch

@@ -14,8 +14,8 @@
 
 namespace display {
 
-void Stage::checkFrame(std::uint64_t generation, std::uint64_t revision) {
-  if (resourcesGeneration() != generation || resources().revision() != revision) return;
+void Stage::checkFrame(epoch::Stamp artAt) {
+  if (!isArtAsAt(artAt)) return;
   DrawList anew;
   root_.drawInParent(Canvas(anew, Box::at({}, size_)));
   if (anew == drawList_) return;

@@ -87,8 +87,8 @@ class Planner {
   /// What the planner found of the frame being made, phase by phase: each part is set by the phase that finds it,
   /// before any later one reads it.
   struct Frame {
-    /// The art and the revision of its pictures that the frame is drawn for.
-    std::uint64_t generation, revision;
+    /// When the art that the frame is drawn for was known (artNow).
+    epoch::Stamp artAt;
     /// Whether every write since the frame before was noted, and no art was loaded or dropped.
     bool isEveryChangeNoted;
     /// Whether its update is passed over; whether it is drawn on the screen and art of the frame before.
@@ -167,10 +167,7 @@ class Planner {
   /// What the frame before was drawn for; `isDrawn_` is false until there is one, or while one is made.
   bool isDrawn_ = false;
   Vec drawnSize_;
-  std::uint64_t drawnGeneration_ = 0, drawnRevision_ = 0;
-  /// The count of changes to the Resources alive (resourcesInUse::changes) when a frame's update last found the art in
-  /// use to be of `drawnGeneration_`: while it stays, the art is.
-  std::uint64_t drawnChanges_ = 0;
+  epoch::Stamp drawnAt_ = 0;
   /// The writes noted (display/field.hpp) when the last frame's tree was compared, and whether every object shown then
   /// was of a kind that notes its writes: while both hold, and the screen is as before, nothing has changed.
   std::uint64_t comparedWrites_ = 0;
@@ -241,10 +238,9 @@ inline bool Planner::areWritesIdleAtEnds() const {
 [[gnu::always_inline]] inline void Planner::passOver(Frame& frame, Vec size) {
   // Art loaded or dropped since the last frame changes the sizes that the tree measures, though nothing was written:
   // its update takes nothing as the last frame left it, as a view at rest its range. (A picture that turned into a
-  // stand-in keeps its size.) While no Resources were made or went on any thread, the art in use is what it was.
-  const std::uint64_t changes = resourcesInUse::changes.load(std::memory_order_acquire);
-  if (changes != drawnChanges_ && resourcesGeneration() == drawnGeneration_) drawnChanges_ = changes;
-  frame.isEveryChangeNoted = isEveryWriteNoted_ && changes == drawnChanges_;
+  // stand-in keeps its size.)
+  const epoch::Stamp artAt = artNow();
+  frame.isEveryChangeNoted = isEveryWriteNoted_ && epoch::holds(drawnAt_, epoch::dependsOn::kArtMeasured);
   // A tree that the last update left quiet, on the screen and art it drew, where nothing was written since but, at
   // most, the text that the frame before patched alone, taken in place as wide as it was, as a countdown in a map at
   // rest, is passed over: time passes it by. So is one where only `scrollTo` wrote since, the offsets of the view that
@@ -264,9 +260,9 @@ inline bool Planner::areWritesIdleAtEnds() const {
     std::copy_n(writes::places, frame.idle, placesAt_);
   }
   if (isPassedOver) {
-    frame.generation = resourcesGeneration(), frame.revision = resources().revision();
-    isPassedOver = drawnGeneration_ == frame.generation && drawnRevision_ == frame.revision &&
-                   (scrolled == nullptr || scrolled->restWhereScrolled(frame.generation, frame.revision));
+    frame.artAt = artAt;
+    isPassedOver =
+        epoch::holds(drawnAt_, epoch::dependsOn::kArtDrawn) && (scrolled == nullptr || scrolled->restWhereScrolled());
   }
   frame.isPassedOver = isPassedOver;
   if (isPassedOver) ways_.took(FrameWay::passedOver);
@@ -275,14 +271,13 @@ inline bool Planner::areWritesIdleAtEnds() const {
 [[gnu::always_inline]] inline void Planner::updated(Frame& frame, bool isLeftQuiet) {
   isQuiet_ = isLeftQuiet;
   // Art loaded or dropped, a picture that turned into a stand-in, or another size: everything draws anew.
-  frame.generation = resourcesGeneration(), frame.revision = resources().revision();
+  frame.artAt = artNow();
 }
 
 [[gnu::always_inline]] inline bool Planner::compare(Group& root, Frame& frame, Vec size) {
   // A tree passed over was found on the screen and art it drew already.
-  const bool isScreenAsBefore =
-      frame.isPassedOver || (isDrawn_ && isSameSize(drawnSize_, size) && drawnGeneration_ == frame.generation &&
-                             drawnRevision_ == frame.revision);
+  const bool isScreenAsBefore = frame.isPassedOver || (isDrawn_ && isSameSize(drawnSize_, size) &&
+                                                       epoch::holds(drawnAt_, epoch::dependsOn::kArtDrawn));
   frame.isScreenAsBefore = isScreenAsBefore;
   // Nothing written since a frame that found only kinds that note their writes: nothing to compare. What is written
   // from here on, as a text laid out while it is drawn, the next frame compares.
@@ -374,8 +369,7 @@ inline bool Planner::areWritesIdleAtEnds() const {
   isDrawn_ = true;
   lists_.before = lists_.now;
   drawnSize_ = size;
-  drawnGeneration_ = frame.generation;
-  drawnRevision_ = frame.revision;
+  drawnAt_ = frame.artAt;
 }
 
 }  // namespace display

@@ -155,6 +155,8 @@ struct ResourcesOfThreads {
   /// thread, or for any thread while they may still go to the first that asks for art (which `take` gives them); else
   /// what the main thread uses: the newest of its own, or the stand-ins if it has none.
   void workOut(InUse& kept) {
+    // Before anything of the thread's is stamped by the art it uses.
+    epoch::beginRange();
     const Thread& asker = *thisThread();
     if (&asker == mainThread().get()) areStandInsSettled = true;
     Resources* found = nullptr;
@@ -186,6 +188,7 @@ struct ResourcesOfThreads {
       kept.resources = found;
       kept.resourcesId = found->id_;
       kept.generation = ++lastGeneration;
+      epoch::happened(epoch::Event::artInUse);
     }
     kept.hold = hold;
     kept.seen = changes.load(std::memory_order_relaxed);
@@ -414,6 +417,7 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
       failed.standIn->size = failed.size;
     }
     ++revision_;
+    epoch::happened(epoch::Event::artRevised);
     return {};
   }
 }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "display/epoch.hpp"
 #include "display/font.hpp"
 #include "display/picture.hpp"
 
@@ -218,6 +219,22 @@ inline std::uint64_t resourcesGeneration() {
     return known.generation;
   }
   return resourcesInUse::workOutGeneration();
+}
+
+/// The epoch, with the art in use known to it: the stamp of a cache that holds while the art is as it was. Where
+/// Resources were made or went since the thread last worked out what it uses, it does so first, so that a change of
+/// the art in use is an event before the stamp, not after it.
+inline epoch::Stamp artNow() {
+  resourcesGeneration();
+  return epoch::now();
+}
+/// Whether the art in use is as it was at `at`, a stamp of `artNow` on this thread, by `events`: the same Resources,
+/// and by default no picture turned into a stand-in since. A stamp of another thread, as a tree that a worker measured
+/// on its own art carries, never is. Inline, as a frame asks it several times: a load of what the thread found, of the
+/// count of changes and of the clock.
+[[gnu::always_inline]] inline bool isArtAsAt(epoch::Stamp at, epoch::Events events = epoch::dependsOn::kArtDrawn) {
+  resourcesGeneration();
+  return epoch::isOwn(at) && epoch::holds(at, events);
 }
 
 /// Whether two texts are the same. Inline, a word at a time, as a frame compares each picture's and font's path with

@@ -20,16 +20,6 @@ namespace display {
 /// Where a child shows in the view's content, as `childBounds` takes it.
 inline Box shownBox(const Object& child) { return child.transform()(child.bounds()); }
 
-/// Whether the art in use is what `resourcesGeneration` and `resources().revision()` gave as `generation` and
-/// `revision`: where nothing changed since the thread last worked out what it uses, two loads and no call.
-inline bool isArtAsAt(std::uint64_t generation, std::uint64_t revision) {
-  const resourcesInUse::Generation& known = resourcesInUse::generation;
-  if (known.held && known.seen == resourcesInUse::changes.load(std::memory_order_acquire)) [[likely]] {
-    return known.generation == generation && known.held->revision() == revision;
-  }
-  return resourcesGeneration() == generation && resources().revision() == revision;
-}
-
 /// The way from a child of a view down to the element that the writes since the content was last measured lay in,
 /// each step but the last a plain group, whose box is that around its visible children; and at each step the box around
 /// the other children where it lies. While writes lie only on it, below its last step, or in the view, the content's

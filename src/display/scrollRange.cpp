@@ -24,10 +24,7 @@ std::size_t placesSince(std::uint64_t since) {
 }  // namespace
 
 int ScrollView::writtenSinceMeasured(std::span<const void*> places) const {
-  if (!content_.isKept || !content_.isNoted || content_.generation != resourcesGeneration() ||
-      content_.revision != resources().revision()) {
-    return -1;
-  }
+  if (!content_.isKept || !content_.isNoted || !isArtAsAt(content_.artAt)) return -1;
   // Where the count has not been read since, as in the frame after the content was measured, the writes since are
   // those noted now.
   if (writes::count == content_.writes) {
@@ -39,7 +36,7 @@ int ScrollView::writtenSinceMeasured(std::span<const void*> places) const {
   return placesWritten(content_.writes, places);
 }
 
-bool ScrollView::isArtAsMeasured() const { return isArtAsAt(content_.generation, content_.revision); }
+bool ScrollView::isArtAsMeasured() const { return isArtAsAt(content_.artAt); }
 
 Box ScrollView::contentBounds() const {
   if (isMeasureCurrent()) {
@@ -92,8 +89,7 @@ Box ScrollView::measureContent(int written, std::span<const void* const> places)
   // a controller scrolls it, what showed is what its last frame found.
   const FrameCount& frame = frameInProgress();
   content_.isNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
-  content_.generation = resourcesGeneration();
-  content_.revision = resources().revision();
+  content_.artAt = artNow();
   Box all, besides;
   std::size_t besidesFarthest[2] = {};
   auto children = this->children();

@@ -140,8 +140,8 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   const bool wasAtRest = moving.isAtRest && !moving.isHeld && (isUnwrittenSinceRest() || restsWithTextWritten(true));
   isAsked_[axis] = scrolls(axis) && !isContentMeasured();
   // Resting since it found its range, as `scrollTo` leaves it, it takes the range it found then.
-  const bool isRangeKept = wasAtRest && moving.rangeSince == moving.restsSince && content_.isNoted &&
-                           isArtAsAt(moving.rangeGeneration, moving.rangeRevision);
+  const bool isRangeKept =
+      wasAtRest && moving.rangeSince == moving.restsSince && content_.isNoted && isArtAsAt(moving.rangeArtAt);
   if (!isRangeKept) moving.isRangeKnown = {};
   const double range = isAsked_[axis]              ? kFarthest
                        : moving.isRangeKnown[axis] ? moving.knownRange[axis]
@@ -154,7 +154,7 @@ void ScrollView::scrollTo(Axis axis, double offset) {
     moving.restsSince = writes::count;
     moving.restsNoted = writes::noted;
     // The art that the content was measured on, where it was not found since on other art.
-    if (!isRangeKept) moving.rangeGeneration = content_.generation, moving.rangeRevision = content_.revision;
+    if (!isRangeKept) moving.rangeArtAt = content_.artAt;
     moving.knownRange[axis] = range;
     moving.isRangeKnown[axis] = true;
     moving.rangeSince = moving.restsSince;
@@ -266,15 +266,14 @@ void ScrollView::childrenChanged() {
   return way_->keepsItsSize(since, isAsCompared);
 }
 
-bool ScrollView::restWhereScrolled(std::uint64_t generation, std::uint64_t revision) {
+bool ScrollView::restWhereScrolled() {
   // As `coast` finds it in a frame that noted every write, where nothing but its offsets was written since, or after
   // them the text at the end of its way, each set taken in place since a frame compared it, as a countdown's, its
   // content measured on the art in use. Rows that a list places from offsets of their own move otherwise: its update
   // places them.
   if (!movesContentByOffset() || !motion_ || !motion_->isAtRest || motion_->isHeld || motion_->restsNoted == 0 ||
       isAsked_[kX] || isAsked_[kY] ||
-      !(isUnwrittenSinceRest() ||
-        (restsWithTextWritten(true) && content_.generation == generation && content_.revision == revision))) {
+      !(isUnwrittenSinceRest() || (restsWithTextWritten(true) && isArtAsAt(content_.artAt)))) {
     return false;
   }
   restAsScrolled();

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "display/canvas.hpp"
+#include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/options.hpp"
 #include "display/scrollAxis.hpp"
@@ -73,12 +74,12 @@ class ScrollView : public Group {
   /// after they are set, keeps the offset asked for until they are, and then takes it as far as its range allows. An
   /// offset that is not finite is refused: the view stays where it was, and says so once.
   void scrollTo(Axis axis, double offset);
-  /// In a frame that passes over the update of a quiet tree (Stage::frame), on the art of `generation` and `revision`
-  /// (resourcesGeneration, Resources::revision), where the writes since were all of its offsets, by `scrollTo` where it
-  /// left the view at rest, let go, nothing asked for, and after them, at most, the text at the end of the way to what
-  /// was last written in its content, each set taken in place as wide as it was, as a countdown's: takes that rest as
-  /// its update would, which would do nothing else. Whether it was so; where not, nothing has changed.
-  bool restWhereScrolled(std::uint64_t generation, std::uint64_t revision);
+  /// In a frame that passes over the update of a quiet tree (Stage::frame), on the art of the frame before, where the
+  /// writes since were all of its offsets, by `scrollTo` where it left the view at rest, let go, nothing asked for, and
+  /// after them, at most, the text at the end of the way to what was last written in its content, each set taken in
+  /// place as wide as it was, as a countdown's: takes that rest as its update would, which would do nothing else.
+  /// Whether it was so; where not, nothing has changed.
+  bool restWhereScrolled();
   bool isCoasting() const;
 
   /// The finger pulls the content along, until `letGo`. A distance that is not finite is refused, as by `scrollTo`.
@@ -200,7 +201,8 @@ class ScrollView : public Group {
     DrawnState state;
     std::uint64_t factor = 0;
     std::array<std::uint64_t, 3> words = {};
-    std::uint64_t writes = 0, generation = 0, revision = 0;
+    std::uint64_t writes = 0;
+    epoch::Stamp artAt = 0;
     bool isKnown = false;
   };
   struct Motion {
@@ -223,7 +225,8 @@ class ScrollView : public Group {
     /// their writes, and on that art.
     std::array<double, 2> knownRange{};
     std::array<bool, 2> isRangeKnown{};
-    std::uint64_t rangeSince = ~std::uint64_t{0}, rangeGeneration = 0, rangeRevision = 0;
+    std::uint64_t rangeSince = ~std::uint64_t{0};
+    epoch::Stamp rangeArtAt = 0;
     /// Kept only once the view has scrolled.
     Compared compared;
   };
@@ -267,7 +270,8 @@ class ScrollView : public Group {
   /// written lies changed, the rest of it is.
   struct Content {
     Box bounds;
-    std::uint64_t writes = 0, generation = 0, revision = 0;
+    std::uint64_t writes = 0;
+    epoch::Stamp artAt = 0;
     bool isKept = false, isNoted = false;
     /// Whether the last frame that brought the view up to date found only kinds that note their writes.
     bool wasEveryWriteNoted = false;

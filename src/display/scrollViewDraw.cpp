@@ -146,8 +146,7 @@ void ScrollView::keepDrawnState(const DrawnState& state, bool isKnown) const {
   compared.state = state;
   compared.isKnown = isKnown && writes::noted == 0;
   compared.writes = writes::count;
-  compared.generation = resourcesGeneration();
-  compared.revision = resources().revision();
+  compared.artAt = artNow();
 }
 
 std::uint64_t ScrollView::movedState() const {
@@ -156,7 +155,7 @@ std::uint64_t ScrollView::movedState() const {
   if (!motion_) return 0;
   Compared& was = motion_->compared;
   if (!was.isKnown || motion_->movedFrom != was.writes || motion_->movedTo != writes::count || writes::noted != 0 ||
-      !isArtAsAt(was.generation, was.revision)) {
+      !isArtAsAt(was.artAt)) {
     return 0;
   }
   // Only a view whose content moves by its offset rests as `scrollTo` left it (restAsScrolled), and a frame asks only

@@ -106,7 +106,7 @@ const DrawList& Stage::frame(float seconds) {
     }
     planner_.present(way, now, size_);
   }
-  if constexpr (kChecksFrames) checkFrame(now.generation, now.revision);
+  if constexpr (kChecksFrames) checkFrame(now.artAt);
   return drawList_;
 }
 

@@ -76,8 +76,8 @@ class Stage final : public ScreenHolder {
  private:
   /// In a build with checks, stops the program unless the frame just made is what the tree draws anew, naming the
   /// element that drew the first command that differs. A frame during which art was loaded or dropped, or a picture
-  /// turned into a stand-in (`generation` and `revision` as it began), is left: the next one draws everything anew.
-  void checkFrame(std::uint64_t generation, std::uint64_t revision);
+  /// turned into a stand-in (since `artAt`, as it began), is left: the next one draws everything anew.
+  void checkFrame(epoch::Stamp artAt);
   /// Of a stale frame, which rule `element`, which drew its first command that differs, or a group above it broke, and
   /// which of them did: each one's drawn state now, taken by comparing the whole tree again, against the one that its
   /// last comparison kept.

@@ -181,7 +181,7 @@ void List::update(float seconds) {
       const FrameCount& frame = frameInProgress();
       if (kept_ && kept_->holds &&
           !(frame.now != 0 && frame.isEveryWriteNoted && rest_.writes != 0 && isWrittenOnlyInItself() &&
-            rest_.generation == resourcesGeneration() && rest_.revision == resources().revision())) {
+            display::isArtAsAt(rest_.artAt))) {
         kept_->holds = false;
       }
       keepRows(seconds);
@@ -239,7 +239,7 @@ void List::slideRows(float seconds) {
   noteRest();
   if (window_) {
     MeasuredNow& now = window_->measuredNow;
-    now.writes = writesNoted(), now.generation = resourcesGeneration(), now.revision = resources().revision();
+    now.writes = writesNoted(), now.artAt = display::artNow();
   }
 }
 
@@ -261,10 +261,7 @@ bool List::restsAsLeft() {
   // shows, it can't tell.
   if (!frameInProgress().isEveryWriteNoted || rest_.writes == 0 || !isMeasured_) return false;
   if (window_ && (window_->isStale || children().size() != window_->rowsAlive)) return false;
-  if (rest_.writes != writesNoted() || rest_.generation != resourcesGeneration() ||
-      rest_.revision != resources().revision()) {
-    return false;
-  }
+  if (rest_.writes != writesNoted() || !display::isArtAsAt(rest_.artAt)) return false;
   if (isVirtual()) return true;  // time has passed for its rows in ScrollView::update
   // With nothing written since, the rows near the view, their visibility and whether they are updated are as they
   // were then: inserting below a row, which makes it updated, is a write.
@@ -281,7 +278,7 @@ bool List::isWrittenOnlyInItself() const {
 }
 
 void List::noteRest() {
-  rest_ = {writesNoted(), resourcesGeneration(), resources().revision()};
+  rest_ = {writesNoted(), display::artNow()};
   isNearViewStill_ = false;
   if (isVirtual() || rowsChanged_ || !kept_ || kept_->measures.size() != children().size()) return;
   auto [first, last] = rowsNearView();
@@ -1095,8 +1092,7 @@ void List::forgetMeasuresWrittenSinceLastFrame() {
   if (now.rows.empty()) return;
   // What a row shows may change unnoted where a kind that doesn't note its writes shows, and with the art.
   const FrameCount& frame = frameInProgress();
-  const int most = frame.now == 0 || !frame.isEveryWriteNoted || now.generation != resourcesGeneration() ||
-                           now.revision != resources().revision()
+  const int most = frame.now == 0 || !frame.isEveryWriteNoted || !display::isArtAsAt(now.artAt)
                        ? -1
                        : display::countPlacesWritten(now.writes);
   display::ScratchPlaces<const void*> places(static_cast<std::size_t>(std::max(most, 0)));

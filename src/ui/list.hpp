@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "display/epoch.hpp"
 #include "display/scrollView.hpp"
 #include "ui/listLayout.hpp"
 #include "ui/prefab.hpp"
@@ -121,7 +122,8 @@ class List : public display::ScrollView {
     ListLayout by;
     std::size_t last = 0;  ///< where the last was found
     std::vector<ListLayout::Measure> line;
-    std::uint64_t writes = 0, generation = 0, revision = 0;
+    std::uint64_t writes = 0;
+    display::epoch::Stamp artAt = 0;
   };
   /// The run of lines that exist. Those before and after it count as `pitch` each.
   struct Window {
@@ -373,9 +375,10 @@ class List : public display::ScrollView {
   /// Whether its last frame left a list that is not virtual with its rows as measured, and none near its view that time
   /// moves (`restsAsLeft`).
   bool isNearViewStill_ = false;
-  /// What its last frame left it at (`restsAsLeft`): the writes noted, the art's generation and revision.
+  /// What its last frame left it at (`restsAsLeft`): the writes noted, and when, with the art then (display::artNow).
   struct Rest {
-    std::uint64_t writes = 0, generation = 0, revision = 0;
+    std::uint64_t writes = 0;
+    display::epoch::Stamp artAt = 0;
   } rest_;
 };
 

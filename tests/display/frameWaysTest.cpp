@@ -181,13 +181,27 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
   }
 }
 
+/// Art in which every picture is found, 120 by 80, and whose pixels fail to decode, as a corrupt file's do.
+class CorruptArt : public Resources {
+ public:
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view /*path*/) override { return {120, 80}; }
+  Bitmap decodeImage(std::string_view /*path*/) override { throw std::runtime_error("a corrupt file"); }
+};
+
 // Each event of the epoch undoes the caches that depend on it, and no other: one that happens between two frames of a
 // countdown turns off the ways that stand on those caches, and leaves the rest as they were. Where the element at the
 // end of a way, or at the ends, may have left the tree, the update is no longer passed over; where the elements
-// compared may be others, nothing is drawn on the canvases kept, nor found where it was found before.
+// compared may be others, nothing is drawn on the canvases kept, nor found where it was found before; where the art
+// is other, or a picture turned into a stand-in, as the GPU finds a file corrupt under a tree passed over, the frame is
+// drawn anew. Each event is told to the epoch alone, and the art's are also made as a game makes them.
 TEST(FrameWays, EachEventOfTheEpochTurnsOffTheWaysThatStandOnWhatItUndoes) {
   constexpr FrameWay passedOver = FrameWay::passedOver, drawnAlone = FrameWay::drawnAlone,
-                     drawnAtEnds = FrameWay::drawnAtEnds, patched = FrameWay::patched, moved = FrameWay::moved;
+                     drawnAtEnds = FrameWay::drawnAtEnds, patched = FrameWay::patched, moved = FrameWay::moved,
+                     anew = FrameWay::drawnAnew;
   struct Writes {
     const char* what;
     std::function<void(Map&, int)> step;
@@ -201,40 +215,96 @@ TEST(FrameWays, EachEventOfTheEpochTurnsOffTheWaysThatStandOnWhatItUndoes) {
                              on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2));
                              on.shown[0]->setText(countdown(i));
                            }};
+  /// What happens between the frames, on the art that the map is built on: its stand-ins, or corrupt art.
+  struct Happening {
+    const char* what;
+    std::function<void(std::optional<Resources>& other)> happen;
+    bool isOnCorruptArt = false;
+  };
+  auto told = [](epoch::Event event) { return [event](std::optional<Resources>&) { epoch::happened(event); }; };
+  const Happening nothing = {"nothing", [](std::optional<Resources>&) {}},
+                  placeUnknown = {"a write of a place not known", told(epoch::Event::placeUnknown)},
+                  shownChanged = {"an element shown or hidden", told(epoch::Event::shownChanged)},
+                  artInUse = {"other art in use", told(epoch::Event::artInUse)},
+                  artRevised = {"a picture turned into a stand-in", told(epoch::Event::artRevised)},
+                  otherArt = {"art made, and so in use", [](std::optional<Resources>&other) { other.emplace(); }},
+                  standIn = {"the GPU finding the map's picture corrupt",
+                             [](std::optional<Resources>&) {
+                               const Picture& picture =
+                                   resources().picture("assets/newImage/scene/wujHuafuSearch/bg/bg1.png");
+                               ASSERT_FALSE(picture.standIn);
+                               resources().pixelsOf(picture);
+                               ASSERT_TRUE(picture.standIn);
+                             },
+                             true};
   struct Case {
     const Writes& writes;
-    std::optional<epoch::Event> event;
+    const Happening& event;
     std::uint32_t ways;
   };
-  constexpr epoch::Event placeUnknown = epoch::Event::placeUnknown, shownChanged = epoch::Event::shownChanged;
   const Case cases[] = {
-      {countdown1, std::nullopt, bitOf(passedOver) | bitOf(drawnAlone)},
+      {countdown1, nothing, bitOf(passedOver) | bitOf(drawnAlone)},
       {countdown1, placeUnknown, bitOf(patched)},
       {countdown1, shownChanged, bitOf(passedOver) | bitOf(patched)},
-      {countdowns2, std::nullopt, bitOf(passedOver) | bitOf(drawnAtEnds)},
+      {countdown1, artInUse, bitOf(anew)},
+      {countdown1, artRevised, bitOf(anew)},
+      {countdown1, otherArt, bitOf(anew)},
+      {countdown1, standIn, bitOf(anew)},
+      {countdowns2, nothing, bitOf(passedOver) | bitOf(drawnAtEnds)},
       {countdowns2, placeUnknown, bitOf(patched)},
       {countdowns2, shownChanged, bitOf(passedOver) | bitOf(patched)},
-      {scrolled, std::nullopt, bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
+      {countdowns2, artRevised, bitOf(anew)},
+      {countdowns2, standIn, bitOf(anew)},
+      {scrolled, nothing, bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
       {scrolled, placeUnknown, bitOf(patched) | bitOf(moved)},
       {scrolled, shownChanged, bitOf(passedOver) | bitOf(patched) | bitOf(moved)},
+      {scrolled, artInUse, bitOf(anew)},
+      {scrolled, artRevised, bitOf(anew)},
+      {scrolled, otherArt, bitOf(anew)},
+      {scrolled, standIn, bitOf(anew)},
   };
+  support::CapturedLog log;
   for (const Case& each : cases) {
-    SCOPED_TRACE(std::string(each.writes.what) + ", then " +
-                 (!each.event                   ? "nothing"
-                  : *each.event == placeUnknown ? "a write of a place not known"
-                                                : "an element shown or hidden"));
+    SCOPED_TRACE(std::string(each.writes.what) + ", then " + each.event.what);
+    std::optional<CorruptArt> corrupt;
+    if (each.event.isOnCorruptArt) corrupt.emplace();
+    std::optional<Resources> other;
     Map on;
-    for (int i = 0; i < 4; ++i) {
+    // Each frame, the one after the event's too, is what the tree draws anew.
+    for (int i = 0; i < 7; ++i) {
+      const FrameWays before = on.map.stage.waysTaken();
       each.writes.step(on, i);
-      on.map.stage.frame(1 / 60.0F);
+      if (i == 4) each.event.happen(other);
+      const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+      if (i == 4) {
+        EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before)), waysOf(each.ways));
+      }
+      EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
     }
-    const FrameWays before = on.map.stage.waysTaken();
-    each.writes.step(on, 4);
-    if (each.event) epoch::happened(*each.event);
-    const DrawList& frame = on.map.stage.frame(1 / 60.0F);
-    EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before)), waysOf(each.ways));
-    EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "");
   }
+}
+
+// What a tree keeps of the art it was measured on, as a scroll view its content's box, holds on the thread that
+// measured it alone: a tree that a worker built and measured on its own art is measured again on the thread it is
+// handed to, whichever of the two clocks has seen more events.
+TEST(Epoch, ArtStampedOnOneThreadHoldsOnNoOther) {
+  const epoch::Stamp mine = artNow();
+  EXPECT_TRUE(isArtAsAt(mine));
+  epoch::Stamp theirs = 0;
+  bool isMineAsAtThere = true, isTheirsAsAtThere = false;
+  std::thread([&] {
+    Resources art;
+    const epoch::Stamp first = artNow();
+    // Its clock taken past the stamp of the other thread, as a thread that has seen more events has.
+    while (epoch::now() <= mine) epoch::happened(epoch::Event::shownChanged);
+    isMineAsAtThere = isArtAsAt(mine);
+    theirs = artNow();
+    isTheirsAsAtThere = isArtAsAt(first) && isArtAsAt(theirs);
+  }).join();
+  EXPECT_FALSE(isMineAsAtThere);
+  EXPECT_TRUE(isTheirsAsAtThere);
+  EXPECT_FALSE(isArtAsAt(theirs));
+  EXPECT_TRUE(isArtAsAt(mine));
 }
 
 // A thread's first frames of more writes than any before it, as the room for their places grows, are what the tree
@@ -342,17 +412,6 @@ TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
   }
   EXPECT_EQ(found, std::vector<std::string>{});
 }
-
-/// Art in which every picture is found, 120 by 80, and whose pixels fail to decode, as a corrupt file's do.
-class CorruptArt : public Resources {
- public:
-  bool hasArt() const override { return true; }
-
- protected:
-  std::string readFile(std::string_view /*path*/) override { return {}; }
-  Vec measureImage(std::string_view /*path*/) override { return {120, 80}; }
-  Bitmap decodeImage(std::string_view /*path*/) override { throw std::runtime_error("a corrupt file"); }
-};
 
 // A picture that turns into a stand-in as the GPU first draws it, under a tree whose frames a countdown beside it
 // passes over, draws as its stand-in in the next frame: the art's revision is part of what a frame passed over holds.
