@@ -65,7 +65,8 @@ class Dial : public Object {
 
 /// The building map scrolled to its middle, its view at rest, and the names of its buildings that show.
 struct Map {
-  Map() {
+  /// Under a parent upright, or turned and scaled as given.
+  explicit Map(float rotation = 0, float xScale = 1, float yScale = 1) : map{rotation, xScale, yScale} {
     map.view->scrollTo(kX, middle);
     for (int frame = 0; frame < 3; ++frame) map.stage.frame(1 / 60.0F);
     auto& buildings = map.view->child<Group>("Group_6").child<Group>("_gBuild");
@@ -95,7 +96,7 @@ struct Map {
     }
   }
 
-  support::SearchMapUnderAParent map{0, 1, 1};
+  support::SearchMapUnderAParent map;
   const double middle = map.view->scrollRange(kX) / 2;
   std::vector<ui::Label*> shown;
 };
@@ -129,8 +130,8 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
        },
        bitOf(passedOver) | bitOf(drawnAtEnds)},
       {"forty places written, more than the thread keeps in its own storage",
-       [](Map& on, int i) { on.writePlaces(40, i); }, bitOf(patched)},
-      {"two hundred places written", [](Map& on, int i) { on.writePlaces(200, i); }, bitOf(patched)},
+       [](Map& on, int i) { on.writePlaces(40, i); }, bitOf(drawnAtEnds)},
+      {"two hundred places written", [](Map& on, int i) { on.writePlaces(200, i); }, bitOf(drawnAtEnds)},
       {"a field written as it was", [](Map& on, int) { on.shown[0]->x = on.shown[0]->x.get(); }, bitOf(unchanged)},
       {"a building moved to and fro",
        [](Map& on, int i) { on.shown[0]->parent()->y = static_cast<float>(200 + i % 2); }, bitOf(patched)},
@@ -181,6 +182,69 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
     const DrawList& frame = on.map.stage.frame(1 / 60.0F);
     EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before)), waysOf(each.ways));
     EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "");
+  }
+}
+
+// A frame of texts written and buildings moved, as a screen whose timers count down while its buildings bob, draws
+// each building that moved whole, with what was written in it, on the canvas that the patched frame before kept for
+// it, as it keeps those of the texts: under a parent upright, mirrored or turned, with a building that moves only in
+// every other frame and has a tip faded in the others, and with a clock in a panel of a building that moves. Each
+// frame is what the tree draws anew.
+TEST(FrameWays, BuildingsMovedAmongTextsWrittenAreDrawnAtTheirEnds) {
+  auto building = [](Map& on, std::size_t at) -> Group& { return *on.shown[at]->parent(); };
+  auto names = [](Map& on, int i) {
+    for (std::size_t each = 0; each < on.shown.size(); ++each)
+      on.shown[each]->setText(countdown(i + 7 * static_cast<int>(each)));
+  };
+  auto bob = [](Object& element, int i) { element.y = element.y.get() + (i % 2 == 0 ? 1.0F : -1.0F); };
+  struct Case {
+    const char* what;
+    float rotation, xScale;
+    std::function<void(Map&, int)> step;
+  };
+  const auto namesAndFirstMoved = [&](Map& on, int i) {
+    names(on, i);
+    bob(building(on, 0), i);
+  };
+  const Case cases[] = {
+      {"the names written, the first building moved", 0, 1, namesAndFirstMoved},
+      {"the same under a mirrored parent", 0, -1, namesAndFirstMoved},
+      {"the same under a turned parent", 180, 1, namesAndFirstMoved},
+      {"the names written, two buildings moved, one in every other frame, its tip faded in the others", 0, 1,
+       [&](Map& on, int i) {
+         names(on, i);
+         bob(building(on, 1), i);
+         Group& other = building(on, 0);
+         other.y = static_cast<float>(200 + i / 2 % 2);
+         other.child("imgGet").alpha = (i + 1) / 2 % 2 == 0 ? 0.75F : 0.5F;
+       }},
+      {"the names written, a building moved with a clock in a panel of it written", 0, -1,
+       [&](Map& on, int i) {
+         Group& moved = building(on, 0);
+         if (i == 0) {
+           auto& panel = moved.insertWithTag("panel", cUI::newGroup()).as<Group>();
+           panel.insertWithTag("clock", cUI::newText({.text = countdown(0)}));
+         }
+         names(on, i);
+         bob(moved, i);
+         moved.child<Group>("panel").child<ui::Text>("clock").setText(countdown(i + 3));
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Map on(each.rotation, each.xScale);
+    ASSERT_GE(on.shown.size(), 3U);
+    // The first frame walks down to what changed and keeps the canvases the next ones draw on.
+    for (int i = 0; i < 8; ++i) {
+      const FrameWays before = on.map.stage.waysTaken();
+      each.step(on, i);
+      const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+      const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
+      if (i >= 2) {
+        EXPECT_EQ(waysOf(ways), waysOf(bitOf(FrameWay::drawnAtEnds))) << "frame " << i;
+      }
+      EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
+    }
   }
 }
 
