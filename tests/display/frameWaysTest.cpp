@@ -15,15 +15,18 @@
 
 #include "display/epoch.hpp"
 #include "display/hitTest.hpp"
+#include "display/maskedGroup.hpp"
 #include "display/planner.hpp"
 #include "display/resources.hpp"
 #include "display/stage.hpp"
+#include "display/textLayout.hpp"
 #include "display/writtenPlaces.hpp"
 #include "support/frameChanges.hpp"
 #include "support/searchMap.hpp"
 #include "ui/bmText.hpp"
 #include "ui/cUI.hpp"
 #include "ui/text.hpp"
+#include "ui/textCache.hpp"
 
 namespace {
 
@@ -384,6 +387,135 @@ TEST(Epoch, ArtStampedOnOneThreadHoldsOnNoOther) {
   EXPECT_TRUE(isTheirsAsAtThere);
   EXPECT_FALSE(isArtAsAt(theirs));
   EXPECT_TRUE(isArtAsAt(mine));
+}
+
+/// Art whose pictures are 40 by 40, whose pixels are opaque in the left half alone, and whose font sets each character
+/// `pitch` wide; the pixels of those named "corrupt..." fail to decode, as a corrupt file's do. It counts the pictures
+/// it decodes.
+class MaskArt : public Resources {
+ public:
+  MaskArt(float pitch, int& decoded) : pitch_(pitch), decoded_(decoded) {}
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view /*path*/) override { return {40, 40}; }
+  Bitmap decodeImage(std::string_view path) override {
+    if (path.starts_with("corrupt")) throw std::runtime_error("a corrupt file");
+    ++decoded_;
+    Bitmap left(40, 40);
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 20; ++x) left.at(x, y) = {255, 255, 255, 255};
+    }
+    return left;
+  }
+  std::unique_ptr<Typeface> decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) override {
+    struct Pitched : Typeface {
+      explicit Pitched(float pitch) : pitch(pitch) {}
+      float advance(char32_t /*code*/, float /*size*/) const override { return pitch; }
+      float pitch;
+    };
+    return std::make_unique<Pitched>(pitch_);
+  }
+
+ private:
+  float pitch_;
+  int& decoded_;
+};
+
+// What was measured of the art or found in it and kept for the next frame (a text's layout, the picture and the font
+// that a path resolves to, the mask read for touch) holds over every event of the epoch but other art in use: a
+// picture turned into a stand-in keeps its size and is the same picture, and no text measures one. Each event is told
+// to the epoch, and the art's are also made as a game makes them; a text measured on one art and then on another
+// takes the other's width.
+TEST(Epoch, WhatWasMeasuredOrFoundInTheArtIsUndoneByOtherArtInUseAlone) {
+  int decoded = 0;
+  std::optional<MaskArt> art(std::in_place, 10.0F, decoded);
+  std::optional<MaskArt> other;
+  auto lookups = [&] { return art->lookups() + (other ? other->lookups() : 0); };
+  struct Kept {
+    ui::TextCache<24> text{"ab"};
+    KnownPicture picture;
+    KnownFont font;
+    ui::Owned group = cui::newGroup();
+    MaskedGroup& masked = group->as<MaskedGroup>();
+  };
+  struct Cache {
+    const char* what;
+    /// Makes or confirms what it keeps; whether it found it kept.
+    std::function<bool(Kept&)> ask;
+  };
+  const Cache caches[] = {
+      {"a text's layout",
+       [](Kept& kept) {
+         if (kept.text.unchangedLayout(ui::AskedMoment::now())) return true;
+         kept.text.laidOut(TextStyle{&resources().font("a.ttf"), 24}, ui::TextReading::plain, ui::AskedMoment::now());
+         return false;
+       }},
+      {"the picture that a path resolves to",
+       [&](Kept& kept) {
+         const std::uint64_t before = lookups();
+         kept.picture.of("a.png");
+         return lookups() == before;
+       }},
+      {"the font behind a path",
+       [&](Kept& kept) {
+         const std::uint64_t before = lookups();
+         kept.font.of("a.ttf");
+         return lookups() == before;
+       }},
+      {"the mask read for touch",
+       [&](Kept& kept) {
+         const int before = decoded;
+         EXPECT_TRUE(kept.masked.showsChildrenAt({-10, 0}));
+         EXPECT_FALSE(kept.masked.showsChildrenAt({10, 0}));
+         return decoded == before;
+       }},
+  };
+  struct Happening {
+    const char* what;
+    std::function<void()> happen;
+    bool undoes;
+  };
+  auto told = [](epoch::Event event) { return [event] { epoch::happened(event); }; };
+  int corrupt = 0;
+  const Happening happenings[] = {
+      {"a write of a place not known", told(epoch::Event::placeUnknown), false},
+      {"an element shown or hidden", told(epoch::Event::shownChanged), false},
+      {"a picture turned into a stand-in", told(epoch::Event::artRevised), false},
+      {"other art in use", told(epoch::Event::artInUse), true},
+      {"another picture found corrupt as it is drawn",
+       [&] {
+         const Picture& picture = resources().picture("corrupt" + std::to_string(++corrupt) + ".png");
+         resources().pixelsOf(picture);
+         ASSERT_TRUE(picture.standIn);
+       },
+       false},
+      {"art made, and so in use", [&] { other.emplace(10.0F, decoded); }, true},
+  };
+  support::CapturedLog log;
+  for (const Cache& cache : caches) {
+    for (const Happening& happening : happenings) {
+      SCOPED_TRACE(std::string(cache.what) + ", then " + happening.what);
+      other.reset();
+      Kept kept;
+      kept.masked.mask = Path("mask.png");
+      cache.ask(kept);
+      EXPECT_TRUE(cache.ask(kept)) << "kept";
+      happening.happen();
+      EXPECT_EQ(cache.ask(kept), !happening.undoes);
+      EXPECT_TRUE(cache.ask(kept)) << "kept again";
+    }
+  }
+  // On art whose characters are as wide and then on other art, whose are twice as wide.
+  auto text = cUI::newText({.text = "ab", .font = "a.ttf"});
+  EXPECT_EQ(text->naturalSize().x, 20);
+  text->update(0);
+  other.emplace(20.0F, decoded);
+  EXPECT_EQ(text->naturalSize().x, 40);
+  text->update(0);
+  other.reset();
+  EXPECT_EQ(text->naturalSize().x, 20);
 }
 
 // A thread's first frames of more writes than any before it, as the room for their places grows, are what the tree
