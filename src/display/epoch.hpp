@@ -18,7 +18,7 @@ enum class Event : std::uint8_t {
   shownChanged,
   /// The Resources that the thread uses are others than it last worked out (resourcesGeneration).
   artInUse,
-  /// A picture of the Resources in use turned into a stand-in as its pixels failed (Resources::revision).
+  /// A picture of the Resources in use turned into a stand-in as its pixels failed (Resources::pixelsOf).
   artRevised,
 };
 inline constexpr std::size_t kEvents = 4;
@@ -37,12 +37,19 @@ inline constexpr Events kElementsKept = bitOf(Event::placeUnknown);
 /// compared, and so where each place lies, are those they were found among.
 inline constexpr Events kPlacesFound = bitOf(Event::placeUnknown) | bitOf(Event::shownChanged);
 /// What a frame, a view's content or a list was drawn or measured on (isArtAsAt): the frame before (Planner), a view's
-/// content measured and the range that `scrollTo` found (ScrollView), its state compared last, and where a list rests
-/// and the measures of its rows now.
+/// content measured and the range that `scrollTo` found (ScrollView), its state compared last, where a list rests and
+/// the measures of its rows now, and the frame that a camera played (sdl::Camera), which it plays again where a
+/// picture turned into a stand-in as it was drawn.
 inline constexpr Events kArtDrawn = bitOf(Event::artInUse) | bitOf(Event::artRevised);
-/// That the sizes the tree measures are as the frame before found them, so that its update may take what that frame
-/// left (FrameCount::isEveryChangeNoted): a picture that turns into a stand-in keeps its size.
+/// What was measured of the fonts and sizes of the art: that the sizes the tree measures are as the frame before found
+/// them, so that its update may take what that frame left (FrameCount::isEveryChangeNoted), and a text's layout and the
+/// style it was laid out in (ui::AskedMoment). A picture that turns into a stand-in keeps its size, and a text measures
+/// no picture.
 inline constexpr Events kArtMeasured = bitOf(Event::artInUse);
+/// What was found in the art by a path or a picture: the picture or the font that an element's path resolves to
+/// (KnownPicture, KnownFont), and the masks read for touch (MaskedGroup). They are of the Resources in use, and a
+/// picture that turns into a stand-in is the same picture, which a masked group then finds clipping nothing.
+inline constexpr Events kArtFound = bitOf(Event::artInUse);
 }  // namespace dependsOn
 
 /// A thread's clock: it advances as any event happens there, and keeps the epoch at which each last did. Each thread's
@@ -81,6 +88,16 @@ template <std::size_t... event>
 [[gnu::always_inline]] inline bool holds(Stamp at, Events events) {
   assert(at <= clock.now && "a cache's stamp is never ahead of the clock of its thread");
   return holdsOver(at, events, std::make_index_sequence<kEvents>());
+}
+
+/// Whether `at`, a stamp of this thread or of another, holds here over `events`: one of another thread never does.
+/// Other art in use happened as the thread's range began, when it first worked out its art: where `events` has it, a
+/// stamp before the range fails by that.
+[[gnu::always_inline]] inline bool holdsHere(Stamp at, Events events) {
+  if ((events & bitOf(Event::artInUse)) == 0) return isOwn(at) && holds(at, events);
+  assert(clock.changedAt[static_cast<std::size_t>(Event::artInUse)] > clock.begins &&
+         "a thread's art is worked out before anything asks whether a stamp holds by it");
+  return at <= clock.now && holds(at, events);
 }
 
 }  // namespace display::epoch

@@ -12,10 +12,10 @@ namespace {
 /// The masks read for touch, for the Resources in use. Touch comes on one thread, but pictures may be drawn on others.
 const Bitmap& maskPixelsOf(const Picture& picture) {
   thread_local std::map<const Picture*, Bitmap> read;
-  thread_local std::uint64_t generation = 0;
-  if (generation != resourcesGeneration()) {
+  thread_local epoch::Stamp readAt = 0;
+  if (!isArtAsAt(readAt, epoch::dependsOn::kArtFound)) {
     read.clear();
-    generation = resourcesGeneration();
+    readAt = artNow();
   }
   auto found = read.find(&picture);
   if (found == read.end()) {

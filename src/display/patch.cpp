@@ -96,7 +96,8 @@ void Object::drawAllPatched(std::span<const Owned> children, const Canvas& canva
     }
     if (child.hasChanged_ || child.hasChangedBelow_ || child.keepsDrawn_ || child.drawnCount_ == kRunTooLong ||
         patch.at + child.drawnCount_ > size) {
-      if (patch.ends && child.hasChanged_ && !child.isGroup_ && !child.keepsDrawn_) [[unlikely]] {
+      // A group that changed itself draws its whole tree anew, keeping nothing below it apart.
+      if (patch.ends && child.hasChanged_ && !child.keepsDrawn_) [[unlikely]] {
         KeptEnds& ends = *patch.ends;
         ends.keep(child, canvas, patch.now());
         ends.stamp = epoch::now();

@@ -1,6 +1,7 @@
 // The comparison of a frame whose writes lie in the elements that the patched frame before drew anew, each kept with
 // the canvas it was drawn on then: as a screen of several timers writes its texts, each costs about what one alone
-// does. The patcher draws them (display/patch.cpp).
+// does, and a group that moved, which draws its whole tree anew, about what drawing that tree does. The patcher draws
+// them (display/patch.cpp).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "display/canvas.hpp"
 #include "display/epoch.hpp"
+#include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/placesRoom.hpp"
 #include "display/writtenPlaces.hpp"
@@ -16,20 +18,21 @@ namespace display {
 
 namespace {
 
-/// Where `element` is among `kept`, or `kept.size()`: looked for on either side of `near` by turns, as writes in runs
-/// of the order drawn, or of its reverse, find each a step or two from the one after the last; each look counted in
-/// `looked`.
+/// Where `element`, or `orElse` where it is not null, is among `kept`, or `kept.size()`: looked for on either side of
+/// `near` by turns, as writes in runs of the order drawn, or of its reverse, find each a step or two from the one after
+/// the last; each look counted in `looked`.
 std::size_t nearestKept(std::span<const KeptEnds::End> kept, std::size_t near, const Object* element,
-                        std::uint64_t& looked) {
+                        const Object* orElse, std::uint64_t& looked) {
   const std::size_t size = kept.size();
   near = std::min(near, size);
+  auto isOne = [&](std::size_t at) { return kept[at].element == element || kept[at].element == orElse; };
   for (std::size_t step = 0; step <= size; ++step) {
     const std::size_t after = near + step, before = near + size - step;
-    if (after < size + near && kept[after % size].element == element) {
+    if (after < size + near && isOne(after % size)) {
       looked += 2 * step + 1;
       return after % size;
     }
-    if (step > 0 && kept[before % size].element == element) {
+    if (step > 0 && isOne(before % size)) {
       looked += 2 * step + 2;
       return before % size;
     }
@@ -52,10 +55,19 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
   }
   const std::span<KeptEnds::End> kept = ends.ends;
   for (KeptEnds::End& end : kept) end.written = 0;
-  // Each written lies in a text that was shown and compared as known, of a kind that notes its writes. A screen of
-  // timers writes them in the order they draw, or in runs of that order, as one field of each building after another:
-  // each is looked for from where the run leads, so that a run costs a step a write.
+  // Each written lies in an element that was shown and compared as known, of a kind that notes its writes, or below a
+  // group kept so that drew all its children, and draws its whole tree on its canvas: a group that changed drew so in
+  // the patched frame that kept it, and nothing below it was kept apart. A screen of timers writes them in the order
+  // they draw, or in runs of that order, as one field of each building after another: each is looked for from where the
+  // run leads, so that a run costs a step a write, where it lies in the end or in the group of the end just below it.
   ScratchPlaces<std::uint8_t> endOf(places.size());
+  // What was written in or below a group kept, marked as markWritten would once each is found.
+  struct InGroup {
+    Object* written;
+    const Object* group;
+  };
+  ScratchPlaces<InGroup> inGroups(places.size());
+  std::size_t writtenInGroups = 0;
   static_assert(KeptEnds::kMost <= 256);
   // The end that the one before leads to is where the one before it lay as far on again (`stride`), as in a run of
   // the order drawn, of every other end drawn, or of their reverse.
@@ -67,30 +79,52 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
     if (at == found.places || found.in[at] == nullptr) return false;
     nextFound = at + 1;
     const Object* const in = found.in[at];
+    const Object* const above = in->parent_;
     std::size_t next = last + static_cast<std::size_t>(stride);
-    if (next < kept.size() && kept[next].element == in) {
+    if (next < kept.size() && (kept[next].element == in || kept[next].element == above)) {
       ++found.looked;
     } else {
-      next = nearestKept(kept, next, in, found.looked);
+      next = nearestKept(kept, next, in, above, found.looked);
+      // Deeper in a group kept, as a text in a panel of a building that moved.
+      for (const Object* group = above && above != this ? above->parent_ : nullptr;
+           next == kept.size() && group != nullptr && group != this; group = group->parent_) {
+        next = nearestKept(kept, last, group, nullptr, found.looked);
+      }
       if (next == kept.size()) return false;
     }
     stride = each == 0 ? 1 : static_cast<std::ptrdiff_t>(next - last);
     last = next;
-    if (in->isGroup_ || in->keepsDrawn_ || !in->addsDrawnState_ || !in->notesWrites_ || !in->wasShown_ ||
-        in->drawnState_ == 0 || in->isComparedEachFrame_ || !in->isPresent() || in->drawnCount_ == kRunTooLong) {
-      return false;
-    }
-    // A text written again counts once, as its places are the one written first.
-    endOf[each] = static_cast<std::uint8_t>(next);
     KeptEnds::End& end = kept[next];
+    const Object& element = *end.element;
+    // A text written again counts once, as its places are the one written first; a group takes none of them.
+    endOf[each] = static_cast<std::uint8_t>(next);
     if (end.written == 0) {
+      if (element.keepsDrawn_ || !element.addsDrawnState_ || !element.notesWrites_ || !element.wasShown_ ||
+          element.drawnState_ == 0 || element.isComparedEachFrame_ || !element.isPresent() ||
+          element.drawnCount_ == kRunTooLong || (element.isGroup_ && !element.wasAllDrawn_)) {
+        return false;
+      }
       end.firstWritten = place, end.written = 1, ++endsWritten;
-    } else if (place != end.firstWritten) {
+    } else if (place != end.firstWritten && !element.isGroup_) {
       writtenAgain += end.written++ == 1;
+    }
+    if (element.isGroup_) {
+      if (in->keepsDrawn_ || in->isComparedEachFrame_) return false;
+      inGroups[writtenInGroups++] = {const_cast<Object*>(in), &element};
     }
   }
   // Where they lie in one, the way to it is kept instead (checkWrittenIn), which draws less.
   if (endsWritten < 2) return false;
+  // Each written in a group kept is marked, and each group from it up to that one holds writes below it, as in several
+  // of its children, so that the group's comparison visits every child marked and compares only those.
+  for (const InGroup& each : inGroups.first(writtenInGroups)) {
+    each.written->isWritten_ = 1;
+    for (Object* below = each.written; below != each.group;) {
+      Group* const above = below->parent_;
+      above->isWrittenBelow_ = above->isWrittenInSeveral_ = 1;
+      below = above;
+    }
+  }
   // The places of each end written at more than one are gathered by end, in the order written, in one pass: those of
   // the end at `index` from `startOf[index]` on in `byEnd`.
   ScratchPlaces<const void*> byEnd(writtenAgain != 0 ? places.size() : 0);
@@ -104,13 +138,18 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
     for (std::size_t each = 0; each < places.size(); ++each) byEnd[filled[endOf[each]]++] = places[each];
   }
   // The groups above them were not written, and are left as their last comparison found them. Each takes its own
-  // places as its text's, comparing nothing else; one that doesn't is compared as checkDrawn compares it.
+  // places as its text's, comparing nothing else; one that doesn't is compared as checkDrawn compares it, and so is a
+  // group, as marked: it draws what changed in it, or its whole tree where it changed itself.
   bool changed = false;
   for (std::size_t index = 0; index < kept.size(); ++index) {
     KeptEnds::End& end = kept[index];
     auto& element = const_cast<Object&>(*end.element);
     if (end.written == 0) {
       element.hasChanged_ = element.hasChangedBelow_ = 0;
+      continue;
+    }
+    if (element.isGroup_) {
+      changed = element.checkDrawn(isEveryWriteNoted, true) || changed;
       continue;
     }
     const std::span<const void* const> own =

@@ -200,8 +200,9 @@ inline bool Planner::areWritesIdleAtEnds() const {
     return false;
   }
   const std::span<const KeptEnds::End> kept = ends_.ends;
-  std::size_t next = 0;
-  for (const void* place : std::span(writes::places, noted)) {
+  // Whether `place` is the text of an end, taken in place as wide as it was: looked for from the end at `next` on,
+  // which it leaves at the end after it.
+  auto isIdleAt = [kept](const void* place, std::size_t& next) {
     Object::SizeKeepingWrites text;
     if (next < kept.size()) text = kept[next].element->sizeKeepingWrites();
     if (text.place != place) {
@@ -215,8 +216,15 @@ inline bool Planner::areWritesIdleAtEnds() const {
     }
     if (!text.isAsCompared || kept[next].element->isGroup_) return false;
     ++next;
-  }
-  return true;
+    return true;
+  };
+  // A frame that writes other fields after its texts, as the other fields of the buildings whose names count down,
+  // is told by its last write, before each text is looked for.
+  const std::span<const void* const> places(writes::places, noted);
+  std::size_t next = kept.size() - 1;
+  if (!isIdleAt(places.back(), next)) return false;
+  next = 0;
+  return std::ranges::all_of(places, [&](const void* place) { return isIdleAt(place, next); });
 }
 
 [[gnu::always_inline]] inline ScrollView* Planner::viewLeftByScrollTo() const {

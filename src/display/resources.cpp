@@ -325,13 +325,13 @@ std::uint64_t resourcesInUse::workOutGeneration() { return ResourcesOfThreads::a
 
 const Picture& KnownPicture::lookUp(std::string_view path, Role role, CallSite asker) const {
   picture_ = &resources(asker).picture(path, role);
-  generation_ = resourcesGeneration();
+  foundAt_ = artNow();
   return *picture_;
 }
 
 const Font& KnownFont::lookUp(std::string_view path, CallSite asker) const {
   kept_ = &resources(asker).keptFont(path);
-  generation_ = resourcesGeneration();
+  foundAt_ = artNow();
   return *kept_->second.font;
 }
 
@@ -416,7 +416,6 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
       failed.standIn = standInFor(failed.path, failed.role);
       failed.standIn->size = failed.size;
     }
-    ++revision_;
     epoch::happened(epoch::Event::artRevised);
     return {};
   }

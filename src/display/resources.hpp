@@ -66,10 +66,9 @@ class Resources {
   const Picture& picture(std::string_view path, Role role = Role::image);
   /// Reads and decodes a picture's pixels, as it is first drawn. If that fails, or the picture is larger than
   /// `largestSide` by its header or as decoded, it gives a warning and an empty bitmap, and the picture turns into a
-  /// stand-in of the same size. The bitmap may differ in size from the header read before, if the file has changed.
+  /// stand-in of the same size, an event of the calling thread's epoch (epoch::Event::artRevised). The bitmap may
+  /// differ in size from the header read before, if the file has changed.
   Bitmap pixelsOf(const Picture& picture, int largestSide = std::numeric_limits<int>::max());
-  /// Grows whenever a picture turns into a stand-in: a frame made before then is out of date.
-  std::uint64_t revision() const { return revision_; }
   /// A bitmap font if the path ends in ".fnt", else a typeface.
   const Font& font(std::string_view path) { return *keptFont(path).second.font; }
   /// What a font's path gives, and the font file it opened, if any.
@@ -129,7 +128,6 @@ class Resources {
   std::shared_ptr<const Thread> thread_;
   /// Its serial number, for a glance without the lock at whether the calling thread is that one.
   std::atomic<std::uint64_t> threadSerial_;
-  std::uint64_t revision_ = 0;
   std::uint64_t lookups_ = 0;
   std::map<Role, ByPath<Picture>> pictures_;
   ByPath<FontFile> fonts_;
@@ -210,9 +208,10 @@ inline Resources& resources(CallSite asker = {}) {
 }
 
 /// Grows whenever the Resources in use on the calling thread change: when one is made or goes, or the thread takes
-/// those of another. What a path resolved to before then may be another thing now, or gone. Two threads never have the
-/// same number, so a tree that comes from another thread looks its paths up anew. Inline, as every picture and font
-/// that a frame folds asks it: a load of the thread's own number and of the count of changes.
+/// those of another, each an event of its epoch (epoch::Event::artInUse). What a path resolved to before then may be
+/// another thing now, or gone. Two threads never have the same number. Inline, as every picture and font that a frame
+/// folds asks it, through `isArtAsAt`, to work out first what the thread uses: a load of the thread's own number and of
+/// the count of changes.
 inline std::uint64_t resourcesGeneration() {
   const resourcesInUse::Generation& known = resourcesInUse::generation;
   if (known.seen == resourcesInUse::changes.load(std::memory_order_acquire)) [[likely]] {
@@ -234,7 +233,7 @@ inline epoch::Stamp artNow() {
 /// count of changes and of the clock.
 [[gnu::always_inline]] inline bool isArtAsAt(epoch::Stamp at, epoch::Events events = epoch::dependsOn::kArtDrawn) {
   resourcesGeneration();
-  return epoch::isOwn(at) && epoch::holds(at, events);
+  return epoch::holdsHere(at, events);
 }
 
 /// Whether two texts are the same. Inline, a word at a time, as a frame compares each picture's and font's path with
@@ -269,7 +268,8 @@ inline epoch::Stamp artNow() {
 /// The picture that an element's path resolves to, kept while the path, the role and the Resources in use stay the
 /// same, so that a still frame looks nothing up by path. It is looked up, and kept, where it is first asked for after
 /// any of them changed: as a frame folds what its owner draws from, or as the owner is measured. Only the thread whose
-/// Resources are in use asks, as only it measures and draws.
+/// Resources are in use asks, as only it measures and draws; what it found holds on that thread alone, so a tree that
+/// comes from another thread looks its paths up anew.
 class KnownPicture {
  public:
   /// The picture that the path resolves to in that role now.
@@ -286,14 +286,15 @@ class KnownPicture {
 
  private:
   bool isFor(std::string_view path, Role role) const {
-    return picture_ && generation_ == resourcesGeneration() && picture_->role == role &&
+    return isArtAsAt(foundAt_, epoch::dependsOn::kArtFound) && picture_->role == role &&
            isSameText(picture_->path, path);
   }
   /// Looks the picture up and keeps it; `asker` is named where the Resources may not be asked.
   const Picture& lookUp(std::string_view path, Role role, CallSite asker) const;
 
   mutable const Picture* picture_ = nullptr;
-  mutable std::uint64_t generation_ = 0;
+  /// When it was found, by `artNow`; 0, of no thread, before.
+  mutable epoch::Stamp foundAt_ = 0;
 };
 
 /// The font behind an element's path, kept as KnownPicture keeps a picture. The path it was found by is the one that
@@ -314,12 +315,12 @@ class KnownFont {
 
  private:
   bool isFor(std::string_view path) const {
-    return kept_ && generation_ == resourcesGeneration() && isSameText(kept_->first, path);
+    return isArtAsAt(foundAt_, epoch::dependsOn::kArtFound) && isSameText(kept_->first, path);
   }
   const Font& lookUp(std::string_view path, CallSite asker) const;
 
   mutable const Resources::KeptFont* kept_ = nullptr;
-  mutable std::uint64_t generation_ = 0;
+  mutable epoch::Stamp foundAt_ = 0;
 };
 
 }  // namespace display

@@ -62,8 +62,7 @@ std::optional<Box> TextLayout::drawnWithin(float outline) const {
       top{ink.top.r, ink.top.g, ink.top.b},
       bottom{ink.bottom.r, ink.bottom.g, ink.bottom.b},
       topRest(ink.top.a | std::uint32_t{ink.top.isGiven} << 8),
-      bottomRest(ink.bottom.a | std::uint32_t{ink.bottom.isGiven} << 8),
-      generation(resourcesGeneration()) {}
+      bottomRest(ink.bottom.a | std::uint32_t{ink.bottom.isGiven} << 8) {}
 
 [[gnu::always_inline]] inline bool TextLayout::DrawnAt::operator==(const DrawnAt& other) const {
   // Compared as words, bit for bit: a NaN is the same as itself, and -0 another than 0.

@@ -311,14 +311,13 @@ class TextLayout : private TextLayoutFindings {
   void placeNothing();
 
   /// Of a draw, all that picks the cells of a line that can show and the ink that they are filled with, but for the
-  /// layout itself and where its canvas shows: the canvas's transform and alpha, the corner, the ink, and the Resources
-  /// in use, bit for bit.
+  /// layout itself and where its canvas shows: the canvas's transform and alpha, the corner and the ink, bit for bit.
+  /// The art is the layout's, whose font draws them: on other Resources it is laid out anew, forgetting what it picked.
   struct DrawnAt {
     float transform[6], corner[2], alpha, outline;
     /// Each colour's red, green and blue, then its opacity and whether it is given.
     float top[3], bottom[3];
     std::uint32_t topRest, bottomRest;
-    std::uint64_t generation;
 
     DrawnAt(const Canvas& canvas, Vec corner, const Ink& ink);
     bool operator==(const DrawnAt& other) const;

@@ -27,12 +27,12 @@ const display::Bitmap& Camera::shoot(display::Stage& stage) {
     picture_ = display::Bitmap(width, height);
   }
   SDL_SetRenderTarget(gpu_.renderer(), film_.get());
-  std::uint64_t revision = display::resources().revision();
+  const display::epoch::Stamp drawnAt = display::artNow();
   // The same stage gives the same picture, whatever was shot before.
   renderer_.forgetThePast();
   renderer_.play(stage.frame(), stage.size(), {});
-  // A picture that fails as it is first drawn has a stand-in from then on.
-  if (display::resources().revision() != revision) {
+  // A picture that fails as it is first drawn has a stand-in from then on, which the frame then draws.
+  if (!display::isArtAsAt(drawnAt, display::epoch::dependsOn::kArtDrawn)) {
     renderer_.forgetThePast();
     renderer_.play(stage.frame(), stage.size(), {});
   }

@@ -131,13 +131,8 @@ display::writes::Noted TextCache<Capacity>::notedWhenAsked() const {
 
 bool AskedMoment::isUnchangedInAt(const AskedMoment& now, const void* place, const void* element,
                                   std::size_t bytes) const {
-  // As isUnchangedAt.
-  if (generation != now.generation || noted >= display::writes::kUnknown) return false;
-  if (now.writes == writes) {
-    if (now.noted == noted) return true;
-  } else if (now.writes != writes + 1 || now.noted != 0) {
-    return false;
-  }
+  const Since told = since(now, place);
+  if (told != Since::writesToLookAt) return told == Since::unchanged;
   return display::heldPlaces::isUnwrittenInSince(element, bytes, place, writes, noted);
 }
 
@@ -181,7 +176,7 @@ template <class IsUnchanged>
   text_.assignWithoutNoting(text);
   isChanged_ = true;
   display::noteWrite(this);
-  // Taken in place, it stands as it would be laid out now, in the same Resources: only what is written from here on
+  // Taken in place, it stands as it would be laid out now, on the same art: only what is written from here on
   // may change that.
   if (asked) asked->writes = display::writes::count, asked->noted = display::writes::noted;
 }

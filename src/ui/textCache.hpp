@@ -77,31 +77,47 @@ class HeldLayout {
 static_assert(sizeof(HeldLayout) == sizeof(void*));
 
 /// What a text's layout may have been made from that can change, as it stood on the calling thread when the layout was
-/// asked for: the count of the writes noted (display/field.hpp) and the generation of the Resources in use.
+/// asked for: the count of the writes noted (display/field.hpp) and the art in use, by the epoch.
 struct AskedMoment {
-  std::uint64_t writes = 0, generation = 0;
+  std::uint64_t writes = 0;
+  /// The epoch then, the art in use worked out (display::artNow).
+  display::epoch::Stamp artAt = 0;
   /// Writes noted and not yet counted then; display::writes::kUnknown where there is no telling what was written.
   display::writes::Noted noted = 0;
 
   /// The moment now.
-  static AskedMoment now() { return {display::writes::count, display::resourcesGeneration(), display::writes::noted}; }
-  /// Whether it is known that `now` follows it with no write noted on the calling thread between, or none but to
-  /// `place` where that is given, or at one of `unread`, in the same Resources: whatever is made only of fields, texts
-  /// and art, but for what lies at `place` and `unread`, is as it was.
-  /// The same, where every write noted outside the `bytes` of `element`, which holds `place`, is let pass too.
-  bool isUnchangedInAt(const AskedMoment& now, const void* place, const void* element, std::size_t bytes) const;
-  bool isUnchangedAt(const AskedMoment& now, const void* place = nullptr,
-                     std::span<const void* const> unread = {}) const {
-    if (generation != now.generation || noted >= display::writes::kUnknown) return false;
+  static AskedMoment now() { return {display::writes::count, display::artNow(), display::writes::noted}; }
+  /// What the art and the counts alone tell of whether `now`, a moment since on the calling thread, follows it on the
+  /// same art with no write noted between, or none but to `place` where that is given: that it does, that it may not,
+  /// or that the writes noted since are to be looked at.
+  enum class Since : std::uint8_t { unchanged, changed, writesToLookAt };
+  Since since(const AskedMoment& now, const void* place) const {
+    // The art as at `now`, which worked out what the thread uses (isArtAsAt): at once where no event happened since.
+    if ((artAt != now.artAt && !display::epoch::holdsHere(artAt, display::epoch::dependsOn::kArtMeasured)) ||
+        noted >= display::writes::kUnknown) {
+      return Since::changed;
+    }
     // Nothing noted since, as a draw finds after its measure, or writes noted since and no place to allow, at once.
     if (now.writes == writes) {
-      if (now.noted == noted || !place) return now.noted == noted;
+      if (now.noted == noted) return Since::unchanged;
+      if (!place) return Since::changed;
     } else if (now.writes != writes + 1 || now.noted != 0) {
-      return false;
+      return Since::changed;
     }
+    return Since::writesToLookAt;
+  }
+  /// Whether it is known that `now` follows it with no write noted on the calling thread between, or none but to
+  /// `place` where that is given, or at one of `unread`, in the same art: whatever is made only of fields, texts and
+  /// art, but for what lies at `place` and `unread`, is as it was.
+  bool isUnchangedAt(const AskedMoment& now, const void* place = nullptr,
+                     std::span<const void* const> unread = {}) const {
+    const Since told = since(now, place);
+    if (told != Since::writesToLookAt) return told == Since::unchanged;
     return unread.empty() ? display::isUnwrittenSince(writes, noted, place)
                           : display::isUnwrittenSince(writes, noted, place, unread);
   }
+  /// As `isUnchangedAt`, where every write noted outside the `bytes` of `element`, which holds `place`, passes too.
+  bool isUnchangedInAt(const AskedMoment& now, const void* place, const void* element, std::size_t bytes) const;
 };
 
 /// An element's text and its layout, made when it is first needed and kept until the text, its reading or its style

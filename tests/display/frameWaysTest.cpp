@@ -15,15 +15,18 @@
 
 #include "display/epoch.hpp"
 #include "display/hitTest.hpp"
+#include "display/maskedGroup.hpp"
 #include "display/planner.hpp"
 #include "display/resources.hpp"
 #include "display/stage.hpp"
+#include "display/textLayout.hpp"
 #include "display/writtenPlaces.hpp"
 #include "support/frameChanges.hpp"
 #include "support/searchMap.hpp"
 #include "ui/bmText.hpp"
 #include "ui/cUI.hpp"
 #include "ui/text.hpp"
+#include "ui/textCache.hpp"
 
 namespace {
 
@@ -62,7 +65,8 @@ class Dial : public Object {
 
 /// The building map scrolled to its middle, its view at rest, and the names of its buildings that show.
 struct Map {
-  Map() {
+  /// Under a parent upright, or turned and scaled as given.
+  explicit Map(float rotation = 0, float xScale = 1, float yScale = 1) : map{rotation, xScale, yScale} {
     map.view->scrollTo(kX, middle);
     for (int frame = 0; frame < 3; ++frame) map.stage.frame(1 / 60.0F);
     auto& buildings = map.view->child<Group>("Group_6").child<Group>("_gBuild");
@@ -92,7 +96,7 @@ struct Map {
     }
   }
 
-  support::SearchMapUnderAParent map{0, 1, 1};
+  support::SearchMapUnderAParent map;
   const double middle = map.view->scrollRange(kX) / 2;
   std::vector<ui::Label*> shown;
 };
@@ -126,8 +130,8 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
        },
        bitOf(passedOver) | bitOf(drawnAtEnds)},
       {"forty places written, more than the thread keeps in its own storage",
-       [](Map& on, int i) { on.writePlaces(40, i); }, bitOf(patched)},
-      {"two hundred places written", [](Map& on, int i) { on.writePlaces(200, i); }, bitOf(patched)},
+       [](Map& on, int i) { on.writePlaces(40, i); }, bitOf(drawnAtEnds)},
+      {"two hundred places written", [](Map& on, int i) { on.writePlaces(200, i); }, bitOf(drawnAtEnds)},
       {"a field written as it was", [](Map& on, int) { on.shown[0]->x = on.shown[0]->x.get(); }, bitOf(unchanged)},
       {"a building moved to and fro",
        [](Map& on, int i) { on.shown[0]->parent()->y = static_cast<float>(200 + i % 2); }, bitOf(patched)},
@@ -178,6 +182,69 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
     const DrawList& frame = on.map.stage.frame(1 / 60.0F);
     EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before)), waysOf(each.ways));
     EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "");
+  }
+}
+
+// A frame of texts written and buildings moved, as a screen whose timers count down while its buildings bob, draws
+// each building that moved whole, with what was written in it, on the canvas that the patched frame before kept for
+// it, as it keeps those of the texts: under a parent upright, mirrored or turned, with a building that moves only in
+// every other frame and has a tip faded in the others, and with a clock in a panel of a building that moves. Each
+// frame is what the tree draws anew.
+TEST(FrameWays, BuildingsMovedAmongTextsWrittenAreDrawnAtTheirEnds) {
+  auto building = [](Map& on, std::size_t at) -> Group& { return *on.shown[at]->parent(); };
+  auto names = [](Map& on, int i) {
+    for (std::size_t each = 0; each < on.shown.size(); ++each)
+      on.shown[each]->setText(countdown(i + 7 * static_cast<int>(each)));
+  };
+  auto bob = [](Object& element, int i) { element.y = element.y.get() + (i % 2 == 0 ? 1.0F : -1.0F); };
+  struct Case {
+    const char* what;
+    float rotation, xScale;
+    std::function<void(Map&, int)> step;
+  };
+  const auto namesAndFirstMoved = [&](Map& on, int i) {
+    names(on, i);
+    bob(building(on, 0), i);
+  };
+  const Case cases[] = {
+      {"the names written, the first building moved", 0, 1, namesAndFirstMoved},
+      {"the same under a mirrored parent", 0, -1, namesAndFirstMoved},
+      {"the same under a turned parent", 180, 1, namesAndFirstMoved},
+      {"the names written, two buildings moved, one in every other frame, its tip faded in the others", 0, 1,
+       [&](Map& on, int i) {
+         names(on, i);
+         bob(building(on, 1), i);
+         Group& other = building(on, 0);
+         other.y = static_cast<float>(200 + i / 2 % 2);
+         other.child("imgGet").alpha = (i + 1) / 2 % 2 == 0 ? 0.75F : 0.5F;
+       }},
+      {"the names written, a building moved with a clock in a panel of it written", 0, -1,
+       [&](Map& on, int i) {
+         Group& moved = building(on, 0);
+         if (i == 0) {
+           auto& panel = moved.insertWithTag("panel", cUI::newGroup()).as<Group>();
+           panel.insertWithTag("clock", cUI::newText({.text = countdown(0)}));
+         }
+         names(on, i);
+         bob(moved, i);
+         moved.child<Group>("panel").child<ui::Text>("clock").setText(countdown(i + 3));
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Map on(each.rotation, each.xScale);
+    ASSERT_GE(on.shown.size(), 3U);
+    // The first frame walks down to what changed and keeps the canvases the next ones draw on.
+    for (int i = 0; i < 8; ++i) {
+      const FrameWays before = on.map.stage.waysTaken();
+      each.step(on, i);
+      const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+      const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
+      if (i >= 2) {
+        EXPECT_EQ(waysOf(ways), waysOf(bitOf(FrameWay::drawnAtEnds))) << "frame " << i;
+      }
+      EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
+    }
   }
 }
 
@@ -305,6 +372,135 @@ TEST(Epoch, ArtStampedOnOneThreadHoldsOnNoOther) {
   EXPECT_TRUE(isTheirsAsAtThere);
   EXPECT_FALSE(isArtAsAt(theirs));
   EXPECT_TRUE(isArtAsAt(mine));
+}
+
+/// Art whose pictures are 40 by 40, whose pixels are opaque in the left half alone, and whose font sets each character
+/// `pitch` wide; the pixels of those named "corrupt..." fail to decode, as a corrupt file's do. It counts the pictures
+/// it decodes.
+class MaskArt : public Resources {
+ public:
+  MaskArt(float pitch, int& decoded) : pitch_(pitch), decoded_(decoded) {}
+  bool hasArt() const override { return true; }
+
+ protected:
+  std::string readFile(std::string_view /*path*/) override { return {}; }
+  Vec measureImage(std::string_view /*path*/) override { return {40, 40}; }
+  Bitmap decodeImage(std::string_view path) override {
+    if (path.starts_with("corrupt")) throw std::runtime_error("a corrupt file");
+    ++decoded_;
+    Bitmap left(40, 40);
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 20; ++x) left.at(x, y) = {255, 255, 255, 255};
+    }
+    return left;
+  }
+  std::unique_ptr<Typeface> decodeTypeface(std::string_view /*path*/, std::string /*bytes*/) override {
+    struct Pitched : Typeface {
+      explicit Pitched(float pitch) : pitch(pitch) {}
+      float advance(char32_t /*code*/, float /*size*/) const override { return pitch; }
+      float pitch;
+    };
+    return std::make_unique<Pitched>(pitch_);
+  }
+
+ private:
+  float pitch_;
+  int& decoded_;
+};
+
+// What was measured of the art or found in it and kept for the next frame (a text's layout, the picture and the font
+// that a path resolves to, the mask read for touch) holds over every event of the epoch but other art in use: a
+// picture turned into a stand-in keeps its size and is the same picture, and no text measures one. Each event is told
+// to the epoch, and the art's are also made as a game makes them; a text measured on one art and then on another
+// takes the other's width.
+TEST(Epoch, WhatWasMeasuredOrFoundInTheArtIsUndoneByOtherArtInUseAlone) {
+  int decoded = 0;
+  std::optional<MaskArt> art(std::in_place, 10.0F, decoded);
+  std::optional<MaskArt> other;
+  auto lookups = [&] { return art->lookups() + (other ? other->lookups() : 0); };
+  struct Kept {
+    ui::TextCache<24> text{"ab"};
+    KnownPicture picture;
+    KnownFont font;
+    ui::Owned group = cui::newGroup();
+    MaskedGroup& masked = group->as<MaskedGroup>();
+  };
+  struct Cache {
+    const char* what;
+    /// Makes or confirms what it keeps; whether it found it kept.
+    std::function<bool(Kept&)> ask;
+  };
+  const Cache caches[] = {
+      {"a text's layout",
+       [](Kept& kept) {
+         if (kept.text.unchangedLayout(ui::AskedMoment::now())) return true;
+         kept.text.laidOut(TextStyle{&resources().font("a.ttf"), 24}, ui::TextReading::plain, ui::AskedMoment::now());
+         return false;
+       }},
+      {"the picture that a path resolves to",
+       [&](Kept& kept) {
+         const std::uint64_t before = lookups();
+         kept.picture.of("a.png");
+         return lookups() == before;
+       }},
+      {"the font behind a path",
+       [&](Kept& kept) {
+         const std::uint64_t before = lookups();
+         kept.font.of("a.ttf");
+         return lookups() == before;
+       }},
+      {"the mask read for touch",
+       [&](Kept& kept) {
+         const int before = decoded;
+         EXPECT_TRUE(kept.masked.showsChildrenAt({-10, 0}));
+         EXPECT_FALSE(kept.masked.showsChildrenAt({10, 0}));
+         return decoded == before;
+       }},
+  };
+  struct Happening {
+    const char* what;
+    std::function<void()> happen;
+    bool undoes;
+  };
+  auto told = [](epoch::Event event) { return [event] { epoch::happened(event); }; };
+  int corrupt = 0;
+  const Happening happenings[] = {
+      {"a write of a place not known", told(epoch::Event::placeUnknown), false},
+      {"an element shown or hidden", told(epoch::Event::shownChanged), false},
+      {"a picture turned into a stand-in", told(epoch::Event::artRevised), false},
+      {"other art in use", told(epoch::Event::artInUse), true},
+      {"another picture found corrupt as it is drawn",
+       [&] {
+         const Picture& picture = resources().picture("corrupt" + std::to_string(++corrupt) + ".png");
+         resources().pixelsOf(picture);
+         ASSERT_TRUE(picture.standIn);
+       },
+       false},
+      {"art made, and so in use", [&] { other.emplace(10.0F, decoded); }, true},
+  };
+  support::CapturedLog log;
+  for (const Cache& cache : caches) {
+    for (const Happening& happening : happenings) {
+      SCOPED_TRACE(std::string(cache.what) + ", then " + happening.what);
+      other.reset();
+      Kept kept;
+      kept.masked.mask = Path("mask.png");
+      cache.ask(kept);
+      EXPECT_TRUE(cache.ask(kept)) << "kept";
+      happening.happen();
+      EXPECT_EQ(cache.ask(kept), !happening.undoes);
+      EXPECT_TRUE(cache.ask(kept)) << "kept again";
+    }
+  }
+  // On art whose characters are as wide and then on other art, whose are twice as wide.
+  auto text = cUI::newText({.text = "ab", .font = "a.ttf"});
+  EXPECT_EQ(text->naturalSize().x, 20);
+  text->update(0);
+  other.emplace(20.0F, decoded);
+  EXPECT_EQ(text->naturalSize().x, 40);
+  text->update(0);
+  other.reset();
+  EXPECT_EQ(text->naturalSize().x, 20);
 }
 
 // A thread's first frames of more writes than any before it, as the room for their places grows, are what the tree

@@ -188,12 +188,14 @@ TEST(Jpeg, OfMoreScansThanAllowedIsRefusedByItsMarkersBeforeAnyIsDecodedAndOneOf
 TEST_F(ArtFiles, APictureThatFailsAsItIsDrawnBecomesAStandInOfItsSize) {
   save("big.png", Bitmap(30, 20, kRed));
   const display::Picture& picture = assets.picture("big.png");
-  std::uint64_t revision = assets.revision();
+  const display::epoch::Stamp before = display::artNow();
 
   EXPECT_TRUE(assets.pixelsOf(picture, 16).pixels.empty());
   ASSERT_TRUE(picture.standIn);
   EXPECT_EQ(picture.standIn->size, (display::Vec{30, 20}));
-  EXPECT_GT(assets.revision(), revision);
+  // What was drawn before is stale; what was measured holds, as the stand-in keeps the picture's size.
+  EXPECT_FALSE(display::isArtAsAt(before, display::epoch::dependsOn::kArtDrawn));
+  EXPECT_TRUE(display::isArtAsAt(before, display::epoch::dependsOn::kArtMeasured));
   EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("larger than the 16 pixels a side that the GPU holds")));
 }
 

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "catalog/catalog.hpp"
@@ -184,6 +185,17 @@ TEST_F(WithArt, EachBadFileGivesOneWarningAndAStandIn) {
   for (const std::string& file : files) EXPECT_THAT(log.lines, testing::Contains(HasSubstr(file)));
   EXPECT_THAT(log.lines, testing::Contains(HasSubstr("../up.png: lies outside")));
   EXPECT_THAT(log.lines, testing::Contains(HasSubstr("link/x.png: link is a link, and no art is read through a link")));
+}
+
+// A picture whose header is sound and whose pixels fail as it is first drawn shows its stand-in in the first picture
+// taken of it: the camera plays the frame again on the art as it then stands.
+TEST_F(WithArt, APictureThatFailsAsItIsFirstDrawnShowsItsStandInInTheFirstPictureTaken) {
+  save("cut.png", square(40, kRed, kBlue, {0, 0, 20, 20}));
+  std::filesystem::resize_file(folder / "cut.png", std::filesystem::file_size(folder / "cut.png") - 30);
+  tree.insertWithTag("cut", newImage("cut.png")).sized(100, 100).at(100, 100);
+  const Bitmap& picture = shoot();
+  EXPECT_GT(std::ranges::count_if(picture.pixels, [](Rgba pixel) { return pixel != kNothing; }), 100 * 100 / 2);
+  EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("cut.png")));
 }
 
 TEST_F(WithArt, TheTextureCacheDropsWhatWasUnusedLongest) {
