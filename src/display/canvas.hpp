@@ -177,7 +177,7 @@ struct Patch {
   bool isSound = true;
   /// Where the frame keeps the canvas that the element at the end of the way to its writes is drawn on; null for none.
   KeptWay* way = nullptr;
-  /// Where the frame keeps the canvases that the elements it draws anew, not groups, are drawn on; null for none.
+  /// Where the frame keeps the canvases that the elements it draws anew are drawn on (KeptEnds); null for none.
   KeptEnds* ends = nullptr;
 
   std::size_t now() const { return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + shift); }
@@ -557,10 +557,10 @@ struct KeptWay {
   std::uint64_t drewNothingIn = 0;
 };
 
-/// The canvases that a patched frame drew the elements that changed on, not groups, each where it drew it: the next
-/// frame whose writes lie in those elements alone, each a text whose text alone was written, as a screen of several
-/// timers writes them, draws only those, each on its canvas (Object::drawAtEnds), so that each write costs about what
-/// one alone does.
+/// The canvases that a patched frame drew the elements that changed on, each where it drew it, a group that changed
+/// itself with its whole tree: the next frame whose writes lie in those elements alone, or below such a group, as a
+/// screen of several timers writes them, draws only those, each on its canvas (Object::drawAtEnds), so that each write
+/// costs about what one alone does.
 struct KeptEnds {
   struct End {
     const Object* element;
@@ -576,7 +576,7 @@ struct KeptEnds {
   /// No more than a frame keeps writes of known places: a frame that changed more draws them otherwise.
   static constexpr std::size_t kMost = 64;
   std::vector<End> ends;
-  /// Whether every element that the frame drew anew, not a group, is among them.
+  /// Whether every element that the frame drew anew, and not as part of a group kept, is among them.
   bool isWhole = false;
   std::uint64_t list = 0;
   /// When they were kept, as KeptWay::stamp.

@@ -42,7 +42,7 @@ class Patcher {
     isDrawn = Object::drawAtEnds(patch_, ends);
   } else {
     // Walked down to what changed, keeping the canvas of the element the writes lay in, where there is one, and of
-    // each element drawn anew that is not a group.
+    // each element drawn anew, a group that changed itself with its tree.
     kept.end = end;
     kept.canvas.reset();
     patch_.way = end ? &kept : nullptr;

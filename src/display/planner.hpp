@@ -34,7 +34,8 @@ enum class FrameWay : std::uint8_t {
   unchanged,
   /// Only the element at the end of the one way that the writes lay on, on the canvas kept for it (KeptWay).
   drawnAlone,
-  /// Only the texts that the frame before drew anew, each on the canvas kept for it (KeptEnds).
+  /// Only the elements that the frame before drew anew, a group that changed itself with its tree, each on the canvas
+  /// kept for it (KeptEnds).
   drawnAtEnds,
   /// Walked down to what changed, which draws aside and takes the place of its run in the frame before (Patch).
   patched,

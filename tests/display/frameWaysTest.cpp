@@ -201,6 +201,9 @@ TEST(FrameWays, BuildingsMovedAmongTextsWrittenAreDrawnAtTheirEnds) {
     const char* what;
     float rotation, xScale;
     std::function<void(Map&, int)> step;
+    /// Whether every frame after the first two is drawn at its ends; where not, as where a building that moved draws
+    /// other than as many commands as before, or is hidden, it is only what the tree draws anew.
+    bool isAtEnds = true;
   };
   const auto namesAndFirstMoved = [&](Map& on, int i) {
     names(on, i);
@@ -229,6 +232,18 @@ TEST(FrameWays, BuildingsMovedAmongTextsWrittenAreDrawnAtTheirEnds) {
          bob(moved, i);
          moved.child<Group>("panel").child<ui::Text>("clock").setText(countdown(i + 3));
        }},
+      {"the names written, a building moved, its name a glyph longer in every other frame", 0, 1,
+       [&](Map& on, int i) {
+         namesAndFirstMoved(on, i);
+         if (i % 2 == 1) on.shown[0]->setText(countdown(i) + "!");
+       },
+       false},
+      {"the names written, a building moved and hidden in every other frame", 0, 1,
+       [&](Map& on, int i) {
+         namesAndFirstMoved(on, i);
+         building(on, 0).isVisible = i % 2 == 0;
+       },
+       false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -240,7 +255,7 @@ TEST(FrameWays, BuildingsMovedAmongTextsWrittenAreDrawnAtTheirEnds) {
       each.step(on, i);
       const DrawList& frame = on.map.stage.frame(1 / 60.0F);
       const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
-      if (i >= 2) {
+      if (each.isAtEnds && i >= 2) {
         EXPECT_EQ(waysOf(ways), waysOf(bitOf(FrameWay::drawnAtEnds))) << "frame " << i;
       }
       EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
