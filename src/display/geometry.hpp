@@ -1,6 +1,8 @@
 // Points, boxes and transforms in the plane; y grows downwards.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace display {
@@ -39,8 +41,13 @@ struct Box {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
   }
   Box grown(float margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
-  /// The smallest box around both; an empty box doesn't count.
-  Box joined(Box other) const;
+  /// The smallest box around both; an empty box doesn't count. Inline, as a measure joins many.
+  Box joined(Box other) const {
+    if (isEmpty()) return other;
+    if (other.isEmpty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
   Box cutTo(Box other) const;
   bool operator==(const Box&) const = default;
 };
@@ -54,7 +61,12 @@ struct Transform {
 
   Vec operator()(Vec point) const { return xAxis * point.x + yAxis * point.y + origin; }
   /// The upright box around the image of `box`.
-  Box operator()(Box box) const;
+  Box operator()(Box box) const {
+    if (box.isEmpty()) return {};
+    Vec size{std::abs(xAxis.x) * box.width() + std::abs(yAxis.x) * box.height(),
+             std::abs(xAxis.y) * box.width() + std::abs(yAxis.y) * box.height()};
+    return Box::around((*this)(box.centre()), size);
+  }
   /// First `inner`, then this.
   Transform operator*(const Transform& inner) const {
     return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y, xAxis * inner.yAxis.x + yAxis * inner.yAxis.y,

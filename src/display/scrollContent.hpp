@@ -27,10 +27,14 @@ inline Box shownBox(const Object& child) { return child.transform()(child.bounds
 /// the bit of every edge that a frame reads, as measuring all would find, since a box joins the others' edges as the
 /// least and the greatest of them, in whatever order.
 ///
+/// Where the last step is a plain group too, it keeps the box of each of its children, and those of a plain group
+/// child's own, and measures again only what a place written since may have moved or sized (`measureLast`): the boxes
+/// of the others, joined again, are what measuring them would join.
+///
 /// It also keeps, for the places written, the element of the content that each lies in, by the rule that a stage's
-/// frame finds them by (display::heldPlaces), or the view itself where none does. That holds
-/// while every write since was of a known place, as no child was inserted, taken out or moved, none freed and none
-/// made.
+/// frame finds them by (display::heldPlaces), or the view itself where none does, and where that lies among the boxes
+/// kept. That holds while every write since was of a known place, as no child was inserted, taken out or moved,
+/// none freed and none made.
 class ScrollView::Way {
  public:
   /// Whether every place written is known to lie in the view, on the way, or below its last step: the first step
@@ -50,6 +54,7 @@ class ScrollView::Way {
   /// the view: whether there is one.
   bool learn(std::span<const void* const> placesWritten, const ScrollView& view) {
     depth_ = asks_ = 0;
+    areBoxesKept_ = false;
     ScratchPlaces<const void*> unknown(placesWritten.size());
     std::size_t unknowns = 0;
     auto findUnknown = [&] {
@@ -73,12 +78,15 @@ class ScrollView::Way {
       if (places_.size() < found_ + unknowns) {
         places_.resize(std::min(std::max(2 * places_.size(), found_ + unknowns), fits));
         in_.resize(places_.size());
+        sizes_.resize(places_.size());
+        lying_.resize(places_.size());
       }
       ScratchPlaces<const Object*> nearest(unknowns);
       std::fill_n(nearest.data(), unknowns, nullptr);
       findNearest(view, unknown.first(unknowns), nearest.first(unknowns));
       for (std::size_t each = 0; each < unknowns; ++each) {
         places_[found_] = unknown[each];
+        sizes_[found_] = sizesOf(unknown[each], nearest[each], view);
         in_[found_++] = nearest[each];
       }
     }
@@ -101,6 +109,8 @@ class ScrollView::Way {
     }
     if (!holder) return false;
     isMeasured_ = false;
+    touches_.clear();
+    texts_.clear();
     // The steps down to it, as far as each above the last is a plain group and there are not too many.
     depth_ = std::min(holderDepth, kDeepest);
     for (std::size_t step = holderDepth; step-- > 0; holder = holder->parent()) {
@@ -117,6 +127,24 @@ class ScrollView::Way {
       }
       others_[step] = box;
     }
+    // Where each place lies among the children of the last step, and theirs, where that is a plain group.
+    lasts_.clear();
+    children_.clear();
+    const Object& last = *steps_[depth_ - 1];
+    if (typeid(last) == typeid(Group)) {
+      for (const Owned& owned : last.asGroup()->children()) {
+        const Object& child = *owned;
+        children_.push_back(static_cast<std::uint32_t>(lasts_.size()));
+        lasts_.emplace_back().element = &child;
+        if (typeid(child) != typeid(Group)) continue;
+        for (const Owned& inner : child.asGroup()->children()) {
+          Kept& kept = lasts_.emplace_back();
+          kept.element = inner.get(), kept.isInner = 1, kept.owner = children_.back();
+        }
+        lasts_[children_.back()].inners = static_cast<std::uint32_t>(lasts_.size()) - children_.back() - 1;
+      }
+    }
+    for (std::size_t each = 0; each < found_; ++each) lying_[each] = lyingAmongLasts(in_[each], last);
     return true;
   }
 
@@ -139,7 +167,33 @@ class ScrollView::Way {
            std::ranges::all_of(placesWritten, [&](const void* place) { return place == last.place; });
   }
 
-  void forget() { depth_ = found_ = asks_ = 0; }
+  /// Whether none of the places written, each found where it lies, can have moved or sized a child of the view: each
+  /// is the view's, or one that sizes nothing (`Sizes::nothing`), or a text whose size is as the view last measured it
+  /// (`noteTextsMeasured`). Where `firstWritten` has just given a step for them, it knows already which may.
+  bool leavesBounds(std::span<const void* const> placesWritten, const ScrollView& view, bool isOnWay) const {
+    if (isOnWay) {
+      return touches_.empty() && std::ranges::all_of(texts_, [](const Touch& text) { return text.isAsMeasured(); });
+    }
+    return std::ranges::all_of(placesWritten, [&](const void* place) {
+      if (place == &view) return true;
+      const Object* const* in = lyingIn(place);
+      if (!in) return false;
+      const Sizes sizes = sizes_[static_cast<std::size_t>(in - in_.data())];
+      return sizes == Sizes::nothing || (sizes == Sizes::text && (*in)->sizeKeepingWrites().isAsMeasured);
+    });
+  }
+  /// Notes the texts written as measured, as the view has just measured all its content.
+  void noteTextsMeasured(std::span<const void* const> placesWritten, const ScrollView& view) const {
+    for (const void* place : placesWritten) {
+      const Object* const* in = place == &view ? nullptr : lyingIn(place);
+      if (in && sizes_[static_cast<std::size_t>(in - in_.data())] == Sizes::text) (*in)->noteSizeMeasured();
+    }
+  }
+
+  void forget() {
+    depth_ = found_ = asks_ = 0;
+    areBoxesKept_ = false;
+  }
   bool isKept() const { return depth_ > 0; }
   const Object& first() const { return *steps_[0]; }
 
@@ -149,7 +203,7 @@ class ScrollView::Way {
   /// Sets `isAsBefore` where the view's child shows as it did.
   Box reached(std::size_t firstWritten, bool& isAsBefore) {
     const Object& last = *steps_[depth_ - 1];
-    Box shown = last.isVisible ? shownBox(last) : Box();
+    Box shown = measureLast(last);
     last.noteSizeMeasured();
     isAsBefore = false;
     for (std::size_t step = depth_ - 1;; --step) {
@@ -178,10 +232,22 @@ class ScrollView::Way {
   /// As `firstWritten`, for places other than those it was last asked about.
   [[gnu::noinline]] int findFirstWritten(std::span<const void* const> placesWritten, const ScrollView& view) {
     std::size_t first = depth_;
+    // The places that may size something are gathered anew: till they are all found on the way, no answer is kept.
+    touches_.clear();
+    texts_.clear();
+    asks_ = 0;
+    answer_ = -1;
     for (const void* place : placesWritten) {
       if (place == &view) continue;
       const Object* const* in = lyingIn(place);
       if (!in) return -1;
+      const auto at = static_cast<std::size_t>(in - in_.data());
+      if (const Sizes sizes = sizes_[at]; sizes != Sizes::nothing) {
+        // A move is one of the element's own that is kept, or else it may size anything in the one kept.
+        const Lying lying = lying_[at];
+        const bool isMove = sizes == Sizes::moves && lying.isOwn;
+        (sizes == Sizes::text ? texts_ : touches_).push_back({lying.at, lying.inner, isMove, *in});
+      }
       if (!*in || *in == &view) continue;
       const std::size_t step = stepOf(**in);
       if (step == depth_) return -1;
@@ -192,6 +258,198 @@ class ScrollView::Way {
     std::copy(placesWritten.begin(), placesWritten.end(), asked_.begin());
     answer_ = static_cast<int>(first);
     return answer_;
+  }
+
+  /// Where the last step shows, as `shownBox` finds it. Of a plain group whose children's boxes it keeps, it measures
+  /// again only what a place written since may have moved or sized, once each: a child, or one of a plain group
+  /// child's, that lies where the place is; where the place is one of its own that only moves it, it places the box
+  /// it keeps of its bounds anew, and joins those of a plain group's children where one of them changed.
+  Box measureLast(const Object& last) {
+    if (lasts_.empty()) return last.isVisible ? shownBox(last) : Box();
+    // Hidden, it measures nothing, and the boxes kept are no longer known to hold.
+    if (!last.isVisible) {
+      areBoxesKept_ = false;
+      return {};
+    }
+    bool isChanged = !areBoxesKept_;
+    if (!areBoxesKept_) {
+      for (const std::uint32_t at : children_) measureWhole(at);
+      areBoxesKept_ = true;
+    } else {
+      ++rounds_;
+      taken_.clear();
+      // What each place needs of the one kept where it lies, and so of the child above that: a text only where it
+      // may have changed its size, noted as measured in this round.
+      for (const Touch& text : texts_) {
+        if (text.at == kNowhere || text.isAsMeasured()) continue;
+        text.in->noteSizeMeasured();
+        need(text, kMeasure);
+      }
+      for (const Touch& touch : touches_) {
+        if (touch.at != kNowhere) need(touch, touch.isMove ? kPlace : kMeasure);
+      }
+      // Then the children, each once, each of a plain group's own that changed joined again.
+      for (const std::uint32_t at : taken_) isChanged = settleChild(at) || isChanged;
+    }
+    if (isChanged) {
+      joined_ = Box();
+      for (const std::uint32_t at : children_) joined_ = joined_.joined(lasts_[at].shown);
+    }
+    return last.transform()(Transform::shift(last.asGroup()->childOrigin())(joined_));
+  }
+
+  /// A place written that may move or size something: where it lies among those kept, whether it only moves the one
+  /// kept there, and the element it lies in.
+  struct Touch {
+    std::uint32_t at, inner;
+    bool isMove;
+    const Object* in;
+    bool isAsMeasured() const { return in->sizeKeepingWrites().isAsMeasured; }
+  };
+  /// Where a child of the last step, or of one of them, is and lies, by the rule that `Group::childBounds` finds it
+  /// by: its bounds in its own coordinates, and the box around them where it shows, none where it is hidden.
+  struct Kept {
+    const Object* element = nullptr;
+    Box bounds, shown;
+    std::uint64_t round = 0;
+    std::uint8_t needs = 0;
+    std::uint8_t isInner = 0;
+    /// Of a child of the last step, how many of its own follow it; of one of those, where the child is.
+    std::uint32_t inners = 0, owner = 0;
+    /// Of a plain group, the one of its own that alone changed in this round, if one did; the one that alone changed
+    /// when it was last joined, if one did, and the box around the others.
+    std::uint32_t changed = kNowhere, hot = kNowhere;
+    Box others;
+  };
+  static constexpr std::uint8_t kPlace = 1, kJoin = 2, kMeasure = 4, kDone = 8;
+  static constexpr std::uint32_t kNowhere = UINT32_MAX;
+  /// The child of the last step kept at `at`, its needs begun anew where this round hadn't taken it yet.
+  Kept& take(std::uint32_t at) {
+    Kept& kept = lasts_[at];
+    if (kept.round != rounds_) {
+      kept.round = rounds_, kept.needs = 0;
+      taken_.push_back(at);
+    }
+    return kept;
+  }
+  /// Notes what `touch` needs of the child of the last step it lies in; one of the child's own is measured or placed
+  /// at once, where it wasn't so in this round, and the child is to join its own again where it shows otherwise.
+  [[gnu::always_inline]] void need(const Touch& touch, std::uint8_t needs) {
+    Kept& child = take(touch.at);
+    if (touch.inner == kNowhere) {
+      child.needs |= needs;
+      return;
+    }
+    Kept& inner = lasts_[touch.inner];
+    if (inner.round != rounds_) {
+      inner.round = rounds_, inner.needs = 0;
+    } else if ((inner.needs & kMeasure) != 0 || inner.needs == needs) {
+      return;
+    }
+    inner.needs |= needs;
+    const Box before = inner.shown;
+    needs == kMeasure ? measure(inner) : place(inner);
+    if (isSame(before, inner.shown)) return;
+    child.changed = (child.needs & kJoin) == 0 ? touch.inner : kNowhere;
+    child.needs |= kJoin;
+  }
+  /// Measures or places a child of the last step as it needs, once in a round, joining its own again where one of them
+  /// changed: whether it shows otherwise than it did.
+  bool settleChild(std::size_t at) {
+    Kept& kept = lasts_[at];
+    if ((kept.needs & (kPlace | kMeasure | kJoin)) == 0) return false;
+    const Box before = kept.shown;
+    if ((kept.needs & kMeasure) != 0) {
+      measureWhole(at);
+    } else {
+      if ((kept.needs & kJoin) != 0) kept.bounds = joinAgain(at);
+      place(kept);
+    }
+    kept.needs = kDone;
+    return !isSame(before, kept.shown);
+  }
+  static void place(Kept& kept) {
+    kept.shown = kept.element->isVisible ? kept.element->transform()(kept.bounds) : Box();
+  }
+  static void measure(Kept& kept) {
+    kept.bounds = kept.element->bounds();
+    place(kept);
+  }
+  /// Measures the child kept at `at` and, where it is a plain group, each of its children.
+  void measureWhole(std::size_t at) {
+    Kept& kept = lasts_[at];
+    if (kept.inners > 0) {
+      for (std::size_t inner = at + 1; inner <= at + kept.inners; ++inner) measure(lasts_[inner]);
+      kept.hot = kNowhere;
+      kept.bounds = joinInner(at, kNowhere);
+      place(kept);
+    } else {
+      measure(kept);
+    }
+  }
+  /// The bounds of the plain group kept at `at`, from those kept of its children; or, but for the one at `apart`, the
+  /// box around the others.
+  Box joinInner(std::size_t at, std::uint32_t apart) const {
+    Box all;
+    for (std::size_t inner = at + 1; inner <= at + lasts_[at].inners; ++inner) {
+      if (inner != apart) all = all.joined(lasts_[inner].shown);
+    }
+    return apart == kNowhere ? Transform::shift(lasts_[at].element->asGroup()->childOrigin())(all) : all;
+  }
+  /// The same, where some of them changed: where one alone did, the box around the others is kept, so that while
+  /// that one alone changes, it is joined to it alone.
+  Box joinAgain(std::size_t at) {
+    Kept& kept = lasts_[at];
+    if (kept.changed == kNowhere) {
+      kept.hot = kNowhere;
+      return joinInner(at, kNowhere);
+    }
+    if (kept.changed != kept.hot) {
+      kept.hot = kept.changed;
+      kept.others = joinInner(at, kept.hot);
+    }
+    return Transform::shift(kept.element->asGroup()->childOrigin())(kept.others.joined(lasts_[kept.hot].shown));
+  }
+
+  /// Where a place that lies in `element` lies among those kept: the child of the last step, and the one of its
+  /// children, that it is or lies within, and whether it is the one kept there itself.
+  struct Lying {
+    std::uint32_t at = kNowhere, inner = kNowhere;
+    bool isOwn = false;
+  };
+  Lying lyingAmongLasts(const Object* element, const Object& last) const {
+    if (lasts_.empty() || !element || element == &last) return {};
+    const Object *child = element, *below = nullptr;
+    while (child && child->parent() != &last) below = child, child = child->parent();
+    if (!child) return {};
+    Lying lying;
+    for (const std::uint32_t at : children_) {
+      if (lasts_[at].element != child) continue;
+      lying.at = at;
+      for (std::uint32_t inner = at + 1; inner <= at + lasts_[at].inners; ++inner) {
+        if (lasts_[inner].element == below) lying.inner = inner;
+      }
+      break;
+    }
+    // Below a child that isn't a plain group, only the child is kept.
+    lying.isOwn = element == (lying.inner != kNowhere ? below : child);
+    return lying;
+  }
+
+  /// What a place written may size in the view's content: nothing, where it lies in none of its elements, or is the
+  /// alpha of the one it lies in, which no box reads; the text of an element that the view itself measures, not one
+  /// within a view inside it, which measures its own; a field of the element's place, turn or scale, which moves its
+  /// bounds as they are; or anything.
+  enum class Sizes : std::uint8_t { anything, nothing, text, moves };
+  static Sizes sizesOf(const void* place, const Object* in, const ScrollView& view) {
+    if (!in || in == &view || place == &in->alpha) return Sizes::nothing;
+    if (place == &in->x || place == &in->y || place == &in->xScale || place == &in->yScale || place == &in->rotation) {
+      return Sizes::moves;
+    }
+    if (in->sizeKeepingWrites().place != place) return Sizes::anything;
+    const Object* at = in->parent();
+    while (at && at != &view && !dynamic_cast<const ScrollView*>(at)) at = at->parent();
+    return at == &view ? Sizes::text : Sizes::anything;
   }
 
   /// How many steps `element` lies below `view`: 0 where it doesn't.
@@ -238,6 +496,8 @@ class ScrollView::Way {
   /// Room for them, made as the way first learns where places lie, and grown with the writes of a frame.
   std::vector<const void*> places_;
   std::vector<const Object*> in_;
+  std::vector<Sizes> sizes_;
+  std::vector<Lying> lying_;
   std::size_t found_ = 0;
   const Object* steps_[kDeepest] = {};
   Box others_[kDeepest];
@@ -248,6 +508,16 @@ class ScrollView::Way {
   std::vector<const void*> asked_;
   std::size_t asks_ = 0;
   int answer_ = -1;
+  /// Of them, each that may move or size something, texts apart (Touch).
+  std::vector<Touch> touches_, texts_;
+  /// Where the last step is a plain group, each of its children kept, each followed by its own where it is a plain
+  /// group too; their boxes while `areBoxesKept_`; and the rounds of `measureLast`.
+  std::vector<Kept> lasts_;
+  std::vector<std::uint32_t> children_, taken_;
+  /// The box around the children's, as `Group::childBounds` joins them.
+  Box joined_;
+  bool areBoxesKept_ = false;
+  std::uint64_t rounds_ = 0;
   std::size_t depth_ = 0;
 };
 

@@ -56,11 +56,14 @@ Box ScrollView::contentBounds(int written, std::span<const void* const> since) c
     return content_.bounds;
   }
   const int firstWritten = written >= 0 && way_ ? way_->firstWritten(since, *this) : -1;
-  if (firstWritten < 0) return measureContent(written, since);
+  const bool leavesBounds = written >= 0 && way_ && way_->leavesBounds(since, *this, firstWritten >= 0);
+  if (firstWritten < 0 && !leavesBounds) return measureContent(written, since);
   // Only what lies on the way changed: the view's other children are where they were.
   content_.writes = writesNoted();
   const FrameCount& frame = frameInProgress();
   content_.isNoted = frame.now != 0 ? frame.isEveryWriteNoted : content_.wasEveryWriteNoted;
+  // Nothing written moved or sized a child, as an alpha or a text as wide as it was measured: nothing moved.
+  if (leavesBounds) return content_.bounds;
   // A text written as wide as it was, as a countdown's: nothing moved.
   if (way_->keepsItsSize(since, *this)) return content_.bounds;
   bool isAsBefore = false;
@@ -113,6 +116,7 @@ Box ScrollView::measureContent(int written, std::span<const void* const> places)
     way_->besides = besides;
     std::copy(besidesFarthest, besidesFarthest + 2, way_->besidesFarthest);
   }
+  if (written >= 0) way_->noteTextsMeasured(places, *this);
   content_.bounds = all;
   content_.isKept = true;
   content_.isSettled = false;

@@ -1,5 +1,6 @@
 // A scroll view whose content is written at a few places, frame after frame, measures again only what lies on the way
 // down to them; yet its range, its offsets and every frame are those of a fresh stage that measures it all.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -12,7 +13,9 @@
 #include "display/stage.hpp"
 #include "support/countedBounds.hpp"
 #include "support/trees.hpp"
+#include "ui/cUI.hpp"
 #include "ui/label.hpp"
+#include "ui/text.hpp"
 
 namespace {
 
@@ -243,7 +246,7 @@ TEST(ScrollContent, ACountdownInTheSearchMapKeepsItsRangeAsAFreshScreensWherever
   }
 }
 
-/// 40 sites of two counted rects in a map, in a view scrolled past its start.
+/// 40 sites of two counted rects and a text in a map, in a view scrolled past its start.
 struct CountedSites {
   explicit CountedSites(Stage& stage) {
     view = &stage.root()
@@ -252,9 +255,13 @@ struct CountedSites {
     auto& map = view->insertWithTag("map", cUI::newGroup()).as<Group>();
     for (int each = 0; each < kSites; ++each) {
       auto& site = map.insertWithTag("site", cUI::newGroup()).as<Group>();
-      site.x = 30.0F * static_cast<float>(each % 8), site.y = 90.0F * static_cast<float>(each / 8);
-      site.insertWithTag("house", makeOwned<Counted>());
+      const int column = each % 8, row = each / 8;
+      site.x = 30.0F * static_cast<float>(column), site.y = 90.0F * static_cast<float>(row);
+      sites[each] = &site;
+      houses[each] = &site.insertWithTag("house", makeOwned<Counted>());
       names[each] = &site.insertWithTag("name", makeOwned<Counted>());
+      texts[each] = &site.insertWithTag("text", cUI::newText({.text = "12", .size = 20})).as<ui::Text>();
+      texts[each]->y = 30;
     }
     stage.frame();
     view->scrollTo(kY, 100);
@@ -262,7 +269,9 @@ struct CountedSites {
 
   static constexpr int kSites = 40;
   ScrollView* view;
-  Object* names[kSites];
+  Group* sites[kSites];
+  Object *houses[kSites], *names[kSites];
+  ui::Text* texts[kSites];
 };
 
 TEST(ScrollContent, AWrittenElementIsAllThatIsMeasuredAgain) {
@@ -301,6 +310,131 @@ TEST(ScrollContent, AWrittenElementIsAllThatIsMeasuredAgain) {
     for (Axis axis : {kX, kY}) same.view->scrollTo(axis, std::bit_cast<double>(shown[done].bits[2 + axis]));
     EXPECT_EQ(shown[done].bits, rangeAndOffsets(*same.view));
     EXPECT_TRUE(shown[done].frame == fresh.frame(1 / 60.0F));
+  }
+}
+
+TEST(ScrollContent, WritesToSomeSitesMeasureOnlyThoseAndFindTheBoxAFreshViewDoes) {
+  // Each frame writes two sites of the map, one of them set out past the others, where it alone reaches farthest, so
+  // that the way ends at the map: the sites' boxes are kept, and only what a write may have moved or sized is measured
+  // again, a site's own rects counted where they are. The first frame measures all, and so does one whose writes the
+  // way doesn't know, and the next, as one that writes a place for the first time.
+  constexpr int kNear = 5, kFar = 39, kFrames = 12, kAll = 2 * CountedSites::kSites;
+  struct Case {
+    std::string what;
+    std::function<void(CountedSites& sites, int frame)> write;
+    /// The most rects measured in a frame after the first, and frames that may measure all: the first to write a
+    /// place, and the one after a write that the way doesn't know.
+    int most;
+    std::vector<int> wholeAt;
+  };
+  auto countdown = [](int frame) { return std::to_string(10 + frame % 90); };
+  auto setOut = [](CountedSites& sites) {
+    sites.sites[kFar]->x = 420;
+    sites.sites[kFar]->y = 520;
+  };
+  const Case cases[] = {
+      {"an alpha",
+       [](CountedSites& sites, int frame) {
+         sites.names[kNear]->alpha = frame % 2 == 0 ? 0.5F : 1.0F;
+         sites.sites[kFar]->alpha = frame % 3 == 0 ? 0.25F : 1.0F;
+       },
+       0,
+       {}},
+      {"a text as wide as it was",
+       [&](CountedSites& sites, int frame) {
+         sites.texts[kNear]->setText(countdown(frame));
+         sites.texts[kFar]->setText(countdown(frame + 7));
+       },
+       0,
+       {}},
+      {"a text that grows and shrinks past the far edge",
+       [&](CountedSites& sites, int frame) {
+         sites.texts[kNear]->setText(countdown(frame));
+         sites.texts[kFar]->setText(std::string(static_cast<std::size_t>(1 + 7 * (frame % 4)), '8'));
+       },
+       0,
+       {}},
+      {"a rect moved to and fro past the far edges, or another of its site sized, and one of another site moved",
+       [](CountedSites& sites, int frame) {
+         if (frame % 3 != 2) {
+           sites.names[kFar]->x = wave(frame, 0, 400);
+           sites.names[kFar]->y = wave(frame + 1, 0, 300);
+         } else {
+           sites.houses[kFar]->setWidth(wave(frame, 40, 900));
+         }
+         sites.names[kNear]->x = wave(frame, 0, -400);
+       },
+       1,
+       {2}},
+      {"a site moved, turned and scaled, and a rect of another",
+       [](CountedSites& sites, int frame) {
+         sites.sites[kFar]->x = wave(frame, 420, 900);
+         sites.sites[kFar]->rotation = frame % 3 == 1 ? 30.0F : 0.0F;
+         sites.sites[kFar]->yScale = frame % 4 == 2 ? 3.0F : 1.0F;
+         sites.houses[kNear]->xScale = wave(frame, 1, 12);
+       },
+       0,
+       {}},
+      {"a site and a rect hidden and shown",
+       [](CountedSites& sites, int frame) {
+         sites.sites[kFar]->isVisible = frame % 3 != 1;
+         sites.names[kNear]->isVisible = frame % 2 == 0;
+         sites.names[kNear]->x = wave(frame, 0, -200);
+       },
+       3,
+       {}},
+      {"a rect inserted between a site's own, which then moves",
+       [](CountedSites& sites, int frame) {
+         if (frame == 4) {
+           Group& site = *sites.sites[kFar];
+           Owned text = sites.texts[kFar]->detach();
+           site.insertWithTag("porch", makeOwned<Counted>(Vec{30, 600})).x = 40;
+           site.insertWithTag("text", std::move(text));
+         }
+         sites.names[kFar]->x = wave(frame, 0, 300);
+         sites.names[kNear]->x = wave(frame, 0, -100);
+       },
+       0,
+       {4, 5}},
+      {"a site written alone between, whose way the view learns, and then the two again",
+       [](CountedSites& sites, int frame) {
+         if (frame == 6) {
+           sites.sites[9]->x += 400;
+           return;
+         }
+         sites.names[kFar]->x = wave(frame, 0, 300);
+         sites.names[kNear]->y = wave(frame, 0, -100);
+       },
+       0,
+       {6, 7}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<Shown> shown;
+    {
+      Stage stage({300, 300});
+      CountedSites sites(stage);
+      setOut(sites);
+      stage.frame(1 / 60.0F);
+      for (int frame = 1; frame <= kFrames; ++frame) {
+        each.write(sites, frame);
+        Counted::taken = 0;
+        const DrawList& drawn = stage.frame(1 / 60.0F);
+        const bool isWhole = frame == 1 || std::ranges::find(each.wholeAt, frame) != each.wholeAt.end();
+        EXPECT_LE(Counted::taken, isWhole ? kAll + 1 : each.most) << "rects measured in frame " << frame;
+        shown.push_back({rangeAndOffsets(*sites.view), drawn});
+      }
+    }
+    for (int frame = 1; frame <= kFrames && !testing::Test::HasFailure(); ++frame) {
+      const Shown& then = shown[static_cast<std::size_t>(frame - 1)];
+      Stage fresh({300, 300});
+      CountedSites same(fresh);
+      setOut(same);
+      for (int done = 1; done <= frame; ++done) each.write(same, done);
+      for (Axis axis : {kX, kY}) same.view->scrollTo(axis, std::bit_cast<double>(then.bits[2 + axis]));
+      EXPECT_EQ(then.bits, rangeAndOffsets(*same.view)) << "frame " << frame;
+      EXPECT_TRUE(then.frame == fresh.frame(1 / 60.0F)) << "frame " << frame;
+    }
   }
 }
 
