@@ -314,6 +314,7 @@ class Attack {
   std::string step() {
     ++steps_;
     const unsigned what = bytes_.next() % 28;
+    if (what == 5 && !lastWritten_.empty()) return writeAgain();
     if (what < 6) return frame();
     if (what >= 25) {
       change(what - 1, 0);
@@ -341,6 +342,14 @@ class Attack {
     return {};
   }
 
+  /// A frame of the stage after `seconds`, as a game draws frame after frame.
+  std::string frame(float seconds) {
+    say("frame of " + std::to_string(seconds) + " s");
+    framesWrites();
+    ++frames_;
+    const DrawList& drawn = stage_->frame(seconds);
+    return difference(drawn, drawnAnew(*stage_));
+  }
   /// A frame of the stage, or now and then of the other one, where a game shows some of its trees.
   std::string frame() {
     constexpr float kSeconds[] = {0, 1 / 60.0F, 1 / 60.0F, 1 / 30.0F, 0.25F, 1.5F};
@@ -350,6 +359,7 @@ class Attack {
     Stage& stage = other_ && bytes_.next() % 3 == 0 ? *other_ : *stage_;
     say(std::string(&stage == stage_.get() ? "frame" : "frame of the other stage") + " of " + std::to_string(seconds) +
         " s");
+    framesWrites();
     ++frames_;
     const DrawList& drawn = stage.frame(seconds);
     return difference(drawn, drawnAnew(stage));
@@ -372,6 +382,7 @@ class Attack {
     say(std::string("a frame, then the trees moved to a new stage") + (wasHeld ? ", a finger held" : ""));
     // What a row filler changes within a frame shows from the next one on, on either stage.
     const std::size_t changesBefore = changesInside_;
+    framesWrites();
     ++frames_;
     const DrawList drawn = stage_->frame();
     if (std::string found = difference(drawn, drawnAnew(*stage_)); !found.empty()) return found;
@@ -409,6 +420,71 @@ class Attack {
       }
     }
     return {};
+  }
+
+  /// The places that the writes before the last frame wrote, written again with new values, then a frame, one to four
+  /// times in a row, as a tween moves the same elements and a screen of timers writes the same texts frame after frame;
+  /// now and then only the last of them, as one countdown writes its text alone.
+  std::string writeAgain() {
+    std::vector<Written> writes = lastWritten_;
+    if (bytes_.next() % 4 == 0) writes.erase(writes.begin(), writes.end() - 1);
+    unsigned frames = 1 + bytes_.next() % 4;
+    // A list compares its rows in every frame, and a tree that holds one compares every write: now and then the game
+    // goes on without its lists.
+    if (bytes_.next() % 3 == 0) {
+      say("every list freed");
+      const std::vector<ui::List*> lists = elementsBelow<ui::List>(stage_->root());
+      std::vector<WeakRef> each(lists.begin(), lists.end());
+      for (const WeakRef& list : each) {
+        if (list) list.get()->removeSelf();
+      }
+      frames += 2;
+    }
+    for (; frames > 0; --frames) {
+      say("the " + std::to_string(writes.size()) + " written before the last frame written again:");
+      for (const Written& write : writes) {
+        if (Object* element = write.element.get()) writeAgain(*element, write.what);
+      }
+      if (std::string found = frame(bytes_.next() % 2 == 0 ? 0 : 1 / 60.0F); !found.empty()) return found;
+    }
+    return {};
+  }
+  /// The field or the text `what` of `element` given a new value: a text of new content, as a timer's, a field from
+  /// its values again, an alpha toggled.
+  void writeAgain(Object& element, unsigned what) {
+    if (what < kTextWritten) {
+      if (what == 6) {
+        element.alpha = element.alpha < 1 ? 1 : bytes_.pick(kAlphas);
+        say("alpha of " + named(&element) + " = " + std::to_string(element.alpha));
+        return;
+      }
+      return placeField(element, what);
+    }
+    constexpr const char* kTexts[] = {"score 300", "Text Label", "two\nlines", "战斗胜利", ""};
+    const std::string words = bytes_.next() % 2 == 0 ? bytes_.pick(kTexts)
+                                                     : "倒计时：0" + std::to_string(bytes_.next() % 10) + ":" +
+                                                           std::to_string(10 + bytes_.next() % 50);
+    writeText(element, what, words);
+  }
+  /// The writes made since the last frame become those before it.
+  void framesWrites() {
+    if (sinceFrame_.empty()) return;
+    lastWritten_ = std::move(sinceFrame_);
+    sinceFrame_.clear();
+  }
+  void wrote(Object& element, unsigned what) {
+    if (sinceFrame_.size() < kMostNoted) sinceFrame_.push_back({WeakRef(&element), what});
+  }
+  /// A label's text, a button's caption or a field's text, by what `what` is past kTextWritten.
+  void writeText(Object& element, unsigned what, const std::string& words) {
+    wrote(element, what);
+    if (what == kTextWritten) {
+      static_cast<ui::Label&>(element).setText(words), say("text of " + named(&element) + " = " + words);
+    } else if (what == kTextWritten + 1) {
+      static_cast<ui::Button&>(element).setText(words), say("caption of " + named(&element) + " = " + words);
+    } else {
+      static_cast<ui::InputField&>(element).setText(words), say("text of field " + named(&element) + " = " + words);
+    }
   }
 
   void say(const std::string& line) { log_.push_back(std::to_string(steps_) + ": " + line); }
@@ -859,9 +935,11 @@ class Attack {
   }
 
   /// One of the first `fields` of those below written.
-  void placeByHand(Object& written, unsigned fields = 13) {
+  void placeByHand(Object& written, unsigned fields = 13) { placeField(written, bytes_.next() % fields); }
+  /// The field `field` of placeByHand's written.
+  void placeField(Object& written, unsigned field) {
     Object* element = &written;
-    const unsigned field = bytes_.next() % fields;
+    wrote(written, field);
     std::string name = named(element);
     auto set = [&](const char* what, display::Field<float>& at, float value) {
       at = value;
@@ -923,12 +1001,11 @@ class Attack {
     const std::string words = bytes_.pick(kTexts);
     const unsigned which = bytes_.next() % 3;
     if (which == 0) {
-      if (auto* label = pick<ui::Label>()) label->setText(words), say("text of " + named(label) + " = " + words);
+      if (auto* label = pick<ui::Label>()) writeText(*label, kTextWritten, words);
     } else if (which == 1) {
-      if (auto* button = pick<ui::Button>()) button->setText(words), say("caption of " + named(button) + " = " + words);
+      if (auto* button = pick<ui::Button>()) writeText(*button, kTextWritten + 1, words);
     } else if (auto* field = pick<ui::InputField>()) {
-      field->setText(words);
-      say("text of field " + named(field) + " = " + words);
+      writeText(*field, kTextWritten + 2, words);
     }
   }
 
@@ -1405,6 +1482,15 @@ class Attack {
   WeakRef own_, ownList_;
   /// The element whose fields were written last by hand.
   WeakRef placed_;
+  /// A write by hand: of one of placeByHand's fields, or of a text, from kTextWritten on (writeText).
+  struct Written {
+    WeakRef element;
+    unsigned what;
+  };
+  static constexpr unsigned kTextWritten = 100;
+  static constexpr std::size_t kMostNoted = 400;
+  /// The writes by hand since the last frame, and those before it, which a step writes again.
+  std::vector<Written> sinceFrame_, lastWritten_;
   std::vector<std::size_t> stepStarts_;
   /// The button that the finger came down on last, which changes to buttons favour: one held shows its pressed look.
   WeakRef held_;
