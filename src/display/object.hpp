@@ -524,10 +524,11 @@ class Object {
   /// of this root found, and in nothing compared in every frame, compares only that element, which checkWritten would
   /// reach, and gives whether it changed in `hasChanged`. Gives whether it did so.
   bool checkWrittenIn(std::span<const void* const> places, KeptWay& way, bool& isEveryWriteNoted, bool& hasChanged);
-  /// Of a root, in place of markWritten and checkWritten: where each of `places` lies in one of the elements that the
-  /// frame before drew anew, each a text whose text alone was written, and in nothing compared in every frame, takes
-  /// each as changed as checkWritten would find it, comparing nothing else, and marks it in `ends`; gives whether any
-  /// changed in `hasChanged`. Gives whether it did so; where not, nothing has changed.
+  /// Of a root, in place of markWritten and checkWritten: where `places` lie in two or more of the ends that the frame
+  /// before kept (texts, and groups that drew their whole trees anew), in nothing compared in every frame, marks each
+  /// end written in `ends`. A text takes its own places as its text's where it can, comparing nothing else; any other
+  /// end, and what was written below a group, is compared as checkWritten would compare it. Gives whether any changed
+  /// in `hasChanged`, and whether it did so; where not, nothing has changed.
   bool checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& ends, bool& isEveryWriteNoted,
                           bool& hasChanged);
   /// Draws into `patch` only the elements that checkWrittenAtEnds marked, each on the canvas kept for it: whether the

@@ -116,7 +116,7 @@ class List : public display::ScrollView {
 
  private:
   /// The rows measured, with their measures, under `by`: in this update, or, in a virtual list, since, at the end of
-  /// its last update, the writes noted came to `writes` and the art was of `generation` and `revision`.
+  /// its last update, the writes noted came to `writes` and the art was as at `artAt`.
   struct MeasuredNow {
     std::vector<std::pair<const display::Object*, ListLayout::Measure>> rows;
     ListLayout by;
