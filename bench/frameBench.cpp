@@ -20,6 +20,7 @@
 #include "display/textLayout.hpp"
 #include "ui/elements.hpp"
 #include "ui/label.hpp"
+#include "ui/placement.hpp"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -220,6 +221,33 @@ struct RankList {
   }
 
   display::Stage stage{{750, 1334}};
+};
+
+/// A building's details, as the sect battle shows them: its role list of 12 cells, the rank list of 1,000 rows in its
+/// content panel, both at rest, and the countdown of its truce, written each second beside them.
+struct BuildDetail {
+  BuildDetail() {
+    display::LogSink previous = display::setLogSink([](std::string_view) {});
+    constexpr std::string_view kModule = "active.sectBattleView.sectBattleFabs";
+    ui::PrefabRoot& detail = ui::insertPlaced(stage.root(), {kModule, "createBuildDetail"}, stage.size());
+    detail.field<ui::List>("_cusListRole").setRows({12, [kModule](std::size_t) {
+                                                      return catalog::entry(kModule, "createRoleItem").create();
+                                                    }});
+    ui::PrefabRoot& damage =
+        ui::insertPlaced(detail.field<display::Group>("_gContent"), {kModule, "createDamageView"}, stage.size());
+    damage.field<ui::List>("_cusListView")
+        .setRows({1000, [kModule](std::size_t) { return catalog::entry(kModule, "createDemageItem").create(); },
+                  [](ui::PrefabRoot& row, std::size_t index) {
+                    row.field<ui::Text>("_txt1").setText(std::to_string(index + 1));
+                    row.field<ui::Text>("_txt4").setText(std::to_string(3 * (1000 - index)));
+                  }});
+    display::setLogSink(previous);
+    for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
+    counted = &detail.field<ui::Text>("_txtAvoidTime");
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::Label* counted = nullptr;
 };
 
 /// The rank list, virtual, scrolled on by 15 px a frame, to and fro over 15,000 units, as a finger drags it: the offset
@@ -476,6 +504,11 @@ struct MeasuredFrames {
       for (std::size_t each = 0; each < ManyTexts::kMost; ++each) fresh.texts[each]->setText(many.texts[each]->text());
       found += many.map.stage.frame(1 / 60.0F) != fresh.map.stage.frame(1 / 60.0F);
     }
+    {
+      BuildDetail fresh;
+      fresh.counted->setText(detail.counted->text());
+      found += detail.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
     found += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
     found += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
     RankList fresh(true);
@@ -503,6 +536,7 @@ struct MeasuredFrames {
   SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
   const double middle = built.view->scrollRange(display::kX) / 2;
   RankList rows{true}, allRows{false}, dragged{true}, draggedOfKinds{true, 3};
+  BuildDetail detail;
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
@@ -599,6 +633,14 @@ struct MeasuredFrames {
        }},
       {"rankListAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
       {"allRowsAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+      // A countdown beside lists at rest: what the frame draws alone is all it compares.
+      {"countdownBesideLists", 13,
+       [this](int i) {
+         const std::size_t before = allocations;
+         detail.counted->setText(countdown.at(i));
+         benchmark::DoNotOptimize(detail.stage.frame(1 / 60.0F).data());
+         textAllocations += allocations - before;
+       }},
       {"scrolledBy15Px", 410,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));

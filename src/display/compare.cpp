@@ -221,8 +221,8 @@ bool Object::checkWrittenIn(std::span<const void* const> places, KeptWay& way, b
                             bool& hasChanged) {
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
-  // move or hide what it found.
-  if (!way.end || places.empty() || found.root != this || !found.isWhole || found.eachFrame != 0 ||
+  // move or hide what it found, and each list in the tree rests as the frame before left it.
+  if (!way.end || places.empty() || found.root != this || !found.isWhole || !found.isEachComparedAtRest() ||
       !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     return false;
   }

@@ -49,7 +49,7 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and the frame before kept the canvas of each element it lies in.
   if (places.empty() || !ends.isWhole || !epoch::holds(ends.stamp, epoch::dependsOn::kPlacesFound) ||
-      found.root != this || !found.isWhole || found.eachFrame != 0 ||
+      found.root != this || !found.isWhole || !found.isEachComparedAtRest() ||
       !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     return false;
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,6 +19,7 @@
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "display/values.hpp"
+#include "display/writtenPlaces.hpp"
 
 namespace display {
 
@@ -106,8 +108,12 @@ class Planner {
   /// over, as it may where nothing was written since but what the frame before drew alone or at its ends, taken in
   /// place, or the offsets of the view it drew alone left at rest by `scrollTo` (FrameWay::passedOver).
   void passOver(Frame& frame, Vec size);
-  /// As the update begins: not quiet till one that ends says so.
-  void updating() { isQuiet_ = false; }
+  /// As the update begins: not quiet till one that ends says so, and no object compared in every frame at rest till
+  /// its own update says so (Found::resting).
+  void updating() {
+    isQuiet_ = false;
+    if (foundNow) foundNow->resting = 0;
+  }
   /// As it ended: whether it left the tree quiet, and the art that the frame is drawn for.
   void updated(Frame& frame, bool isLeftQuiet);
   /// Compares the tree with what the frame before drew from, only where the writes since lay where they can be told:
@@ -140,6 +146,18 @@ class Planner {
   /// view at rest: where the tree was left quiet, its update would do nothing but take that rest (ScrollView::
   /// restWhereScrolled). None otherwise.
   ScrollView* viewLeftByScrollTo() const;
+#ifndef NDEBUG
+  /// Of a build with checks, where a frame compared only what was written: that no place written lies in an object
+  /// compared in every frame whose update said it rests, as what that frame took stands on (Found::resting).
+  static void checkWrittenOutsideResting(std::span<const void* const> places) {
+    const Found* const found = foundNow;
+    if (!found || found->isUpdatePassedOver) return;
+    for (std::size_t each = 0; each < found->eachFrame; ++each) {
+      if ((found->resting >> each & 1U) == 0) continue;
+      for (const void* place : places) assert(!found->comparedEachFrame[each]->isHeldInSearch(place));
+    }
+  }
+#endif
   /// How many elements there are from `element` down.
   [[gnu::noinline, gnu::cold]] static std::size_t elementsFrom(const Object& element) {
     std::size_t elements = 1;
@@ -309,6 +327,8 @@ inline bool Planner::areWritesIdleAtEnds() const {
     }
   }
   frame.written = written;
+  // A list left as it was, or any tree passed over, stands out of the ways that compare only what was written.
+  if (written >= 0 && foundNow) foundNow->isUpdatePassedOver = frame.isPassedOver;
   const std::span<const void* const> placesSince(placesAt_, static_cast<std::size_t>(std::max(written, 0)));
   // Where they all lie in the element that the frame before drew alone, or at the end of the way it walked down, and
   // that frame made the one before, only that element is compared, and drawn.
@@ -319,6 +339,9 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // timers writes them, only those are compared, and drawn.
   frame.isAtEnds = !frame.isAlongWay && written > 0 && ends_.list == lists_.before &&
                    root.checkWrittenAtEnds(placesSince, ends_, isEveryWriteNoted, hasChanged);
+#ifndef NDEBUG
+  if (written >= 0) checkWrittenOutsideResting(placesSince);
+#endif
   const Object* end = nullptr;
   if (frame.isAlongWay) {
     end = way_.end;

@@ -13,8 +13,10 @@
 #include <utility>
 
 #include "display/epoch.hpp"
+#include "display/field.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
+#include "display/placesRoom.hpp"
 
 namespace display {
 
@@ -81,6 +83,34 @@ std::size_t Found::lookFor(const void* at, std::size_t from) {
   return places;
 }
 
+bool isWrittenOnlyOutside(const Object& element, std::uint64_t since) {
+  Found* const found = foundNow;
+  if (!found || !found->isWhole || !epoch::holds(found->stamp, epoch::dependsOn::kPlacesFound)) return false;
+  const Object* root = &element;
+  while (const Object* above = root->parent()) root = above;
+  const int most = countPlacesWritten(since);
+  if (root != found->root || most <= 0) return false;
+  ScratchPlaces<const void*> places(static_cast<std::size_t>(most));
+  const int written = placesWritten(since, places.first(static_cast<std::size_t>(most)));
+  for (std::size_t each = 0, next = 0; each < static_cast<std::size_t>(std::max(written, 0)); ++each) {
+    const std::size_t at = found->indexOf(places[each], next);
+    if (at == found->places || !found->in[at]) return false;
+    for (const Object* in = found->in[at]; in; in = in->parent()) {
+      if (in == &element) return false;
+    }
+    next = at + 1;
+  }
+  return written > 0;
+}
+
+void noteRestingAsLeft(const Object& element) {
+  Found* const found = foundNow;
+  if (!found) return;
+  for (std::size_t each = 0; each < found->eachFrame; ++each) {
+    if (found->comparedEachFrame[each] == &element) found->resting |= std::uint32_t{1} << each;
+  }
+}
+
 bool heldPlaces::holds(const Object& element, const void* place) {
   const std::size_t bytes = kindBytes(typeid(element));
   return bytes == 0 || holds(&element, bytes, place);
@@ -145,8 +175,11 @@ void Object::markWritten(std::span<const void* const> places) {
       if (Object* in = found.in[at]) in->markWritten();
       next = at + 1;
     }
+    // Those compared in every frame are compared too, but for those at rest as the frame before left them.
     if (marked == places.size()) {
-      for (Object* each : std::span(found.comparedEachFrame, found.eachFrame)) each->markWritten();
+      for (std::size_t each = 0; each < found.eachFrame; ++each) {
+        if (!found.isAtRest(each)) found.comparedEachFrame[each]->markWritten();
+      }
       return;
     }
   }

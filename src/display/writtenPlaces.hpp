@@ -56,9 +56,22 @@ struct Found {
   std::vector<Object*> in = std::vector<Object*>(std::size_t{2} * writes::kKnown);
   Object* comparedEachFrame[kEachFrame] = {};
   bool isWhole = true;  ///< whether every object compared in every frame is among those
+  /// Of the frame in progress: which of the objects compared in every frame rest as the frame before left them, by
+  /// bit, each as its own update says (`noteRestingAsLeft`); and whether the update was passed over, which leaves them
+  /// all so, as the frame's comparison says. Cleared as an update begins, and as the search begins anew.
+  std::uint32_t resting = 0;
+  bool isUpdatePassedOver = false;
   /// The places looked at to find those written, and the ends they lie in (checkWrittenAtEnds), on this thread: the
   /// work of finding them, which a test holds to a few steps a write.
   std::uint64_t looked = 0;
+
+  /// Whether each object compared in every frame rests so: then what the places found lay in is what they lie in now,
+  /// and nothing draws otherwise but what was written there, so that a frame may compare only that.
+  bool isEachComparedAtRest() const {
+    return eachFrame == 0 || isUpdatePassedOver || resting == (std::uint32_t{1} << eachFrame) - 1;
+  }
+  /// Whether the one at `index` among them rests so.
+  bool isAtRest(std::size_t index) const { return isUpdatePassedOver || (resting >> index & 1U) != 0; }
 
   /// Where `at` is among the first `places`, or `places` where it is none of them: looked for from `from` on, and then
   /// from the first, as a frame that writes the places found in the order found, or in runs of it, finds each at once.
@@ -77,6 +90,7 @@ struct Found {
     root = under, stamp = at;
     places = eachFrame = 0;
     isWhole = true;
+    resting = 0;
   }
   /// Keeps that `at` lay in `element`.
   void add(const void* at, Object* element) {
@@ -86,6 +100,13 @@ struct Found {
   }
 };
 extern constinit thread_local Found* foundNow;
+/// Whether every place written since `writes::count` stood at `since` lay, as the last search under the tree that holds
+/// `element` found it, in an element that is neither `element` nor below it: false where that search no longer holds,
+/// or a place is none of those it found.
+bool isWrittenOnlyOutside(const Object& element, std::uint64_t since);
+/// Says that `element`, compared in every frame, rests in the frame in progress as the frame before left it: it draws
+/// as it drew, and nothing was written in it or below it.
+void noteRestingAsLeft(const Object& element);
 /// Makes the thread's, where it has none yet.
 Found& makeFound();
 /// The thread's.

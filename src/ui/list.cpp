@@ -173,6 +173,8 @@ void List::update(float seconds) {
     if (window_) window_->measuredNow.rows.clear();
     coast(seconds);
     const bool rests = self && restsAsLeft();
+    // So it draws as its last frame drew it: the frame may compare only what was written beside it.
+    if (rests) display::noteRestingAsLeft(*this);
     if (self && !(rests && isLetGoAtRest())) noteNotQuiet();
     if (self && !rests) {
       // Anything written since its last frame but the list's own fields, as its offset, may have changed any row; so
@@ -206,7 +208,11 @@ void List::slideRows(float seconds) {
   if (restsAsLeft()) {
     // Turned virtual, it draws its rows otherwise, moving what they drew as it scrolls (keptShift), where it drew them
     // from its origin: the frame compares it, while it rests.
-    if (turnsVirtual) noteWrite(&kept_), noteRest(), noteNotQuiet();
+    if (turnsVirtual) {
+      noteWrite(&kept_), noteRest(), noteNotQuiet();
+    } else {
+      display::noteRestingAsLeft(*this);
+    }
     return;
   }
   noteNotQuiet();
@@ -261,11 +267,22 @@ bool List::restsAsLeft() {
   // shows, it can't tell.
   if (!frameInProgress().isEveryWriteNoted || rest_.writes == 0 || !isMeasured_) return false;
   if (window_ && (window_->isStale || children().size() != window_->rowsAlive)) return false;
-  if (rest_.writes != writesNoted() || !display::isArtAsAt(rest_.artAt)) return false;
-  if (isVirtual()) return true;  // time has passed for its rows in ScrollView::update
-  // With nothing written since, the rows near the view, their visibility and whether they are updated are as they
-  // were then: inserting below a row, which makes it updated, is a write.
-  return isNearViewStill_;
+  if (!display::isArtAsAt(rest_.artAt)) return false;
+  // Written since only outside it and its rows, as a countdown beside it, where the frame's search found each write:
+  // nothing it draws from, nor where it found them, has changed. A row out of the view is not searched, so its
+  // measure may not hold when its rows are asked for again.
+  const std::uint64_t writes = writesNoted();
+  const bool isWrittenOutside = writes != rest_.writes;
+  if (isWrittenOutside && !display::isWrittenOnlyOutside(*this, rest_.writes)) return false;
+  // Time has passed for a virtual list's rows in ScrollView::update. With nothing written in it since, the rows near
+  // the view, their visibility and whether they are updated are as they were then: inserting below a row, which makes
+  // it updated, is a write.
+  if (!isVirtual() && !isNearViewStill_) return false;
+  if (isWrittenOutside) {
+    rest_.writes = writes;
+    if (kept_) kept_->holds = false;
+  }
+  return true;
 }
 
 bool List::isWrittenOnlyInItself() const {

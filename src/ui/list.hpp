@@ -259,9 +259,10 @@ class List : public display::ScrollView {
   void keepRows(float seconds);
   /// A frame of a virtual list.
   void slideRows(float seconds);
-  /// Whether it lies as its last frame left it: nothing written since (display/field.hpp), on a screen of kinds that
-  /// note their writes, the same art, its rows as measured, and none near its view that time moves. Measuring and
-  /// placing its rows again would then move none of them.
+  /// Whether it lies as its last frame left it: nothing written since in it or its rows (display/field.hpp), each
+  /// write found outside them where there were any (display::isWrittenOnlyOutside), on a screen of kinds that note
+  /// their writes, the same art, its rows as measured, and none near its view that time moves. Measuring and placing
+  /// its rows again would then move none of them, and it draws as it drew.
   bool restsAsLeft();
   /// As a list that was not virtual turns virtual: takes the rows it holds as its window, where they were placed.
   void takeRowsAsPlaced();

@@ -429,8 +429,8 @@ class Attack {
     std::vector<Written> writes = lastWritten_;
     if (bytes_.next() % 4 == 0) writes.erase(writes.begin(), writes.end() - 1);
     unsigned frames = 1 + bytes_.next() % 4;
-    // A list compares its rows in every frame, and a tree that holds one compares every write: now and then the game
-    // goes on without its lists.
+    // A list that scrolls, or is written inside, keeps those ways off while it does, and the catalog's screens write
+    // their lists often: now and then the game goes on without them.
     if (bytes_.next() % 3 == 0) {
       say("every list freed");
       const std::vector<ui::List*> lists = elementsBelow<ui::List>(stage_->root());
