@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "display/canvas.hpp"
 #include "display/epoch.hpp"
 #include "display/hitTest.hpp"
 #include "display/maskedGroup.hpp"
@@ -316,6 +317,71 @@ TEST(FrameWays, NamesThatMoveAsTheirTextsAreWrittenDrawWhereTheyStand) {
                   waysOf(bitOf(FrameWay::drawnAtEnds)))
             << "frame " << i;
         EXPECT_EQ(textDrawing::drawnInPlace - inPlace, on.shown.size()) << "frame " << i;
+      }
+      EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
+    }
+  }
+}
+
+// An element that is no group, drawn anew at the ends of a frame, draws over its own run of the frame before where it
+// stands, as it must draw as many commands as it did: nothing is drawn aside to be put in its place after
+// (Patch::drawnAside). The names are written with the buildings' buttons faded, their tips faded and the names moved;
+// where a name moved also grows by a glyph, it draws more than its run, and the frame is what the tree draws anew.
+TEST(FrameWays, ElementsDrawnAnewAtTheEndsDrawOverTheirOwnRuns) {
+  auto names = [](Map& on, int i) {
+    for (std::size_t each = 0; each < on.shown.size(); ++each)
+      on.shown[each]->setText(countdown(i + 7 * static_cast<int>(each)));
+  };
+  auto eachBuilding = [](Map& on, const std::function<void(Group&)>& write) {
+    for (ui::Label* name : on.shown) write(*name->parent());
+  };
+  auto fade = [](int i) { return i % 2 == 0 ? 0.5F : 0.75F; };
+  struct Case {
+    const char* what;
+    float xScale;
+    std::function<void(Map&, int)> step;
+    bool isAtEnds = true;
+  };
+  const Case cases[] = {
+      {"the names written, the buttons faded", 1,
+       [&](Map& on, int i) {
+         names(on, i);
+         eachBuilding(on, [&](Group& building) { building.child("btnBuild").alpha = fade(i); });
+       }},
+      {"the same under a mirrored parent, the tips faded too", -1,
+       [&](Map& on, int i) {
+         names(on, i);
+         eachBuilding(on, [&](Group& building) {
+           building.child("btnBuild").alpha = fade(i);
+           building.child("imgGet").alpha = fade(i + 1);
+         });
+       }},
+      {"the names written and moved", 1,
+       [&](Map& on, int i) {
+         names(on, i);
+         for (ui::Label* name : on.shown) name->x = name->x.get() + (i % 2 == 0 ? 1.0F : -1.0F);
+       }},
+      {"the names written and moved, the first a glyph longer in every other frame", 1,
+       [&](Map& on, int i) {
+         names(on, i);
+         for (ui::Label* name : on.shown) name->x = name->x.get() + (i % 2 == 0 ? 1.0F : -1.0F);
+         if (i % 2 == 1) on.shown[0]->setText(countdown(i) + "!");
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Map on(0, each.xScale);
+    ASSERT_GE(on.shown.size(), 3U);
+    for (int i = 0; i < 8; ++i) {
+      const FrameWays before = on.map.stage.waysTaken();
+      const std::uint64_t aside = Patch::drawnAside();
+      each.step(on, i);
+      const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+      const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
+      if (each.isAtEnds && i >= 2) {
+        EXPECT_EQ(waysOf(ways), waysOf(bitOf(FrameWay::drawnAtEnds))) << "frame " << i;
+        EXPECT_EQ(Patch::drawnAside() - aside, 0U) << "frame " << i;
       }
       EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
     }
