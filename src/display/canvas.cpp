@@ -128,7 +128,7 @@ void Canvas::outline(Box area, Color color, float thickness) const {
 void Canvas::picture(const Picture& picture, Box area, Color tint, Insets edge) const {
   if (picture.path.empty() || !shows(area)) return;
   if (picture.standIn) {
-    standIn(*picture.standIn, area, tint);
+    drawStandIn(*picture.standIn, area, tint);
   } else if (edge.isGiven) {
     nineSlice(picture, area, tint, edge);
   } else {
@@ -199,13 +199,16 @@ void Canvas::nineSlice(const Picture& picture, Box area, Color tint, Insets edge
 }
 
 void Canvas::standIn(const StandIn& standIn, Box area, Color tint) const {
-  if (!shows(area)) return;
+  if (shows(area)) drawStandIn(standIn, area, tint);
+}
+
+void Canvas::drawStandIn(const StandIn& standIn, Box area, Color tint) const {
   auto [shape, size, own, fit] = standIn;
   tint = tint.orElse(kWhite);
   // Large art comes in layers, which together must stay dark enough for the texts on them.
   if (fit == StandIn::kByTag && area.width() * area.height() > 300 * 300) own.a /= 2;
   Color color(own.r * tint.r / 255, own.g * tint.g / 255, own.b * tint.b / 255, own.a * tint.a / 255);
-  if (shape == StandIn::kBlock) return fill(area, color);
+  if (shape == StandIn::kBlock) return sink_.add([&] { return DrawQuad{transform_, area, faded(color)}; });
   const Picture& white = pictureOf(shape);
   if (shape == StandIn::kPlate) return nineSlice(white, area, color, kPlateInsets);
   part(white, Box::at({}, white.size), area, color);

@@ -179,17 +179,25 @@ struct Patch {
   KeptWay* way = nullptr;
   /// Where the frame keeps the canvases that the elements it draws anew are drawn on (KeptEnds); null for none.
   KeptEnds* ends = nullptr;
+  /// Whether an element that is no group draws anew over its own run of the frame before, where it stands, as in a
+  /// frame that takes no run of another length (Object::drawAtEnds); and, while one does, the end of that run, which
+  /// no command passes, else 0.
+  bool drawsInPlace = false;
+  std::size_t inPlaceTo = 0;
 
   std::size_t now() const { return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + shift); }
   /// Puts the runs drawn in their places in `list`, the frame before, which becomes the frame made: where a run is not
   /// as long as the one it replaces, only what follows it moves, each command once.
   void apply(DrawList& list) const;
+  /// How many commands the elements drawn into patches on this thread drew aside, to be put in their places.
+  static std::uint64_t drawnAside();
 };
 
 /// What a canvas records, chosen once for each canvas (Canvas::ofPatch, drawAside, keepIn, noteIn, reach): where its
 /// commands go, how they are counted, and where its tests of sight are noted. Commands go into a list; or into a list
 /// for a scroll view's kept content, which counts them while it notes them (KeptContent::isNoting); or nowhere, in a
-/// frame that a patch walks, where each stands as it did in the frame before and is only passed (Patch::at). Every
+/// frame that a patch walks, where each stands as it did in the frame before and is only passed (Patch::at), or is put
+/// where it stands, over the run of an element drawn in place (Patch::inPlaceTo). Every
 /// primitive of a canvas adds each of its commands through `add` or `addLike`, and those alone count, so no primitive
 /// can add otherwise in one of these than in another; nor does any primitive ask which it draws into.
 class Sink {
@@ -206,6 +214,7 @@ class Sink {
   template <class Make>
   void add(Make make) const {
     if (patch_) [[unlikely]] {
+      if (patch_->inPlaceTo != 0) placed(make());
       passed(1);
       return;
     }
@@ -217,11 +226,21 @@ class Sink {
   /// command, and adds a copy of the one that `prototype()` gives, made once, as that function sets it.
   template <class Prototype, class Each>
   void addLike(Prototype prototype, Each each) const {
+    using Command = decltype(prototype());
     if (patch_) [[unlikely]] {
+      if (patch_->inPlaceTo != 0) {
+        const Command like = prototype();
+        each([&](auto&& set) {
+          Command command = like;
+          set(command);
+          placed(command);
+          passed(1);
+        });
+        return;
+      }
       each([this](auto&& /*set*/) { passed(1); });
       return;
     }
-    using Command = decltype(prototype());
     const Command like = prototype();
     const std::size_t from = list_->size();
     each([&](auto&& set) { set(*std::get_if<Command>(&list_->emplace_back(like))); });
@@ -275,6 +294,16 @@ class Sink {
  private:
   /// Passes `count` commands of the frame before, which stand there as they would be added.
   void passed(std::size_t count) const { patch_->at += count; }
+  /// Puts `command` where the walk of the frame before stands, within the run drawn over in place (Patch::inPlaceTo):
+  /// one past its end tells that the element draws more than it did, and the patch is given up.
+  template <class Command>
+  void placed(const Command& command) const {
+    if (patch_->at < patch_->inPlaceTo) {
+      (*patch_->before)[patch_->at] = command;
+    } else {
+      patch_->isSound = false;
+    }
+  }
   /// Counts `added` commands of a scroll view's content, where it notes them.
   void counted(std::size_t added) const {
     if (kept_->isNoting) kept_->commands += added;
@@ -468,6 +497,8 @@ class Canvas {
   void addGlyphs(const Typeface& typeface, float size, Fade fade, Each each) const;
   Rgba faded(Color color) const;
   void nineSlice(const Picture& picture, Box area, Color tint, Insets edge) const;
+  /// As standIn, where `area` was found to show.
+  void drawStandIn(const StandIn& standIn, Box area, Color tint) const;
   void addPart(const Picture& picture, Box source, Box area, Rgba color) const;
 
   Sink sink_;

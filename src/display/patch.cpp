@@ -16,6 +16,10 @@
 
 namespace display {
 
+namespace {
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::uint64_t commandsDrawnAside = 0;
+}  // namespace
+
 void Object::drawPatched(const Canvas& parentCanvas, Patch& patch) const {
   // Drawn into the frame before, whose commands it walks, adding only what changed.
   const std::size_t start = patch.now(), from = patch.at;
@@ -36,11 +40,18 @@ void Object::drawPatched(const Canvas& parentCanvas, Patch& patch) const {
     // not where the content it lies in notes its sight and commands, as a fresh draw would.
     if (hasChangedOnlyMarked_ && (!kept || !kept->isNoting) && drawTakenInPlace(own, patch, from)) {
       patch.at += drawnCount_;
+    } else if (patch.drawsInPlace && !isGroup_ && (!kept || !kept->isNoting)) {
+      // Where it must draw as many commands as before, over its own run: nothing draws aside to be put there later.
+      patch.inPlaceTo = from + drawnCount_;
+      draw(own);
+      if (patch.at != patch.inPlaceTo) patch.isSound = false;
+      patch.inPlaceTo = 0;
     } else {
       const std::size_t aside = patch.drawn.size();
       own.drawAside(aside);
       draw(own);
       const std::size_t count = patch.drawn.size() - aside;
+      commandsDrawnAside += count;
       patch.runs.push_back({from, drawnCount_, aside, count});
       patch.at += drawnCount_;
       patch.shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
@@ -155,7 +166,9 @@ bool Object::drawWritten(Patch& patch, KeptWay& way) {
 }
 
 bool Object::drawAtEnds(Patch& patch, KeptEnds& ends) {
-  // In the order they drew, each in its place: the frame before stands as it was around them.
+  // In the order they drew, each in its place: the frame before stands as it was around them. Each must draw as many
+  // commands as it did, so that one that is no group draws them over its own run (Patch::inPlaceTo).
+  patch.drawsInPlace = true;
   for (KeptEnds::End& end : ends.ends) {
     if (end.written == 0) continue;
     const Object& element = *end.element;
@@ -166,12 +179,16 @@ bool Object::drawAtEnds(Patch& patch, KeptEnds& ends) {
     if (!patch.isSound || patch.shift != 0 || patch.at != end.start + drawnCount) {
       element.drawnFrom_ = drawnFrom;
       element.drawnCount_ = drawnCount;
+      patch.drawsInPlace = false;
       return false;
     }
   }
+  patch.drawsInPlace = false;
   patch.at = patch.before->size();
   return true;
 }
+
+std::uint64_t Patch::drawnAside() { return commandsDrawnAside; }
 
 void Patch::apply(DrawList& list) const {
   // Each run drawn takes the place of the one it replaces. What lies between two runs moves by as much as the runs

@@ -3,6 +3,7 @@
 // does, and a group that moved, which draws its whole tree anew, about what drawing that tree does. The patcher draws
 // them (display/patch.cpp).
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -41,6 +42,16 @@ std::size_t nearestKept(std::span<const KeptEnds::End> kept, std::size_t near, c
   return size;
 }
 
+/// Whether each of `places` is the text of `element`, where it notes one that may keep its size, or a field of its
+/// transform.
+bool isMovedText(const Object& element, std::span<const void* const> places) {
+  const void* const text = element.sizeKeepingWrites().place;
+  return text != nullptr && std::ranges::all_of(places, [&](const void* place) {
+           return place == text || place == &element.x || place == &element.y || place == &element.rotation ||
+                  place == &element.xScale || place == &element.yScale;
+         });
+}
+
 }  // namespace
 
 bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& ends, bool& isEveryWriteNoted,
@@ -68,10 +79,14 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
   };
   ScratchPlaces<InGroup> inGroups(places.size());
   std::size_t writtenInGroups = 0;
-  static_assert(KeptEnds::kMost <= 256);
+  static_assert(KeptEnds::kMost <= 64);
+  // Which ends take more than one place (`again`, a bit an end), and where the first of those was first written at
+  // another: before that, each of them took only its first.
+  std::uint64_t again = 0;
+  std::size_t againFrom = places.size();
   // The end that the one before leads to is where the one before it lay as far on again (`stride`), as in a run of
   // the order drawn, of every other end drawn, or of their reverse.
-  std::size_t endsWritten = 0, writtenAgain = 0, last = 0;
+  std::size_t endsWritten = 0, last = 0;
   std::ptrdiff_t stride = 0;
   for (std::size_t each = 0, nextFound = 0; each < places.size(); ++each) {
     const void* const place = places[each];
@@ -106,7 +121,9 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
       }
       end.firstWritten = place, end.written = 1, ++endsWritten;
     } else if (place != end.firstWritten && !element.isGroup_) {
-      writtenAgain += end.written++ == 1;
+      ++end.written;
+      again |= std::uint64_t{1} << next;
+      againFrom = std::min(againFrom, each);
     }
     if (element.isGroup_) {
       if (in->keepsDrawn_ || in->isComparedEachFrame_) return false;
@@ -125,18 +142,34 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
       below = above;
     }
   }
-  // The places of each end written at more than one are gathered by end, in the order written, in one pass: those of
-  // the end at `index` from `startOf[index]` on in `byEnd`.
-  ScratchPlaces<const void*> byEnd(writtenAgain != 0 ? places.size() : 0);
-  std::uint32_t startOf[KeptEnds::kMost + 1];
-  if (writtenAgain != 0) {
-    std::fill_n(startOf, kept.size() + 1, 0);
-    for (std::size_t each = 0; each < places.size(); ++each) ++startOf[endOf[each] + 1];
-    for (std::size_t index = 0; index < kept.size(); ++index) startOf[index + 1] += startOf[index];
-    std::uint32_t filled[KeptEnds::kMost];
-    std::copy_n(startOf, kept.size(), filled);
-    for (std::size_t each = 0; each < places.size(); ++each) byEnd[filled[endOf[each]]++] = places[each];
+  // The places of each end written at more than one are gathered by end, in the order written, from where the first
+  // of them took another: its first, then each other, of the end at `index` from `startOf[index]` up to
+  // `filled[index]` in `byEnd`. Only those ends and those places are looked at again, so that a frame in which a name
+  // written at last also moved pays for that name's places alone.
+  std::uint32_t startOf[KeptEnds::kMost], filled[KeptEnds::kMost];
+  const auto isAgain = [&](std::size_t each) {
+    return ((again >> endOf[each]) & 1) != 0 && places[each] != kept[endOf[each]].firstWritten;
+  };
+  for (std::uint64_t left = again; left != 0; left &= left - 1) filled[std::countr_zero(left)] = 1;
+  for (std::size_t each = againFrom; each < places.size(); ++each) {
+    if (isAgain(each)) ++filled[endOf[each]];
   }
+  std::uint32_t gathered = 0;
+  for (std::uint64_t left = again; left != 0; left &= left - 1) {
+    const auto index = static_cast<std::size_t>(std::countr_zero(left));
+    startOf[index] = gathered;
+    gathered += filled[index];
+  }
+  ScratchPlaces<const void*> byEnd(gathered);
+  for (std::uint64_t left = again; left != 0; left &= left - 1) {
+    const auto index = static_cast<std::size_t>(std::countr_zero(left));
+    byEnd[startOf[index]] = kept[index].firstWritten;
+    filled[index] = startOf[index] + 1;
+  }
+  for (std::size_t each = againFrom; each < places.size(); ++each) {
+    if (isAgain(each)) byEnd[filled[endOf[each]]++] = places[each];
+  }
+  found.looked += 2 * (places.size() - againFrom);
   // The groups above them were not written, and are left as their last comparison found them. Each takes its own
   // places as its text's, comparing nothing else; one that doesn't is compared as checkDrawn compares it, and so is a
   // group, as marked: it draws what changed in it, or its whole tree where it changed itself.
@@ -153,12 +186,14 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
       continue;
     }
     const std::span<const void* const> own =
-        end.written == 1
-            ? std::span<const void* const>(&end.firstWritten, 1)
-            : std::span<const void* const>(byEnd.data() + startOf[index], startOf[index + 1] - startOf[index]);
+        end.written == 1 ? std::span<const void* const>(&end.firstWritten, 1)
+                         : std::span<const void* const>(byEnd.data() + startOf[index], filled[index] - startOf[index]);
     if (!element.takeMarkedWrites(own)) {
       element.isWritten_ = 1;
       changed = element.checkDrawn(isEveryWriteNoted, true) || changed;
+      // Moved, turned or scaled besides its text, as a name that moves: the rest of it is as it was, and it may draw
+      // where it stands, seen through its transform now (Object::drawTakenInPlace).
+      if (element.hasChanged_ && isMovedText(element, own)) element.hasChangedOnlyMarked_ = 1;
       continue;
     }
     element.hasChangedBelow_ = 0;

@@ -271,10 +271,10 @@ class ScrollView::Way {
       areBoxesKept_ = false;
       return {};
     }
-    bool isChanged = !areBoxesKept_;
     if (!areBoxesKept_) {
       for (const std::uint32_t at : children_) measureWhole(at);
       areBoxesKept_ = true;
+      joinAll(kNowhere);
     } else {
       ++rounds_;
       taken_.clear();
@@ -288,12 +288,21 @@ class ScrollView::Way {
       for (const Touch& touch : touches_) {
         if (touch.at != kNowhere) need(touch, touch.isMove ? kPlace : kMeasure);
       }
-      // Then the children, each once, each of a plain group's own that changed joined again.
-      for (const std::uint32_t at : taken_) isChanged = settleChild(at) || isChanged;
-    }
-    if (isChanged) {
-      joined_ = Box();
-      for (const std::uint32_t at : children_) joined_ = joined_.joined(lasts_[at].shown);
+      // Then the children, each once, each of a plain group's own that changed joined again; the box around all but
+      // the hot one follows each other that shows otherwise, where that is sure, and else all are joined again.
+      std::uint32_t changed = kNowhere, changes = 0;
+      bool isSure = true;
+      for (const std::uint32_t at : taken_) {
+        const Box before = lasts_[at].shown;
+        if (!settleChild(at)) continue;
+        changed = at, ++changes;
+        if (isSure && at != hot_) isSure = rejoined(besidesHot_, before, lasts_[at].shown);
+      }
+      if (!isSure) {
+        joinAll(changes == 1 ? changed : kNowhere);
+      } else if (changes > 0) {
+        joined_ = hot_ == kNowhere ? besidesHot_ : besidesHot_.joined(lasts_[hot_].shown);
+      }
     }
     return last.transform()(Transform::shift(last.asGroup()->childOrigin())(joined_));
   }
@@ -411,6 +420,30 @@ class ScrollView::Way {
     return Transform::shift(kept.element->asGroup()->childOrigin())(kept.others.joined(lasts_[kept.hot].shown));
   }
 
+  /// Joins the children's boxes anew, keeping apart the one at `hot`, if any, which alone changed: while it alone
+  /// changes, it is joined to the box around the others.
+  void joinAll(std::uint32_t hot) {
+    hot_ = hot;
+    besidesHot_ = Box();
+    for (const std::uint32_t at : children_) {
+      if (at != hot) besidesHot_ = besidesHot_.joined(lasts_[at].shown);
+    }
+    joined_ = hot == kNowhere ? besidesHot_ : besidesHot_.joined(lasts_[hot].shown);
+  }
+  /// The box around others' boxes, `all`, where one of them was `before` and is `now`, known from it alone where that
+  /// is sure: on each edge, one that `now` passes is its own, as no other reached as far, and one that both lie
+  /// within stays, as another reaches it. Whether it was sure, and `all` is the new box. Where a box was or is empty,
+  /// which a join leaves out, it is not.
+  [[gnu::always_inline]] static bool rejoined(Box& all, Box before, Box now) {
+    if (all.isEmpty() || before.isEmpty() || now.isEmpty()) return false;
+    const bool isSure = (now.left < all.left || (all.left < before.left && all.left < now.left)) &&
+                        (now.top < all.top || (all.top < before.top && all.top < now.top)) &&
+                        (now.right > all.right || (all.right > before.right && all.right > now.right)) &&
+                        (now.bottom > all.bottom || (all.bottom > before.bottom && all.bottom > now.bottom));
+    if (isSure) all = all.joined(now);
+    return isSure;
+  }
+
   /// Where a place that lies in `element` lies among those kept: the child of the last step, and the one of its
   /// children, that it is or lies within, and whether it is the one kept there itself.
   struct Lying {
@@ -514,8 +547,9 @@ class ScrollView::Way {
   /// group too; their boxes while `areBoxesKept_`; and the rounds of `measureLast`.
   std::vector<Kept> lasts_;
   std::vector<std::uint32_t> children_, taken_;
-  /// The box around the children's, as `Group::childBounds` joins them.
-  Box joined_;
+  /// The box around the children's, as `Group::childBounds` joins them; the one around all but the hot one, if any.
+  Box joined_, besidesHot_;
+  std::uint32_t hot_ = kNowhere;
   bool areBoxesKept_ = false;
   std::uint64_t rounds_ = 0;
   std::size_t depth_ = 0;

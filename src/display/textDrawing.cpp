@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -14,6 +15,9 @@
 #include "display/textLayout.hpp"
 
 namespace display {
+
+constinit thread_local std::uint64_t textDrawing::drawnInPlace = 0;
+
 namespace {
 
 constexpr Color kNoColor;
@@ -91,7 +95,7 @@ bool TextLayout::drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& i
   }
   Picked* const picked = &*occasional_->picked;
   // As `draw` finds what it picked: at the same place, where the canvas shows as then, bit for bit.
-  if (!(picked->at == DrawnAt(canvas, corner, ink))) return false;
+  if (!(picked->at == DrawnAt(canvas, corner, ink))) return drawMovedInPlace(canvas, corner, ink, run);
   const auto visible = std::bit_cast<std::array<std::uint64_t, 2>>(canvas.visible());
   for (PickedIn& in : picked->in) {
     // Bit for bit, a word at a time.
@@ -121,9 +125,75 @@ bool TextLayout::drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& i
     isTakenSinceDrawn_ = false;
     drawnIn_ = lists->now;
     takenFrom_ = kNoneTaken;
+    ++textDrawing::drawnInPlace;
     return true;
   }
   return false;
+}
+
+[[gnu::noinline]] bool TextLayout::drawMovedInPlace(const Canvas& canvas, Vec corner, const Ink& ink,
+                                                    std::span<DrawCommand> run) const {
+  // Seen through another transform alone, as a name that moved: its corner, alpha and ink as at its last draw.
+  const DrawnAt at(canvas, corner, ink);
+  static_assert(offsetof(DrawnAt, transform) == 0 && sizeof(DrawnAt::transform) == offsetof(DrawnAt, corner));
+  Picked* const picked = &*occasional_->picked;
+  constexpr std::size_t kFrom = offsetof(DrawnAt, corner);
+  if (std::memcmp(reinterpret_cast<const char*>(&picked->at) + kFrom, reinterpret_cast<const char*>(&at) + kFrom,
+                  sizeof(DrawnAt) - kFrom) != 0 ||
+      canvas.notesSight() || !colors().empty()) {
+    return false;
+  }
+  // Where `draw` would draw every cell of its one short line, as of a text wholly in sight: one glyph of its font for
+  // each cell that has a shape, in order, each as `draw` adds it. Or none, where its cells all stand to one side of
+  // what can show, or its line shows nowhere, as of a name out of sight, which drew none before either.
+  const Line& line = lines_.front();
+  std::size_t first = line.first, end = lineEnd(0);
+  if (end == first || static_cast<std::ptrdiff_t>(end - first) > kWholeLine) return false;
+  bool isOutOfSight = false;
+  if (const std::optional<Box> inView = isInOrder_ ? canvas.visibleArea(true) : std::nullopt) {
+    const Box seen = inView->grown(5 * style_.size + at.outline);
+    const float from = seen.top - corner.y - lineHeight(), to = seen.bottom - corner.y;
+    isOutOfSight = line.top < from || to < line.top || cells_[cells_.size() - 1].corner.x < seen.left - corner.x ||
+                   seen.right - corner.x < cells_[0].corner.x;
+    if (!isOutOfSight && !showsWholeBetween(cells_[first].corner.x, cells_[end - 1].corner.x, seen.left - corner.x,
+                                            seen.right - corner.x, nullptr)) {
+      return false;
+    }
+  }
+  isOutOfSight =
+      isOutOfSight || !canvas.shows(Box::at(corner + Vec{0, line.top}, {size_.x, lineHeight()}).grown(style_.size));
+  if (isOutOfSight) first = end = 0;
+  const auto [cells, past] = cells_.pieces(first, end);
+  if (!past.empty()) return false;
+  const auto shapes =
+      static_cast<std::size_t>(std::ranges::count_if(cells, [](const Cell& cell) { return hasShape(cell.code); }));
+  if (shapes != run.size()) return false;
+  const Typeface* const typeface = style_.font->typeface();
+  const Vec baseline = Typeface::baselineOf(style_.size);
+  std::size_t each = 0;
+  for (const Cell& cell : cells) {
+    if (!hasShape(cell.code)) continue;
+    auto* const glyph = std::get_if<DrawGlyph>(&run[each++]);
+    if (!glyph || glyph->typeface != typeface) return false;
+    glyph->transform = canvas.transform();
+    glyph->pen = corner + cell.corner + baseline;
+    glyph->code = cell.code;
+  }
+  // As a draw that keeps what it picked leaves it, at the place it drew at now.
+  isTakenSinceDrawn_ = false;
+  drawnIn_ = canvas.lists()->now;
+  takenFrom_ = kNoneTaken;
+  const FadedInk filled = picked->ink;
+  *picked = Picked{at, filled, {}};
+  PickedIn& in = picked->in[picked->last];
+  in.visible = std::bit_cast<std::array<std::uint32_t, 4>>(canvas.visible());
+  in.first = static_cast<std::uint32_t>(first);
+  in.end = static_cast<std::uint32_t>(end);
+  in.leeway = canvas.sightLeeway();
+  in.isDone = true;
+  in.shapes = static_cast<std::uint32_t>(shapes);
+  ++textDrawing::drawnInPlace;
+  return true;
 }
 
 void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const {

@@ -20,6 +20,12 @@ namespace display {
 /// The largest size that a text is laid out and drawn at: one glyph of it is far taller than any screen.
 inline constexpr float kLargestTextSize = 10000;
 
+namespace textDrawing {
+/// How many draws on this thread wrote a text's glyphs into its run of the frame before, where it stood, in place of
+/// drawing it anew (TextLayout::drawTakenInPlace): the frame is the same either way, so a test counts these.
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local std::uint64_t drawnInPlace;
+}  // namespace textDrawing
+
 /// All that decides where the characters of a text go.
 struct TextStyle {
   const Font* font = nullptr;
@@ -197,8 +203,9 @@ class TextLayout : private TextLayoutFindings {
   /// Of a text whose codes were taken in place since `run` was drawn, by `drawColored` on `canvas` at `corner` in `ink`
   /// as all of them stand now, the cells where they were: where such a draw would pick what one of its last draws at
   /// that place picked, gives the glyphs of `run` the codes of the cells that it would draw them for, in their order,
-  /// and gives true, as though it drew. False where it would draw otherwise than a glyph of its font for each glyph of
-  /// `run`: `run` is then to be drawn anew, some of its codes given already.
+  /// and gives true, as though it drew; seen through another transform alone, where it would draw every cell of its
+  /// line, each glyph that transform too. False where it would draw otherwise than a glyph of its font for each glyph
+  /// of `run`: `run` is then to be drawn anew, some of its codes given already.
   bool drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& ink, std::span<DrawCommand> run) const;
 
  private:
@@ -368,6 +375,11 @@ class TextLayout : private TextLayoutFindings {
   }
   /// What its draws picked, if they kept it.
   Picked* picked() const { return isPicked_ ? &*occasional_->picked : nullptr; }
+  /// drawTakenInPlace where the canvas is seen through another transform than at the last draw, as of a name that
+  /// moved, turned or scaled: where a draw would pick every cell of its line, or none as one out of sight, and the run
+  /// holds a glyph for each of those, they take the transform, pens and codes that the draw would give them, and what
+  /// it picked is kept as that draw would keep it.
+  bool drawMovedInPlace(const Canvas& canvas, Vec corner, const Ink& ink, std::span<DrawCommand> run) const;
   /// The list of commands that a stage's frame last drew it into (ListsMade::now), with no cell moved since; 0 for
   /// none. A draw on a canvas of no stage's frame, as a build with checks draws the tree again, leaves it.
   mutable std::uint64_t drawnIn_ = 0;

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "display/canvas.hpp"
 #include "display/epoch.hpp"
 #include "display/hitTest.hpp"
 #include "display/maskedGroup.hpp"
@@ -257,6 +258,130 @@ TEST(FrameWays, BuildingsMovedAmongTextsWrittenAreDrawnAtTheirEnds) {
       const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
       if (each.isAtEnds && i >= 2) {
         EXPECT_EQ(waysOf(ways), waysOf(bitOf(FrameWay::drawnAtEnds))) << "frame " << i;
+      }
+      EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
+    }
+  }
+}
+
+// A name that moves, turns or scales as its text is written, as a timer that follows what it names, draws where it
+// stands in the frame drawn at its ends: its glyphs take the transform it is seen through now, in its run of the frame
+// before, and nothing draws aside. So every name written counts one draw in place (textDrawing::drawnInPlace) in each
+// such frame, moved or not, in sight or not, under any parent; and each frame is what the tree draws anew.
+TEST(FrameWays, NamesThatMoveAsTheirTextsAreWrittenDrawWhereTheyStand) {
+  auto names = [](Map& on, int i) {
+    for (std::size_t each = 0; each < on.shown.size(); ++each)
+      on.shown[each]->setText(countdown(i + 7 * static_cast<int>(each)));
+  };
+  auto to = [](int i, float by) { return i % 2 == 0 ? by : -by; };
+  struct Case {
+    const char* what;
+    float rotation, xScale;
+    std::function<void(Map&, int)> move;
+  };
+  const Case cases[] = {
+      {"the first name moved along", 0, 1, [&](Map& on, int i) { on.shown[0]->x = on.shown[0]->x.get() + to(i, 1); }},
+      {"every name moved along and down", 0, 1,
+       [&](Map& on, int i) {
+         for (ui::Label* name : on.shown) {
+           name->x = name->x.get() + to(i, 1);
+           name->y = name->y.get() + to(i, 0.5F);
+         }
+       }},
+      {"the first name turned, the last scaled", 0, 1,
+       [&](Map& on, int i) {
+         on.shown.front()->rotation = on.shown.front()->rotation.get() + to(i, 3);
+         on.shown.back()->xScale = i % 2 == 0 ? 1.25F : 1;
+       }},
+      {"every name moved along, under a mirrored parent", 0, -1,
+       [&](Map& on, int i) {
+         for (ui::Label* name : on.shown) name->x = name->x.get() + to(i, 1);
+       }},
+      {"every name moved down, under a turned parent", 180, 1,
+       [&](Map& on, int i) {
+         for (ui::Label* name : on.shown) name->y = name->y.get() + to(i, 1);
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Map on(each.rotation, each.xScale);
+    ASSERT_GE(on.shown.size(), 3U);
+    for (int i = 0; i < 8; ++i) {
+      const FrameWays before = on.map.stage.waysTaken();
+      const std::uint64_t inPlace = textDrawing::drawnInPlace;
+      names(on, i);
+      each.move(on, i);
+      const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+      if (i >= 2) {
+        EXPECT_EQ(waysOf(on.map.stage.waysTaken().takenSince(before) & ~bitOf(FrameWay::passedOver)),
+                  waysOf(bitOf(FrameWay::drawnAtEnds)))
+            << "frame " << i;
+        EXPECT_EQ(textDrawing::drawnInPlace - inPlace, on.shown.size()) << "frame " << i;
+      }
+      EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
+    }
+  }
+}
+
+// An element that is no group, drawn anew at the ends of a frame, draws over its own run of the frame before where it
+// stands, as it must draw as many commands as it did: nothing is drawn aside to be put in its place after
+// (Patch::drawnAside). The names are written with the buildings' buttons faded, their tips faded and the names moved;
+// where a name moved also grows by a glyph, it draws more than its run, and the frame is what the tree draws anew.
+TEST(FrameWays, ElementsDrawnAnewAtTheEndsDrawOverTheirOwnRuns) {
+  auto names = [](Map& on, int i) {
+    for (std::size_t each = 0; each < on.shown.size(); ++each)
+      on.shown[each]->setText(countdown(i + 7 * static_cast<int>(each)));
+  };
+  auto eachBuilding = [](Map& on, const std::function<void(Group&)>& write) {
+    for (ui::Label* name : on.shown) write(*name->parent());
+  };
+  auto fade = [](int i) { return i % 2 == 0 ? 0.5F : 0.75F; };
+  struct Case {
+    const char* what;
+    float xScale;
+    std::function<void(Map&, int)> step;
+    bool isAtEnds = true;
+  };
+  const Case cases[] = {
+      {"the names written, the buttons faded", 1,
+       [&](Map& on, int i) {
+         names(on, i);
+         eachBuilding(on, [&](Group& building) { building.child("btnBuild").alpha = fade(i); });
+       }},
+      {"the same under a mirrored parent, the tips faded too", -1,
+       [&](Map& on, int i) {
+         names(on, i);
+         eachBuilding(on, [&](Group& building) {
+           building.child("btnBuild").alpha = fade(i);
+           building.child("imgGet").alpha = fade(i + 1);
+         });
+       }},
+      {"the names written and moved", 1,
+       [&](Map& on, int i) {
+         names(on, i);
+         for (ui::Label* name : on.shown) name->x = name->x.get() + (i % 2 == 0 ? 1.0F : -1.0F);
+       }},
+      {"the names written and moved, the first a glyph longer in every other frame", 1,
+       [&](Map& on, int i) {
+         names(on, i);
+         for (ui::Label* name : on.shown) name->x = name->x.get() + (i % 2 == 0 ? 1.0F : -1.0F);
+         if (i % 2 == 1) on.shown[0]->setText(countdown(i) + "!");
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Map on(0, each.xScale);
+    ASSERT_GE(on.shown.size(), 3U);
+    for (int i = 0; i < 8; ++i) {
+      const FrameWays before = on.map.stage.waysTaken();
+      const std::uint64_t aside = Patch::drawnAside();
+      each.step(on, i);
+      const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+      const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
+      if (each.isAtEnds && i >= 2) {
+        EXPECT_EQ(waysOf(ways), waysOf(bitOf(FrameWay::drawnAtEnds))) << "frame " << i;
+        EXPECT_EQ(Patch::drawnAside() - aside, 0U) << "frame " << i;
       }
       EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
     }
@@ -575,7 +700,8 @@ TEST(FrameWays, FramesOfMoreWritesThanAnyBeforeAreDrawnRightAndPatched) {
 // for it, in a few steps a write, whatever the count: the names' texts, the tips' alphas and the names' places of all
 // the map's buildings, in the order they draw and in its reverse, as a game that writes one field of each building
 // after another does. Found::looked counts the steps: one where a write lies where the one before it leads, a few
-// where it lies on the other side.
+// where it lies on the other side; and those that gather again the places of each name whose place was written
+// besides its text, from the first such write on, so that the first name moved costs a few steps, not a pass over all.
 TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
   std::vector<std::string> found;
   for (const bool isReversed : {false, true}) {
@@ -602,7 +728,9 @@ TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
         }
       }
     };
-    for (const std::size_t count : {buildings.size(), 2 * buildings.size(), 3 * buildings.size()}) {
+    // The first name moved among them all, and then every one.
+    for (const std::size_t count :
+         {buildings.size(), 2 * buildings.size(), 2 * buildings.size() + 1, 3 * buildings.size()}) {
       for (int frame = 0; frame < 4; ++frame) {
         write(count, frame);
         on.map.stage.frame(1 / 60.0F);
