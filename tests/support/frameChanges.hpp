@@ -430,8 +430,11 @@ class Attack {
     if (bytes_.next() % 4 == 0) writes.erase(writes.begin(), writes.end() - 1);
     unsigned frames = 1 + bytes_.next() % 4;
     // A list that scrolls, or is written inside, keeps those ways off while it does, and the catalog's screens write
-    // their lists often: now and then the game goes on without them.
-    if (bytes_.next() % 3 == 0) {
+    // their lists often: now and then the game goes on without them. Beside lists at rest, the first frame finds where
+    // the writes lie and the next two keep the way to them: as often, the run is as long as it takes to draw them so.
+    const unsigned how = bytes_.next() % 3;
+    if (how == 1) frames += 3;
+    if (how == 0) {
       say("every list freed");
       const std::vector<ui::List*> lists = elementsBelow<ui::List>(stage_->root());
       std::vector<WeakRef> each(lists.begin(), lists.end());
