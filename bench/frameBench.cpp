@@ -605,8 +605,8 @@ struct MeasuredFrames {
   ManyTexts many{0};
   ManyPlaces places;
   static constexpr std::size_t kComparedWholeFrom = 128;
-  std::vector<std::size_t> placesCounts = {21, 24, 31, 32, 33, 34,  40,  41,  42,  48,  50,  56,  64,  66, 70,
-                                           72, 80, 81, 82, 96, 100, 112, 120, 127, 128, 129, 200, 250, 300};
+  std::vector<std::size_t> placesCounts = {21, 24, 31, 32, 33, 34, 40, 41,  42,  48,  50,  56,  60,  61,  62,  64,
+                                           66, 70, 72, 80, 81, 82, 96, 100, 112, 120, 127, 128, 129, 200, 250, 300};
   std::vector<std::pair<std::size_t, int>> writtenAgain = {{1, 2}, {1, 8}, {1, 40}, {2, 2}, {10, 2}, {20, 2}};
   std::deque<std::string> placesNames;
   std::vector<std::string> textsNames = [] {

@@ -203,7 +203,8 @@ class Object {
   /// it draws does, as its last comparison of all of them found.
   std::uint32_t keepsDrawn_ : 1 = 0, holdsKeeper_ : 1 = 0;
   /// Whether, where it changed, it changed in nothing but what its kind marks as changed (`takeMarkedWrites`), the rest
-  /// of its drawn state as it was: a text whose text alone was written.
+  /// of its drawn state as it was: a text whose text alone was written; or, at the ends of a frame, a text whose text
+  /// and place, turn or scale alone were written.
   std::uint32_t hasChangedOnlyMarked_ : 1 = 0;
   /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
   /// anything below them, or that keep what they drew (`changedChildren`); the first of them is where the writes lay
@@ -286,9 +287,9 @@ class Object {
   virtual bool drawsNothingOn(const Canvas& /*parentCanvas*/, bool /*wasFoundSo*/) { return false; }
   /// Where it changed in nothing but its marked writes since the frame before, which `patch` patches, drew its run
   /// there, from `from` on, on `canvas` as it draws on now, and knows that its draw would add the same commands but for
-  /// the characters of some glyphs, as a text whose figures were taken into its layout in place: writes those
-  /// characters into that run, where it stands, and gives true. False where it doesn't know so: the run is then to be
-  /// replaced by what it draws anew.
+  /// the characters of some glyphs, and for their transform where it moved, as a text whose figures were taken into its
+  /// layout in place: writes those into that run, where it stands, and gives true. False where it doesn't know so: the
+  /// run is then to be replaced by what it draws anew.
   virtual bool drawTakenInPlace(const Canvas& /*canvas*/, Patch& /*patch*/, std::size_t /*from*/) const {
     return false;
   }

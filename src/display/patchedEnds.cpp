@@ -98,6 +98,11 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
     std::size_t next = last + static_cast<std::size_t>(stride);
     if (next < kept.size() && (kept[next].element == in || kept[next].element == above)) {
       ++found.looked;
+    } else if (const std::uint8_t lastIn = found.endAt[at];
+               lastIn < kept.size() && (kept[lastIn].element == in || kept[lastIn].element == above)) {
+      // Where the run breaks, as at a building with an end more than the others: where a frame before had to look.
+      next = lastIn;
+      ++found.looked;
     } else {
       next = nearestKept(kept, next, in, above, found.looked);
       // Deeper in a group kept, as a text in a panel of a building that moved.
@@ -106,6 +111,7 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
         next = nearestKept(kept, last, group, nullptr, found.looked);
       }
       if (next == kept.size()) return false;
+      found.endAt[at] = static_cast<std::uint8_t>(next);
     }
     stride = each == 0 ? 1 : static_cast<std::ptrdiff_t>(next - last);
     last = next;

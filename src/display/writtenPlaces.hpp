@@ -54,6 +54,10 @@ struct Found {
   /// The first `places` of them, in room that grows as a frame's writes do, kept with the thread's.
   std::vector<const void*> place = std::vector<const void*>(std::size_t{2} * writes::kKnown);
   std::vector<Object*> in = std::vector<Object*>(std::size_t{2} * writes::kKnown);
+  /// For each of them, the end of the frame drawn at its ends (KeptEnds) that it last lay in, or kNoEnd: where the same
+  /// places are written in frame after frame, each is found there at once, wherever the ends about it lie.
+  static constexpr std::uint8_t kNoEnd = 0xFF;
+  std::vector<std::uint8_t> endAt = std::vector<std::uint8_t>(std::size_t{2} * writes::kKnown, kNoEnd);
   Object* comparedEachFrame[kEachFrame] = {};
   bool isWhole = true;  ///< whether every object compared in every frame is among those
   /// Of the frame in progress: which of the objects compared in every frame rest as the frame before left them, by
@@ -95,7 +99,8 @@ struct Found {
   /// Keeps that `at` lay in `element`.
   void add(const void* at, Object* element) {
     if (places == place.size()) [[unlikely]]
-      place.resize(2 * places), in.resize(2 * places);
+      place.resize(2 * places), in.resize(2 * places), endAt.resize(2 * places);
+    endAt[places] = kNoEnd;
     place[places] = at, in[places++] = element;
   }
 };

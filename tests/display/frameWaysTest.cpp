@@ -699,9 +699,10 @@ TEST(FrameWays, FramesOfMoreWritesThanAnyBeforeAreDrawnRightAndPatched) {
 // A frame of writes that lie in the elements the frame before drew anew finds the element of each, and the canvas kept
 // for it, in a few steps a write, whatever the count: the names' texts, the tips' alphas and the names' places of all
 // the map's buildings, in the order they draw and in its reverse, as a game that writes one field of each building
-// after another does. Found::looked counts the steps: one where a write lies where the one before it leads, a few
-// where it lies on the other side; and those that gather again the places of each name whose place was written
-// besides its text, from the first such write on, so that the first name moved costs a few steps, not a pass over all.
+// after another does. Found::looked counts the steps: one where a write lies where the one before it leads, or where
+// a frame before had to look for it, a few where it lies on the other side at first; and those that gather again the
+// places of each name whose place was written besides its text, from the first such write on, so that the first name
+// moved costs a few steps, not a pass over all.
 TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
   std::vector<std::string> found;
   for (const bool isReversed : {false, true}) {
@@ -722,15 +723,19 @@ TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
           case 1:
             building.child("imgGet").alpha = frame % 2 == 0 ? 0.5F : 0.75F;
             break;
-          default:
+          case 2:
             name.x = name.x.get() + by;
+            break;
+          default:
+            building.child("btnBuild").alpha = frame % 2 == 0 ? 0.5F : 0.75F;
             break;
         }
       }
     };
-    // The first name moved among them all, and then every one.
-    for (const std::size_t count :
-         {buildings.size(), 2 * buildings.size(), 2 * buildings.size() + 1, 3 * buildings.size()}) {
+    // The first name moved among them all, and then every one; then the first two buttons faded besides, which put
+    // an end more in the first two buildings than in the others.
+    const std::size_t n = buildings.size();
+    for (const std::size_t count : {n, 2 * n, 2 * n + 1, 3 * n, 3 * n + 2}) {
       for (int frame = 0; frame < 4; ++frame) {
         write(count, frame);
         on.map.stage.frame(1 / 60.0F);
@@ -743,7 +748,11 @@ TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
       // Texts alone are passed over by the update.
       const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
       if ((ways & ~bitOf(FrameWay::passedOver)) != bitOf(FrameWay::drawnAtEnds)) found.push_back(said + waysOf(ways));
-      if (const std::uint64_t steps = foundKept().looked - looked; steps > 4 * count)
+      // Written as in the frames before, each is found at a step among the places found and at one among the ends:
+      // where the one before leads, or where a frame before had to look for it. Each place from the first moved name
+      // on is looked at twice again to gather them.
+      const std::size_t gathered = count > 2 * n ? 2 * (count - 2 * n) : 0;
+      if (const std::uint64_t steps = foundKept().looked - looked; steps != 2 * count + gathered)
         found.push_back(said + std::to_string(steps) + " steps");
       if (std::string differs = difference(frame, drawnAnew(on.map.stage)); !differs.empty())
         found.push_back(said + differs);
