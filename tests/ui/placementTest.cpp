@@ -787,6 +787,89 @@ TEST(Placement, APopupsFrameIsItsLargestPanelOfGivenSizeAndWhatItDrawsIsSure) {
   EXPECT_FALSE(ui::drawnPartOf(ui::Prefab().root(), kScreen).drawn);
 }
 
+/// From an element's own coordinates to the stage's, through its ancestors' transforms and their children's origins.
+Transform onStage(const Object& element) {
+  Transform transform = element.transform();
+  for (const display::Group* parent = element.parent(); parent; parent = parent->parent()) {
+    transform = parent->transform() * Transform::shift(parent->childOrigin()) * transform;
+  }
+  return transform;
+}
+
+/// The largest panel of given size that a player sees of a tree on the stage, cut to every clip above it (a scroll
+/// view's, a container's, a masked group's), a dimming layer and what is all but clear apart: the frame by which a
+/// popup is centred, as the stage shows it.
+struct SeenFrame {
+  Vec screen;
+  std::optional<Box> frame;
+  std::string path;
+  float area = 0;
+
+  void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& at,
+            float opacity) {
+    if (!element.isPresent()) return;
+    const Transform own = toStage * element.transform();
+    const std::string path = at.empty() ? std::string(element.tag()) : at + "/" + std::string(element.tag());
+    opacity *= element.alpha;
+    if (const display::Group* group = element.asGroup()) {
+      if (std::optional<Box> cut = group->clipBox()) {
+        clip = clip ? clip->cutTo(own(*cut)) : own(*cut);
+        if (clip->isEmpty()) return;
+      }
+      const Transform inner = own * Transform::shift(group->childOrigin());
+      for (const auto& child : group->children()) look(*child, inner, clip, path, opacity);
+      return;
+    }
+    const auto* rect = dynamic_cast<const display::Rect*>(&element);
+    if (rect && !rect->strokeColor->isGiven) opacity *= rect->fillColor->a / 255.0F;
+    if (opacity < 8.0F / 255 || !element.givenWidth().isGiven() || !element.givenHeight().isGiven()) return;
+    Box box = own(element.bounds());
+    if (rect && box.width() >= screen.x && box.height() >= std::min(screen.y, 1334.0F)) return;  // a dimming layer
+    if (clip) box = box.cutTo(*clip);
+    if (box.isEmpty() || box.width() * box.height() <= area) return;
+    area = box.width() * box.height();
+    frame = box;
+    this->path = path;
+  }
+};
+
+TEST(Placement, EveryCentredPopupStandsWithWhatShowsOfItsFrameAtTheMiddleOfBothScreens) {
+  sdl::Assets art;  // the stand-in font, as the pictures use it
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t count = 0, swept = 0;
+  for (float height : kHeights) {
+    display::Stage stage({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      if (ui::placementOf(entry.module, entry.create).kind != Placement::kCentred || isFiltered(entry)) continue;
+      ++swept;
+      cli::exhibit(entry, stage);
+      const Object& tree = *stage.root().children().front();
+      SeenFrame seen{stage.size()};
+      for (const auto& child : tree.asGroup()->children()) {
+        seen.look(*child, onStage(tree) * Transform::shift(tree.asGroup()->childOrigin()), std::nullopt, "", 1);
+      }
+      if (!seen.frame) continue;  // Popups.ThoseShownByTheirFrameHaveOne names it
+      // Its place is rounded to whole units.
+      const Vec off = seen.frame->centre() - stage.size() * 0.5F;
+      if (std::abs(off.x) <= 0.5F && std::abs(off.y) <= 0.5F) continue;
+      ++count;
+      std::ostringstream line;
+      line << "  " << entry.module << " " << entry.factory << " at 750x" << height << ": the middle of " << seen.path
+           << " stands (" << off.x << ", " << off.y << ") off the screen's\n";
+      faults += line.str();
+    }
+  }
+  display::setLogSink(std::move(quiet));
+  if (!std::getenv("FABS_PLACES")) {
+    EXPECT_GT(swept, 0U);
+  }
+  EXPECT_EQ(count, 0U) << count << " of " << swept
+                       << " pictures of popups declared `centred` don't stand with the middle of what shows of their "
+                          "frame, clipped, at the screen's:\n"
+                       << faults;
+}
+
 TEST(Placement, EveryNamedHolderIsFound) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::string faults;
@@ -1131,15 +1214,6 @@ TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {
         << nameOf(with.where);
     stage.root().removeChildren();
   }
-}
-
-/// From an element's own coordinates to the stage's, through its ancestors' transforms and their children's origins.
-Transform onStage(const Object& element) {
-  Transform transform = element.transform();
-  for (const display::Group* parent = element.parent(); parent; parent = parent->parent()) {
-    transform = parent->transform() * Transform::shift(parent->childOrigin()) * transform;
-  }
-  return transform;
 }
 
 using support::groupAt;
