@@ -1396,6 +1396,25 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.newYearCollectCardView.mainViewFabs createExchangeItem2",
      "the figure's touch area, \"299 by 344 ... centred 61 above its origin\" in `_g_role`, \"152 below the origin, "
      "scaled 0.73\", reaches 18 above the row's top centre"},
+    {"assets.fabs.active.canal.canalMapViewFabs createBlockView",
+     "the controller \"positions the returned group in map coordinates\", which no design gives: the cell waits "
+     "centred on its layer's origin, the map's top-left corner"},
+    {"assets.fabs.active.canal.canalMapViewFabs createCityView", "the city cell waits so on its layer, as above"},
+    {"assets.fabs.active.canal.canalMapViewFabs createPlayer",
+     "the figure waits so on its layer, its bubble above the map's corner"},
+    {"assets.fabs.active.southToNorthView.southToNorthMapViewFabs createBlockView",
+     "the cell waits centred on its layer's origin, the map's left edge 3106 down it, as the canal's does"},
+    {"assets.fabs.active.southToNorthView.southToNorthMapViewFabs createCityView",
+     "the city cell waits so on its layer, as above"},
+    {"assets.fabs.active.southToNorthView.southToNorthMapViewFabs createPlayer",
+     "the figure waits so on its layer, as above"},
+    {"assets.fabs.active.newYearLuckView.newYearLuckViewFabs createMapItem",
+     "where on the map the controller places its items is left to it: the item waits centred on the map group's "
+     "origin, the background's top-left corner, 266 above the view's top"},
+    {"assets.fabs.active.znqPartyView.znqPartyFabs createMapItem",
+     "where on the map the controller places its items is left to it: the item waits centred on the map group's "
+     "origin, on the map's left edge at the screen's middle line"},
+    {"assets.fabs.active.ovuPartyView.ovuPartyFabs createMapItem", "the item waits so on its map group, as above"},
     {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
      "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
      "375, so it reaches 20 past the list's right edge"},
@@ -1819,14 +1838,14 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
       {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 22}},
       // Pieces that their designs put into a named holder: the kuvor map item at its third building's point; the
       // challenge item at its group's corner; the bracket's plate, headings and pairs on its centre line; the city cell
-      // under the screen's middle as its map opens; the dungeons' top-rank row in its slot under the top bar; the
-      // sugar making's end strip in its group at the screen's corner; the case map's cell on its layer.
+      // at its layer's origin until the controller places it; the dungeons' top-rank row in its slot under the top bar;
+      // the sugar making's end strip in its group at the screen's corner; the case map's cell on its layer.
       {"active.kuvorView.kuvorViewFabs", "createMainView", "createMapItem", {182.4536F, 129.51F}},
       {"active.QNWulinBattleView.QNWulinBattleFabs2", "createChaoticFight", "createChallengeItem", {0, 0}},
       {"active.BWbattleView.BWbattleFabs1", "createPkView", "createPkTopItem", {375, 70}},
       {"active.QNWulinBattleView.QNWulinBattleFabs1", "createPkView", "createPkTitleItem", {375, 170}},
       {"active.KRVChefView.KRVChefFabs1", "createPkView", "createPkItem", {375, 240}},
-      {"active.southToNorthView.southToNorthMapViewFabs", "createMainView", "createCityView", {375, -2439}},
+      {"active.southToNorthView.southToNorthMapViewFabs", "createMainView", "createCityView", {0, 0}},
       {"active.QNDungeonsView.QNDungeonsFabs", "createMainView", "createTopRankItem", {0, 0}},
       {"active.FJDungeonView.FJDungeonFabs", "createMainView", "createTopRankItem", {0, 0}},
       {"active.happyReSugarView.happyReSugarViewFabs3", "createMainView", "createEndView", {0, 0}},
