@@ -924,8 +924,8 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // on that of the choice popup's, whose top moves with the centred popup.
       {"active.treePrayView.mainViewFabs", "createAwardItem3", {375, 164}, {375, 164}},
       {"active.newStrongestServantView.otherFabs", "createChoiceDis", {375, 250}, {375, 395}},
-      // A notice that the controller shows from a holder at the screen's corner stands at the middle of every screen.
-      {"active.QNChessView.QNChessViewFabs", "createPopupItem", {375, 667}, {375, 812}},
+      // A notice whose point in its holder at the screen's corner no design gives waits at that corner.
+      {"active.QNChessView.QNChessViewFabs", "createPopupItem", {0, 0}, {0, 0}},
       // A crack count, shown from the holder at the corner over the middle of the board, which moves with the middle.
       {"active.QNChessView.QNChessViewFabs", "createAddCrackNumItem", {375, 789.5}, {375, 934.5}},
       {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {375, 667}, {375, 812}},
@@ -954,9 +954,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
 }
 
 // A tree shown as the player brings a place of it to the screen's middle, from a point of the screen, has that place
-// at the middle of every screen: the spring business's places by their name plates (the third 60 west of it, so that
-// its picture east of the plate shows whole), its lock covers by the land points that they are centred on, and the
-// tournament's HP row, which the controller sets at a height of its own, shown at the middle.
+// at the middle of every screen: the spring business's places by their name plates, its lock covers by the land points
+// that they are centred on, and the tournament's HP row, which the controller sets at a height of its own, shown at the
+// middle.
 TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
   constexpr const char* kSpring = "active.qySpringView.qySpringViewFab1";
   struct Case {
@@ -968,7 +968,7 @@ TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
   const Case cases[] = {
       {kSpring, "createPlace1", "img_723"},
       {kSpring, "createPlace2", "img_723_0"},
-      {kSpring, "createPlace3", "img_723_0", {}, 375 - 60},
+      {kSpring, "createPlace3", "img_723_0"},
       {kSpring, "createPlace4", "img_723_0"},
       {kSpring, "createPlace5", "img_723_0"},
       {kSpring, "createPlace6", "img_723_0"},

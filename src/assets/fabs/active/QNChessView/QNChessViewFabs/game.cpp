@@ -206,11 +206,14 @@ FABS_PLACE(screen.larger(edge::right, "the end-of-round text's box of 200 reache
 // `_gAdd`, "at (375, 359); empty; holder of the floating score gains (`createAddScoreItem`)", each a plate "centred on
 // the origin"; no point in it is given.
 FABS_PLACE(in("createMainView", "_gAdd").centredOnOrigin(), createAddScoreItem);
-// The floating reward notice is centred on its origin and goes into `_gPopup`, the "holder of the floating reward
-// notices", which stands at the screen's top-left corner, where the controller sets each off: it is shown at the
-// screen's middle, (375, 667) of that holder on the 1334 canvas and as far below the top of a taller screen as its
-// middle lies.
-FABS_PLACE(in("createMainView", "_gPopup").at(375, 667).aboutMiddle(), createPopupItem);
+// The floating reward notice, its plate "centred on the origin", goes into `_gPopup`, the "holder of the floating
+// reward notices", which stands at the root's origin, the screen's top-left corner. Where the controller sets each
+// notice off is left to it, which no design gives: the notice stands at the holder's origin until the controller
+// places it.
+FABS_PLACE(in("createMainView", "_gPopup")
+               .centredOnOrigin()
+               .larger(edge::left | edge::top, "it waits centred on the screen's top-left corner"),
+           createPopupItem);
 // "The grid's cells are items that the controller places into `_gChessGrid`; the factory lays down no cell": no cell's
 // point is given. The layer lies at the board group's origin, the screen's top-left corner on a 1334 screen, so a
 // piece is shown on a cell in the middle of the board picture, as the crack counts are.
