@@ -2569,7 +2569,6 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
      "at its left end at the size of its art"},
     {"awards.cpp", "createSearchAward",
      "the search-award panel is \"hanging from the group's origin\", with no word of where along its width"},
-    {"mainViewFabs.cpp", "createTopRankView2", "\"a two-side score panel\", with no word of its origin"},
     {"armory.cpp", "createHyogoWearItem1",
      "\"a piece panel whose origin is the centre of the piece's icon\", a part of the panel"},
     {"itemPopups.cpp", "createPropNotEnoughGetWayItem",
