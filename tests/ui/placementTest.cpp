@@ -924,11 +924,14 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // on that of the choice popup's, whose top moves with the centred popup.
       {"active.treePrayView.mainViewFabs", "createAwardItem3", {375, 164}, {375, 164}},
       {"active.newStrongestServantView.otherFabs", "createChoiceDis", {375, 250}, {375, 395}},
+      // At (10, 20) of a group at (100, 300) of the screen, kept about the middle: 145 lower in the group on a 1624
+      // screen, whose middle lies 145 lower.
+      {"demo.placementTrial", "createMiddlePiece", {110, 320}, {110, 465}},
       // A notice whose point in its holder at the screen's corner no design gives waits at that corner.
       {"active.QNChessView.QNChessViewFabs", "createPopupItem", {0, 0}, {0, 0}},
-      // A crack count, shown from the holder at the corner over the middle of the board, which moves with the middle.
-      {"active.QNChessView.QNChessViewFabs", "createAddCrackNumItem", {375, 789.5}, {375, 934.5}},
-      {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {375, 667}, {375, 812}},
+      // A crack count, whose point no design gives either, waits at its holder's corner.
+      {"active.QNChessView.QNChessViewFabs", "createAddCrackNumItem", {0, 0}, {0, 0}},
+      {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {0, 0}, {0, 0}},
       // The search map's building layer goes into the second map's layer, at the top-left corner of its map image,
       // which keeps its place about the middle within the view at the map's top.
       {"active.fjMeifuSearchView.fjMeifuSearchFabs", "createMapBuild", {0, 104.4399F}, {0, 104.4399F + 145}},
@@ -1411,6 +1414,23 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.newYearLuckView.newYearLuckViewFabs createMapItem",
      "where on the map the controller places its items is left to it: the item waits centred on the map group's "
      "origin, the background's top-left corner, 266 above the view's top"},
+    {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs1 createPkTopItem",
+     "the bracket is \"laid out by the controller\" at points that no design gives: each piece waits centred on "
+     "`_gContent`'s origin, the bracket's scroll view's top-left corner"},
+    {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs1 createPkTitleItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs1 createPkItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.KRVChefView.KRVChefFabs1 createPkTopItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.KRVChefView.KRVChefFabs1 createPkTitleItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.KRVChefView.KRVChefFabs1 createPkItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.BWbattleView.BWbattleFabs1 createPkTopItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.BWbattleView.BWbattleFabs1 createPkTitleItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.BWbattleView.BWbattleFabs1 createPkItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.groomSearchView.groomSearchFabs createPkTopItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.groomSearchView.groomSearchFabs createPkTitleItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.groomSearchView.groomSearchFabs createPkItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.bwEventNoteView.bwEventNoteFabs2 createGridItem",
+     "\"the step and origin of the grid within `_g_map`\" are the controller's: the cell waits centred on the layer's "
+     "origin, the map's top-left corner"},
     {"assets.fabs.active.znqPartyView.znqPartyFabs createMapItem",
      "where on the map the controller places its items is left to it: the item waits centred on the map group's "
      "origin, on the map's left edge at the screen's middle line"},
@@ -1836,20 +1856,20 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
       {"active.buildMuseumView.mainViewFabs", "createMapDetail", "createWalkRoleView", {-162.8679, 558.6669}},
       // The first fenghua row, its line under the top of its scroll view's content rather than on it.
       {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 22}},
-      // Pieces that their designs put into a named holder: the kuvor map item at its third building's point; the
-      // challenge item at its group's corner; the bracket's plate, headings and pairs on its centre line; the city cell
-      // at its layer's origin until the controller places it; the dungeons' top-rank row in its slot under the top bar;
-      // the sugar making's end strip in its group at the screen's corner; the case map's cell on its layer.
-      {"active.kuvorView.kuvorViewFabs", "createMainView", "createMapItem", {182.4536F, 129.51F}},
+      // Pieces that their designs put into a named holder, at its origin where no design gives a point: the kuvor map
+      // item; the challenge item at its group's corner; the bracket's plate, headings and pairs; the city cell; the
+      // dungeons' top-rank row in its slot under the top bar; the sugar making's end strip in its group at the
+      // screen's corner; the case map's cell on its layer.
+      {"active.kuvorView.kuvorViewFabs", "createMainView", "createMapItem", {0, 0}},
       {"active.QNWulinBattleView.QNWulinBattleFabs2", "createChaoticFight", "createChallengeItem", {0, 0}},
-      {"active.BWbattleView.BWbattleFabs1", "createPkView", "createPkTopItem", {375, 70}},
-      {"active.QNWulinBattleView.QNWulinBattleFabs1", "createPkView", "createPkTitleItem", {375, 170}},
-      {"active.KRVChefView.KRVChefFabs1", "createPkView", "createPkItem", {375, 240}},
+      {"active.BWbattleView.BWbattleFabs1", "createPkView", "createPkTopItem", {0, 0}},
+      {"active.QNWulinBattleView.QNWulinBattleFabs1", "createPkView", "createPkTitleItem", {0, 0}},
+      {"active.KRVChefView.KRVChefFabs1", "createPkView", "createPkItem", {0, 0}},
       {"active.southToNorthView.southToNorthMapViewFabs", "createMainView", "createCityView", {0, 0}},
       {"active.QNDungeonsView.QNDungeonsFabs", "createMainView", "createTopRankItem", {0, 0}},
       {"active.FJDungeonView.FJDungeonFabs", "createMainView", "createTopRankItem", {0, 0}},
       {"active.happyReSugarView.happyReSugarViewFabs3", "createMainView", "createEndView", {0, 0}},
-      {"active.bwEventNoteView.bwEventNoteFabs2", "createMapView", "createGridItem", {375, 667}},
+      {"active.bwEventNoteView.bwEventNoteFabs2", "createMapView", "createGridItem", {0, 0}},
   };
   for (const auto& [module, holderFactory, factory, at] : cases) {
     display::Stage stage({750, 1624});
@@ -2840,6 +2860,7 @@ ui::Prefab createSlotPopup() {
 ui::Prefab createSlotPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createCornerPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createPointPiece() { return treeOver({0, 0, 40, 40}); }
+ui::Prefab createMiddlePiece() { return treeOver({0, 0, 40, 40}); }
 
 /// A screen with a list whose rows start 10 below its top-left corner, at (100, 200), centred across it.
 ui::Prefab createListScreen() {
@@ -2891,11 +2912,12 @@ ui::Prefab createStandingTab() { return treeOver({0, -40, 120, 0}); }
 
 FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createPointPiece, createListScreen, createRowPiece,
             createScrollScreen, createScrolledMap, createStandingTab, createStatedRow, createGrowingListsScreen,
-            createRowDown, createRowAcross);
+            createRowDown, createRowAcross, createMiddlePiece);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot").at(10, 5), createPointPiece);
+FABS_PLACE(in("createScrollScreen", "gView").at(10, 20).aboutMiddle(), createMiddlePiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(in("createListScreen", "_list").box(260, 60, 40, 20), createStatedRow);
