@@ -1435,6 +1435,16 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
      "where on the map the controller places its items is left to it: the item waits centred on the map group's "
      "origin, on the map's left edge at the screen's middle line"},
     {"assets.fabs.active.ovuPartyView.ovuPartyFabs createMapItem", "the item waits so on its map group, as above"},
+    {"assets.fabs.active.QNDungeonsView.QNDungeonsFabs createEventSmallItem",
+     "no point of the floor's content is given for its event items, \"each laid out about its own centre\": an item "
+     "waits centred on the content's origin, the view's top-left corner"},
+    {"assets.fabs.active.QNDungeonsView.QNDungeonsFabs createEventBigItem", "an event item, as above"},
+    {"assets.fabs.active.addChessView.addChessViewFabs createChessItem",
+     "the controller sets the cells in `_gCheckerboard` at points that no design gives: a cell waits centred on the "
+     "board's origin, its top-left corner"},
+    {"assets.fabs.home.propView.propViewFabs createPropExChangeItem",
+     "where along `_gExchange` the controller spaces the cells is not given: a cell waits centred on the group's "
+     "origin, the view's left edge"},
     {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
      "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
      "375, so it reaches 20 past the list's right edge"},

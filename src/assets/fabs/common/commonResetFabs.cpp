@@ -374,9 +374,9 @@ FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);
 // the top centre", so it hangs from the holder's origin.
 FABS_PLACE(in("createServantDetail", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createBaseView,
            createHaloView, createWifeView);
-// The default box is "a panel 750 by 368.9545 centred on its origin"; no point is given, so its centre stands half its
-// height below the holder's origin, its top under the tab bar rather than over it.
-FABS_PLACE(in("createServantDetail", "_gContent").at(0, 184.4773), createDefaultBox);
+// The default box is "a panel 750 by 368.9545 centred on its origin"; no point is given, which is left to the
+// controller: the box stands centred on the holder's origin until the controller places it.
+FABS_PLACE(in("createServantDetail", "_gContent").box(750, 368.9545).centredOnOrigin(), createDefaultBox);
 // The tabs' rows go into their scroll areas, from the areas' top-left corners.
 // "A base row, laid out from its origin at the top centre", its line "750 by 4" along its top, placed from the scroll
 // area's top-left corner.
