@@ -1445,6 +1445,21 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.home.propView.propViewFabs createPropExChangeItem",
      "where along `_gExchange` the controller spaces the cells is not given: a cell waits centred on the group's "
      "origin, the view's left edge"},
+    {"assets.fabs.active.oolongYardView.oolongYardViewFabs createBlockView",
+     "\"none of these factories gives a position\": a block waits centred on the block layer's origin, the map's "
+     "top-left corner"},
+    {"assets.fabs.active.newOolongYardView.oolongYardViewFabs createBlockView", "a block of the second yard, as above"},
+    {"assets.fabs.active.warlordsView.warlordsViewFabs createRewardItem",
+     "how the controller stacks the tiers down `_gContent` is not given: a tier's node waits on the group's origin, "
+     "26.85 above the view's top"},
+    {"assets.fabs.common.commonResetFabs createWifeSkillItem",
+     "where the controller stacks the rows in `_gList` is not given: a row waits hanging from the group's origin, the "
+     "scroll area's corner"},
+    {"assets.fabs.gamelib.gNewUIFabs2 createSkinUpItem1",
+     "which rows go into `_gInfo` and where is the controller's: the row waits on the group's origin, the top of the "
+     "view's content"},
+    {"assets.fabs.home.qizhenView.qizhenViewFabs createSkinItem",
+     "where the controller sets the cards in `_gCenterGroup` is not given: a card waits on the row's origin"},
     {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
      "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
      "375, so it reaches 20 past the list's right edge"},
@@ -1452,8 +1467,8 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
 // declared, shows within what shows of its holder at rest: none of it before the view's top or left edge, where no
-// scrolling brings it into sight, and none past a side along which the holder doesn't scroll. So the fenghua row,
-// stood on its scroll view's top edge, is caught half clipped.
+// scrolling brings it into sight, and none past a side along which the holder doesn't scroll. So a row stood on its
+// scroll view's top edge is caught half clipped, unless the table says why its design leaves it there.
 TEST(Placement, APieceInAClippedHolderShowsWithinWhatShowsOfIt) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::string faults;
@@ -1862,10 +1877,10 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
       {"active.newStrongestServantView.otherFabs", "createChoiceView", "createChoiceDis", {333.5, 0}},
       // A recharge row, one of the shop's three kinds of list entry, in the shop's rows, centred across their 740.
       {"common.activeShopFabs", "createShopList", "createRechargeItem", {8.14444F, 0}},
-      // A walking team's label on the museum map's role layer, at the road's last waypoint.
-      {"active.buildMuseumView.mainViewFabs", "createMapDetail", "createWalkRoleView", {-162.8679, 558.6669}},
-      // The first fenghua row, its line under the top of its scroll view's content rather than on it.
-      {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 22}},
+      // A walking team's label on the museum map's role layer, at the layer's origin.
+      {"active.buildMuseumView.mainViewFabs", "createMapDetail", "createWalkRoleView", {0, 0}},
+      // The fenghua row, at its group's origin at the top of its scroll view's content.
+      {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 0}},
       // Pieces that their designs put into a named holder, at its origin where no design gives a point: the kuvor map
       // item; the challenge item at its group's corner; the bracket's plate, headings and pairs; the city cell; the
       // dungeons' top-rank row in its slot under the top bar; the sugar making's end strip in its group at the
