@@ -250,6 +250,34 @@ struct BuildDetail {
   ui::Label* counted = nullptr;
 };
 
+/// A panel of the sect battle's damage rows, as a rank popup holds them: a list of `rows` rows of the screen's width,
+/// virtual or holding them all, at rest, and in the same group the countdown to the round's end above it, written each
+/// second; or, with `isRowWritten`, the score of the list's second row counting instead, as a countdown in a row.
+struct ListInItsGroup {
+  ListInItsGroup(std::size_t rows, bool isVirtual, bool isRowWritten = false) {
+    display::LogSink previous = display::setLogSink([](std::string_view) {});
+    constexpr std::string_view kModule = "active.sectBattleView.sectBattleFabs";
+    auto& panel = stage.root().insertWithTag("panel", cUI::newGroup()).as<display::Group>();
+    panel.x = 375, panel.y = 667;
+    counted = &panel.insertWithTag("countdown", cUI::newText({.text = "倒计时：09:59"})).as<ui::Label>();
+    counted->y = -600;
+    list = &panel.insertWithTag("list", cUI::newCusList({.width = 750, .height = 1100, .y = 60, .virtual_ = isVirtual}))
+                .as<ui::CusList>();
+    list->setRows({rows, [kModule](std::size_t) { return catalog::entry(kModule, "createDemageItem").create(); },
+                   [](ui::PrefabRoot& row, std::size_t index) {
+                     row.field<ui::Text>("_txt1").setText(std::to_string(index + 1));
+                     row.field<ui::Text>("_txt4").setText(std::to_string(3 * (1000 - index)));
+                   }});
+    display::setLogSink(previous);
+    for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
+    if (isRowWritten) counted = &list->children()[1]->as<ui::PrefabRoot>().field<ui::Text>("_txt4");
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::CusList* list = nullptr;
+  ui::Label* counted = nullptr;
+};
+
 /// The rank list, virtual, scrolled on by 15 px a frame, to and fro over 15,000 units, as a finger drags it: the offset
 /// of frame `i`.
 double rankListOffsetAt(int i) { return 15.0 * std::abs(i % 2'000 - 1'000) + 20; }
@@ -468,6 +496,15 @@ struct MeasuredFrames {
     scrolled.view->scrollTo(display::kX, middle);
     scrolled.stage.frame();
     for (Measure& measure : scrollingMeasures()) measures.push_back(std::move(measure));
+    // A countdown in the group of a list at rest is drawn alone, as dear as one beside lists elsewhere whatever the
+    // list's length; one in a row of the list costs at most three times one elsewhere.
+    for (std::size_t each = 0; each < std::size(kListCases); ++each) {
+      const ListCase& listCase = kListCases[each];
+      Measure measure{listCase.name, 13, [this, each](int i) { writeAndDraw(listsInGroups[each], i); },
+                      "countdownBesideLists", 1.1};
+      if (listCase.isRowWritten) measure = {listCase.name, 40, measure.frame, "oneTextScrolled", 3};
+      measures.push_back(std::move(measure));
+    }
   }
 
   struct Measure {
@@ -509,6 +546,12 @@ struct MeasuredFrames {
       fresh.counted->setText(detail.counted->text());
       found += detail.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
     }
+    for (std::size_t each = 0; each < std::size(kListCases); ++each) {
+      const ListCase& listCase = kListCases[each];
+      ListInItsGroup fresh(listCase.rows, listCase.isVirtual, listCase.isRowWritten);
+      fresh.counted->setText(listsInGroups[each].counted->text());
+      found += listsInGroups[each].stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
     found += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
     found += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
     RankList fresh(true);
@@ -537,6 +580,29 @@ struct MeasuredFrames {
   const double middle = built.view->scrollRange(display::kX) / 2;
   RankList rows{true}, allRows{false}, dragged{true}, draggedOfKinds{true, 3};
   BuildDetail detail;
+  /// The countdown in the group of a list at rest, virtual and not, of each length, and in the virtual list's row.
+  struct ListCase {
+    const char* name;
+    std::size_t rows;
+    bool isVirtual, isRowWritten;
+  };
+  static constexpr ListCase kListCases[] = {
+      {"countdownBesideAList50", 50, true, false},       {"countdownBesideAList1k", 1'000, true, false},
+      {"countdownBesideAList10k", 10'000, true, false},  {"countdownBesideAllRows50", 50, false, false},
+      {"countdownBesideAllRows1k", 1'000, false, false}, {"countdownBesideAllRows10k", 10'000, false, false},
+  };
+  std::deque<ListInItsGroup> listsInGroups = [] {
+    std::deque<ListInItsGroup> made;
+    for (const ListCase& each : kListCases) made.emplace_back(each.rows, each.isVirtual, each.isRowWritten);
+    return made;
+  }();
+  /// Each of them written and drawn, as writeAndDraw does.
+  void writeAndDraw(ListInItsGroup& panel, int frame) {
+    const std::size_t before = allocations;
+    panel.counted->setText(countdown.at(frame));
+    benchmark::DoNotOptimize(panel.stage.frame(1 / 60.0F).data());
+    textAllocations += allocations - before;
+  }
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro

@@ -103,7 +103,10 @@ bool Object::checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, boo
     return hasChangedBelow_;
   }
   // Else each is compared that was written or lies above what was, or all where the writes may have changed more;
-  // what the rest last found is cleared. Those visited, changed, or that keep what they drew are the ones between.
+  // what the rest last found is cleared. Those visited, changed, or that keep what they drew are the ones between,
+  // but for one that keeps what it drew and was neither written nor below what was: stepped over, it keeps its
+  // commands where they stand, and its content draws anew the next time that it moves, as where a frame draws only
+  // what was written beside it. So a countdown in the group of a list at rest lies on the way alone.
   bool below = false, holdsKeeper = false;
   std::size_t changedFrom = drawn.size(), changedTo = 0;
   for (std::size_t index = 0; index < drawn.size(); ++index) {
@@ -114,7 +117,7 @@ bool Object::checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, boo
       if (!changed && !childrenMarkedOnly && !child.keepsDrawn_) continue;
     } else {
       child.hasChanged_ = child.hasChangedBelow_ = 0;
-      if (!child.keepsDrawn_) continue;
+      continue;
     }
     holdsKeeper |= child.keepsDrawn_ != 0;
     changedFrom = std::min(changedFrom, index);

@@ -1,4 +1,5 @@
-// A list at rest keeps no frame off the ways that compare only what was written: a countdown beside it is drawn alone,
+// A list at rest keeps no frame off the ways that compare only what was written: a countdown beside it, in its own
+// group or another, is drawn alone,
 // two at their ends, while the list draws as it drew; a list that scrolls, has a row written or loses one to a handler
 // is compared as before. Each frame is what the tree draws anew, and the lists stand as a new screen's given the last
 // frame's writes.
@@ -55,6 +56,7 @@ struct Detail {
     setLogSink(previous);
     truce = &detail.field<ui::Text>("_txtAvoidTime");
     cover = &detail.field<ui::Text>("_txtCoverTime");
+    roleTip = &detail.child<Group>("gRole").child<ui::Label>("_txtRoleTip");
     close = &detail.child<Group>("_gBox").child("btnClose");
     for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
   }
@@ -74,6 +76,7 @@ struct Detail {
   ui::List* ranks = nullptr;
   ui::CusList* roles = nullptr;
   ui::Text *truce = nullptr, *cover = nullptr;
+  ui::Label* roleTip = nullptr;
   Object* close = nullptr;
 };
 
@@ -122,6 +125,14 @@ TEST(ListAtRest, KeepsNoFrameBesideItOffTheWaysThatCompareOnlyWhatWasWritten) {
          on.truce->setText(countdown(i));
          on.roles->children()[1]->xScale = i % 2 == 0 ? 1.0F : 1.5F;
        }},
+      {"the role tip counting down in the role list's own group", 0, 1,
+       [](Detail& on, int i) { on.roleTip->setText(countdown(i)); }, alone},
+      {"the same under a turned parent", 180, 1, [](Detail& on, int i) { on.roleTip->setText(countdown(i)); }, alone},
+      {"the role tip counting down, the role list scrolled to and fro from the sixth frame on", 0, 1,
+       [](Detail& on, int i) {
+         on.roleTip->setText(countdown(i));
+         if (i >= 5) on.roles->scrollTo(kX, i % 2 == 0 ? 0 : 400);
+       }},
       {"a rank row's damage counting up", 0, 1,
        [](Detail& on, int i) { on.rankText(1).setText(std::to_string(2997 + i)); }},
       {"the truce counting down, a rank row freed by the close button's handler", 180, 1,
@@ -153,6 +164,36 @@ TEST(ListAtRest, KeepsNoFrameBesideItOffTheWaysThatCompareOnlyWhatWasWritten) {
     each.step(fresh, kFrames - 1);
     fresh.stage.frame(1 / 60.0F);
     EXPECT_EQ(difference(on.stage.frame(1 / 60.0F), fresh.stage.frame(1 / 60.0F)), "");
+  }
+}
+
+// The ranking popup's score head written as a countdown in every frame, in the group of the rank list at rest beside
+// it, virtual as its module makes it, at a few lengths: drawn alone, each frame what the tree draws anew.
+TEST(ListAtRest, ACountdownInItsOwnGroupIsDrawnAlone) {
+  for (const std::size_t rows : {50, 1'000, 10'000}) {
+    SCOPED_TRACE(rows);
+    Stage stage({750, 1334});
+    const LogSink previous = setLogSink([](std::string_view) {});
+    constexpr std::string_view kModule = "active.slotsMasterView.slotsMasterFabs";
+    ui::PrefabRoot& ranking = catalog::entry(kModule, "createPlayerRank").create().insertInto(stage.root(), "ranking");
+    ranking.x = 375, ranking.y = 667;
+    ranking.field<ui::List>("_tableView").setRows({rows, [kModule](std::size_t) {
+                                                     return catalog::entry(kModule, "createPlayerItem").create();
+                                                   }});
+    setLogSink(previous);
+    auto& score = ranking.field<ui::Text>("_txtTopScore");
+    for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
+    for (int i = 0; i < 8; ++i) {
+      const FrameWays before = stage.waysTaken();
+      score.setText(countdown(i));
+      const DrawList& frame = stage.frame(1 / 60.0F);
+      if (i >= 3) {
+        EXPECT_EQ(waysOf(stage.waysTaken().takenSince(before)),
+                  waysOf(bitOf(FrameWay::passedOver) | bitOf(FrameWay::drawnAlone)))
+            << "frame " << i;
+      }
+      EXPECT_EQ(difference(frame, drawnAnew(stage)), "") << "frame " << i;
+    }
   }
 }
 
