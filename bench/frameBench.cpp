@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -252,9 +253,9 @@ struct BuildDetail {
 
 /// A panel of the sect battle's damage rows, as a rank popup holds them: a list of `rows` rows of the screen's width,
 /// virtual or holding them all, at rest, and in the same group the countdown to the round's end above it, written each
-/// second; or, with `isRowWritten`, the score of the list's second row counting instead, as a countdown in a row.
+/// second.
 struct ListInItsGroup {
-  ListInItsGroup(std::size_t rows, bool isVirtual, bool isRowWritten = false) {
+  ListInItsGroup(std::size_t rows, bool isVirtual) {
     display::LogSink previous = display::setLogSink([](std::string_view) {});
     constexpr std::string_view kModule = "active.sectBattleView.sectBattleFabs";
     auto& panel = stage.root().insertWithTag("panel", cUI::newGroup()).as<display::Group>();
@@ -270,7 +271,6 @@ struct ListInItsGroup {
                    }});
     display::setLogSink(previous);
     for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
-    if (isRowWritten) counted = &list->children()[1]->as<ui::PrefabRoot>().field<ui::Text>("_txt4");
   }
 
   display::Stage stage{{750, 1334}};
@@ -497,14 +497,18 @@ struct MeasuredFrames {
     scrolled.stage.frame();
     for (Measure& measure : scrollingMeasures()) measures.push_back(std::move(measure));
     // A countdown in the group of a list at rest is drawn alone, as dear as one beside lists elsewhere whatever the
-    // list's length; one in a row of the list costs at most three times one elsewhere.
+    // list's length.
     for (std::size_t each = 0; each < std::size(kListCases); ++each) {
-      const ListCase& listCase = kListCases[each];
-      Measure measure{listCase.name, 13, [this, each](int i) { writeAndDraw(listsInGroups[each], i); },
-                      "countdownBesideLists", 1.1};
-      if (listCase.isRowWritten) measure = {listCase.name, 40, measure.frame, "oneTextScrolled", 3};
-      measures.push_back(std::move(measure));
+      measures.push_back({kListCases[each].name, 13, [this, each](int i) { writeAndDraw(listsInGroups[each], i); },
+                          "countdownBesideLists", 1.1});
     }
+    // A countdown in a row of the rank list at rest, virtual or holding all its rows, is drawn alone, as dear as one
+    // elsewhere.
+    measures.push_back({"countdownInARankRow", 13, [this](int i) { writeAndDraw(countedInRow, rowCounted.stage, i); },
+                        "oneTextScrolled", 1.1});
+    measures.push_back({"countdownInARowOfAllRows", 13,
+                        [this](int i) { writeAndDraw(countedInAllRows, allRowsCounted.stage, i); }, "oneTextScrolled",
+                        1.1});
   }
 
   struct Measure {
@@ -548,9 +552,17 @@ struct MeasuredFrames {
     }
     for (std::size_t each = 0; each < std::size(kListCases); ++each) {
       const ListCase& listCase = kListCases[each];
-      ListInItsGroup fresh(listCase.rows, listCase.isVirtual, listCase.isRowWritten);
+      ListInItsGroup fresh(listCase.rows, listCase.isVirtual);
       fresh.counted->setText(listsInGroups[each].counted->text());
       found += listsInGroups[each].stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
+    for (auto [list, counted, isVirtual] :
+         {std::tuple{&rowCounted, &countedInRow, true}, std::tuple{&allRowsCounted, &countedInAllRows, false}}) {
+      RankList fresh(isVirtual);
+      ui::Label& freshCounted = isVirtual ? scoreOfSecondRow(rankListOf(fresh))
+                                          : scoreOfSecondRow(fresh.stage.root().child<ui::CusList>("list"));
+      freshCounted.setText(counted->text());
+      found += list->stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
     }
     found += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
     found += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
@@ -578,22 +590,36 @@ struct MeasuredFrames {
   std::size_t textAllocations = 0;
   SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
   const double middle = built.view->scrollRange(display::kX) / 2;
-  RankList rows{true}, allRows{false}, dragged{true}, draggedOfKinds{true, 3};
+  RankList rows{true}, allRows{false}, dragged{true}, draggedOfKinds{true, 3}, rowCounted{true}, allRowsCounted{false};
+  /// The score of the second row of the rank list, virtual or holding all its rows, which a frame writes as a countdown
+  /// does.
+  static ui::Label& scoreOfSecondRow(display::Group& list) {
+    return list.children()[1]->as<ui::PrefabRoot>().field<ui::Text>("_txt4");
+  }
+  ui::Label& countedInRow = scoreOfSecondRow(rankListOf(rowCounted));
+  ui::Label& countedInAllRows = scoreOfSecondRow(allRowsCounted.stage.root().child<ui::CusList>("list"));
+  /// Either written and drawn, as writeAndDraw does.
+  void writeAndDraw(ui::Label& counted, display::Stage& stage, int frame) {
+    const std::size_t before = allocations;
+    counted.setText(countdown.at(frame));
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+    textAllocations += allocations - before;
+  }
   BuildDetail detail;
-  /// The countdown in the group of a list at rest, virtual and not, of each length, and in the virtual list's row.
+  /// The countdown in the group of a list at rest, virtual and not, of each length.
   struct ListCase {
     const char* name;
     std::size_t rows;
-    bool isVirtual, isRowWritten;
+    bool isVirtual;
   };
   static constexpr ListCase kListCases[] = {
-      {"countdownBesideAList50", 50, true, false},       {"countdownBesideAList1k", 1'000, true, false},
-      {"countdownBesideAList10k", 10'000, true, false},  {"countdownBesideAllRows50", 50, false, false},
-      {"countdownBesideAllRows1k", 1'000, false, false}, {"countdownBesideAllRows10k", 10'000, false, false},
+      {"countdownBesideAList50", 50, true},       {"countdownBesideAList1k", 1'000, true},
+      {"countdownBesideAList10k", 10'000, true},  {"countdownBesideAllRows50", 50, false},
+      {"countdownBesideAllRows1k", 1'000, false}, {"countdownBesideAllRows10k", 10'000, false},
   };
   std::deque<ListInItsGroup> listsInGroups = [] {
     std::deque<ListInItsGroup> made;
-    for (const ListCase& each : kListCases) made.emplace_back(each.rows, each.isVirtual, each.isRowWritten);
+    for (const ListCase& each : kListCases) made.emplace_back(each.rows, each.isVirtual);
     return made;
   }();
   /// Each of them written and drawn, as writeAndDraw does.

@@ -86,9 +86,27 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   return isMarkedOnlyBelow;
 }
 
+namespace {
+
+/// Whether `element`, compared in every frame, rests in the frame in progress as the frame before left it, as its own
+/// update said (Found::resting): it draws the children it drew.
+[[gnu::noinline]] bool isRestingAsLeft(const Object& element) {
+  const Found* const found = foundNow;
+  if (!found) return false;
+  for (std::size_t each = 0; each < found->eachFrame; ++each) {
+    if (found->comparedEachFrame[each] == &element) return found->isAtRest(each);
+  }
+  return false;
+}
+
+}  // namespace
+
 [[gnu::always_inline]] inline bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount) const {
+  // A group that draws only some of its children draws the same ones where it rests as the frame before left it, as a
+  // list that holds all its rows and draws those near its view.
   const std::size_t way = childOnWay();
-  return (!holdsKeeper_ || isOnWayAlone()) && way < drawn.size() && drawn.size() == childCount &&
+  return (!holdsKeeper_ || isOnWayAlone()) && way < drawn.size() &&
+         (drawn.size() == childCount || (isComparedEachFrame_ && isRestingAsLeft(*this))) &&
          (drawn[way]->isWritten_ || drawn[way]->isWrittenBelow_);
 }
 
