@@ -539,6 +539,7 @@ struct MeasuredFrames {
     compare(jiggled, jiggled.view->scrollOffset(display::kX), false);
     compare(jiggledAndWritten, jiggledAndWritten.view->scrollOffset(display::kX), true);
     compare(writtenAndJiggled, writtenAndJiggled.view->scrollOffset(display::kX), true);
+    compare(writtenAroundJiggle, writtenAroundJiggle.view->scrollOffset(display::kX), true);
     found += places.differs();
     {
       ManyTexts fresh(0);
@@ -635,7 +636,7 @@ struct MeasuredFrames {
   // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.2 times them, whichever call
   // comes first: the view alone draws, on the canvas kept from the frame before, the whole content moving at once and
   // the countdown alone drawn.
-  SearchMap jiggledAndWritten{0}, writtenAndJiggled{0};
+  SearchMap jiggledAndWritten{0}, writtenAndJiggled{0}, writtenAroundJiggle{0};
   std::vector<Measure> scrollingMeasures() {
     std::vector<Measure> made = {
         {"countdownAndToAndFro",
@@ -660,6 +661,21 @@ struct MeasuredFrames {
          0,
          {"oneTextScrolled", "toAndFro3To6Px"}},
     };
+    // The countdown written, the map moved, and the countdown written again, in one frame, as a game whose clock and
+    // drag both write the text: its frame as dear as theirs, the text's second write besides.
+    made.push_back({"countdownAroundToAndFro",
+                    1.45,
+                    [this](int i) {
+                      const std::size_t before = allocations;
+                      writtenAroundJiggle.counted->setText(countdown.at(2 * i));
+                      writtenAroundJiggle.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
+                      writtenAroundJiggle.counted->setText(countdown.at(2 * i + 1));
+                      benchmark::DoNotOptimize(writtenAroundJiggle.stage.frame(1 / 60.0F).data());
+                      textAllocations += allocations - before;
+                    },
+                    nullptr,
+                    0,
+                    {"oneTextScrolled", "toAndFro3To6Px"}});
     // Several texts written in one frame, as a screen of timers writes them: each costs about what one alone does.
     for (std::size_t count = 2; count <= ManyTexts::kMost; ++count) {
       made.push_back({textsNames[count - 2].c_str(), (count + 0.5) * 13.1,
