@@ -132,18 +132,20 @@ namespace {
 template <class Passes>
 bool isWrittenOnlySince(std::uint64_t since, writes::Noted noted, Passes passes) {
   using namespace writes;
-  // The places noted since, from `noted` on up to `end`: those not yet counted, or those that one count took then.
-  const void* const* written = places;
-  Noted end = writes::noted;
+  // The places noted since, from `noted` on: those not yet counted, after those that one count took then, if any.
+  if (writes::noted == kUnknown) return false;
+  Noted from = noted;
   if (count != since) {
     const Taken& kept = taken().at[(since + 1) % kTakenKept];
-    if (count != since + 1 || kept.count != count || end != 0) return false;
-    written = kept.places.data();
-    end = kept.noted;
+    if (count != since + 1 || kept.count != count || kept.noted == kUnknown || noted > kept.noted) return false;
+    for (Noted at = noted; at < kept.noted; ++at) {
+      if (!passes(kept.places[at])) return false;
+    }
+    from = 0;
   }
-  if (end == kUnknown || noted > end) return false;
-  for (Noted at = noted; at < end; ++at) {
-    if (!passes(written[at])) return false;
+  if (from > writes::noted) return false;
+  for (Noted at = from; at < writes::noted; ++at) {
+    if (!passes(places[at])) return false;
   }
   return true;
 }

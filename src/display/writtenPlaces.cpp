@@ -83,7 +83,13 @@ std::size_t Found::lookFor(const void* at, std::size_t from) {
   return places;
 }
 
-bool isWrittenOnlyOutside(const Object& element, std::uint64_t since) {
+bool isTextTakenInPlace(const Object& element, const void* place) {
+  if (element.asGroup()) return false;
+  const Object::SizeKeepingWrites text = element.sizeKeepingWrites();
+  return text.place == place && text.isAsCompared;
+}
+
+bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsTextsInPlace) {
   Found* const found = foundNow;
   if (!found || !found->isWhole || !epoch::holds(found->stamp, epoch::dependsOn::kPlacesFound)) return false;
   const Object* root = &element;
@@ -95,10 +101,13 @@ bool isWrittenOnlyOutside(const Object& element, std::uint64_t since) {
   for (std::size_t each = 0, next = 0; each < static_cast<std::size_t>(std::max(written, 0)); ++each) {
     const std::size_t at = found->indexOf(places[each], next);
     if (at == found->places || !found->in[at]) return false;
+    next = at + 1;
+    // A text's writes all lie after the comparison that its size is as, where one count at most was taken since
+    // `since`: the frame's comparison after it, or the count that asks this.
+    if (letsTextsInPlace && writes::count <= since + 1 && isTextTakenInPlace(*found->in[at], places[each])) continue;
     for (const Object* in = found->in[at]; in; in = in->parent()) {
       if (in == &element) return false;
     }
-    next = at + 1;
   }
   return written > 0;
 }
