@@ -71,7 +71,7 @@ class PrefabRoot : public display::Group {
   friend class Handle;
 
   /// An element inserted under a `_` tag, and a digest of the name it was given. The name itself is the element's
-  /// tag, read when needed rather than copied: a table of names was a third of what a tree keeps. The digest, of 64
+  /// tag, read when needed rather than copied: a table of names was a third of what a tree keeps. The digest, of 63
   /// bits, stands for the name once the element has gone or has been given another tag.
   struct Field {
     Field(display::Object* object, std::uint64_t nameDigest, bool isTakenAlone = false)
