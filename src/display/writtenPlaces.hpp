@@ -110,8 +110,8 @@ extern constinit thread_local Found* foundNow;
 /// or a place is none of those it found.
 bool isWrittenOnlyOutside(const Object& element, std::uint64_t since);
 /// Says that `element`, compared in every frame, rests in the frame in progress as the frame before left it: it draws
-/// as it drew, and nothing was written in it or below it.
-void noteRestingAsLeft(const Object& element);
+/// as it drew, and nothing was written in it or below it: a role of the library's lists alone (LibraryRole).
+void noteRestingAsLeft(const Object& element, LibraryRole key);
 /// Makes the thread's, where it has none yet.
 Found& makeFound();
 /// The thread's.
