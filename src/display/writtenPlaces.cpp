@@ -112,7 +112,7 @@ bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsT
   return written > 0;
 }
 
-void noteRestingAsLeft(const Object& element) {
+void noteRestingAsLeft(const Object& element, LibraryRole /*key*/) {
   Found* const found = foundNow;
   if (!found) return;
   for (std::size_t each = 0; each < found->eachFrame; ++each) {
@@ -140,9 +140,7 @@ void Object::findWritten(std::span<const void* const> places, std::span<Object*>
   for (std::size_t each = 0; each < places.size(); ++each) {
     if (heldPlaces::isNearer(this, places[each], nearest[each])) nearest[each] = this;
   }
-  if (!isGroup_) return;
-  // A list draws only the rows near its view; a plain group all its children.
-  const auto* group = static_cast<const Group*>(this);
+  // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
   if (isComparedEachFrame_) {
     markWritten();
     if (found.eachFrame < Found::kEachFrame) {
@@ -151,6 +149,9 @@ void Object::findWritten(std::span<const void* const> places, std::span<Object*>
       found.isWhole = false;
     }
   }
+  if (!isGroup_) return;
+  // A list draws only the rows near its view; a plain group all its children.
+  const auto* group = static_cast<const Group*>(this);
   if (!isPresent()) return;
   for (const Owned& child : isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_)) {
     child->findWritten(places, nearest);

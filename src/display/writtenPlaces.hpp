@@ -115,8 +115,8 @@ bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsT
 /// place: as isWrittenOnlyOutside lets it pass.
 bool isTextTakenInPlace(const Object& element, const void* place);
 /// Says that `element`, compared in every frame, rests in the frame in progress as the frame before left it: it draws
-/// as it drew, and nothing was written in it or below it.
-void noteRestingAsLeft(const Object& element);
+/// as it drew, and nothing was written in it or below it: a role of the library's lists alone (LibraryRole).
+void noteRestingAsLeft(const Object& element, LibraryRole key);
 /// Makes the thread's, where it has none yet.
 Found& makeFound();
 /// The thread's.

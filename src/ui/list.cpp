@@ -174,7 +174,7 @@ void List::update(float seconds) {
     coast(seconds);
     const bool rests = self && restsAsLeft();
     // So it draws as its last frame drew it: the frame may compare only what was written beside it.
-    if (rests) display::noteRestingAsLeft(*this);
+    if (rests) display::noteRestingAsLeft(*this, display::LibraryRole());
     if (self && !(rests && isLetGoAtRest())) noteNotQuiet();
     if (self && !rests) {
       // Anything written since its last frame but the list's own fields, as its offset, may have changed any row; so
@@ -211,7 +211,7 @@ void List::slideRows(float seconds) {
     if (turnsVirtual) {
       noteWrite(&kept_), noteRest(), noteNotQuiet();
     } else {
-      display::noteRestingAsLeft(*this);
+      display::noteRestingAsLeft(*this, display::LibraryRole());
     }
     return;
   }
