@@ -126,7 +126,7 @@ double List::lineStartOf(std::size_t row) const {
   const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
   if (line < window.firstLine || line >= window.firstLine + linesAlive) return window.pitch * static_cast<double>(line);
   ListLayout layout = arrangement();
-  if (!window.isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window.perLine);
+  if (!window.isLaidByKind && layout.perLine == 0) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   double start = window.start;
   for (std::size_t each = window.firstLine, first = 0; each < line; first += window.rowsIn(each++)) {
     start += layout.pitch(layout.firstLine(children().subspan(first, window.rowsIn(each))));
@@ -906,7 +906,7 @@ bool List::slideWindowOnce() {
     window.lineStarts.clear(), window.laidTo = 0;
     window.isLaidByKind = isByKind;
   }
-  if (!window.isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window.perLine);
+  if (!window.isLaidByKind && layout.perLine == 0) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   // The lines of the rows alive, as a list that held its rows as it turned virtual holds them from the first.
   if (window.isLaidByKind && !children().empty() &&
       !layLinesTo(layout, window.firstOf(window.firstLine) + children().size() - 1)) {
@@ -1046,7 +1046,11 @@ void List::placeRows() {
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;
-  if (isWindowed && !window_->isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window_->perLine);
+  // Lines of as many as fit take as many as the first row told; a stated count stays, as the paddings that a full line
+  // takes go by it, and gives as many for rows alike.
+  if (isWindowed && !window_->isLaidByKind && layout.perLine == 0) {
+    layout.perLine = static_cast<std::uint32_t>(window_->perLine);
+  }
   // Each row is measured once a frame, here or as the window slid; the lines are found from the measures.
   auto rows = children();
   placed_.swap(measured_);

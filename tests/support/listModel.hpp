@@ -125,12 +125,6 @@ class Run {
       grid.across[kind] = static_cast<float>(60 + bytes.below(660));
       grid.along[kind] = static_cast<float>(20 + bytes.below(300));
     }
-    // A line of a stated count takes rows as wide as its kinds' widest at most.
-    if (grid.options.columnCount.value() > 0) {
-      const float room = (720 - 15 - 6 * static_cast<float>(grid.options.columnCount.value() - 1)) /
-                         static_cast<float>(grid.options.columnCount.value());
-      for (float& across : grid.across) across = std::min(across, room);
-    }
     if (bytes.below(3) == 0) {
       // The catalog's grid of mission cells and banners: three cells a line, a banner every 41st index.
       grid.options = {.width = 720,
