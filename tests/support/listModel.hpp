@@ -3,9 +3,9 @@
 // and offsets, drags and flings, rows asked for again or counted anew, the list switched between virtual and held, its
 // line gap written, and rows freed, moved or hidden between frames or by the filler). After each frame the held list is
 // scrolled to show the virtual one's first row where it shows, and the rows in view, their lines and what the view
-// draws must be the same in both; each frame of the virtual list must also be what its tree draws anew. While it is
-// switched to held, coasts or stands past its ends, or a filler has freed rows that a refill is yet to bring back, only
-// that, and that every row alive is filled for an index of its own with the data now, is held.
+// draws must be the same in both; each frame of the virtual list must also be what its tree draws anew. While it
+// coasts or stands past its ends, or a filler has freed rows that a refill is yet to bring back, only that, and that
+// every row alive is filled for an index of its own with the data now, is held.
 #pragma once
 
 #include <algorithm>
@@ -288,7 +288,6 @@ class Run {
     history_ << "  frame(" << seconds << ")\n";
     ++frames_;
     const DrawList drawn = virtual_->stage.frame(seconds);
-    const bool isHeldNow = !virtual_->list->virtual_;
     if (std::string found = frameChanges::difference(drawn, frameChanges::drawnAnew(virtual_->stage)); !found.empty())
       return "the virtual list draws otherwise than its tree drawn anew: " + found;
     if (std::string found = rowsAreFilled(*virtual_, "the virtual list"); !found.empty()) return found;
@@ -299,9 +298,7 @@ class Run {
       return "the held list holds " + std::to_string(held_->list->children().size()) + " rows of " +
              std::to_string(grid_.count) + ", its filler having freed " + std::to_string(held_->freedByFiller);
     }
-    // While switched to held, it is a list held whole itself, whose rows far from its view stand where they were
-    // placed: its frames are compared with its tree drawn anew alone.
-    if (held_->freedByFiller > 0 || virtual_->freedByFiller > 0 || isCoasting() || isHeldNow) return {};
+    if (held_->freedByFiller > 0 || virtual_->freedByFiller > 0 || isCoasting()) return {};
     return compare(drawn);
   }
 
@@ -315,13 +312,13 @@ class Run {
   std::string compare(const DrawList& drawn) {
     const auto shown = rowsInView(*virtual_);
     if (grid_.count == 0) return {};
+    // The first row in view; a list switched to held keeps its rows far from the view where they were placed.
     std::size_t anchor = 0;
-    float anchorTop = viewOnStage(*virtual_).top;
+    const Box view = viewOnStage(*virtual_);
     const Object* first = nullptr;
     for (const Owned& row : virtual_->list->children()) {
       const std::size_t index = virtual_->filled.at(row.get()).first;
-      if (toStage(*row)(row->bounds()).bottom > anchorTop && (!first || index < anchor))
-        first = row.get(), anchor = index;
+      if (toStage(*row)(row->bounds()).overlaps(view) && (!first || index < anchor)) first = row.get(), anchor = index;
     }
     if (!first) return "the virtual list shows no row";
     const float at = toStage(*first)(Vec{}).y;
