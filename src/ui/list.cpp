@@ -656,15 +656,17 @@ bool List::addRows(std::size_t first, std::size_t count, const std::shared_ptr<W
 }
 
 void List::Window::keepKind(const Object* row, std::size_t kind) {
+  auto* alive = const_cast<Object*>(row);
   auto at = kinds.lower_bound(row);
   if (at != kinds.end() && at->first == row) {
-    at->second = kind;
+    at->second.kind = kind;
+    if (at->second.row.get() != row) at->second.row = WeakRef(alive);
   } else if (kindsLetGo.empty()) {
-    kinds.emplace_hint(at, row, kind);
+    kinds.emplace_hint(at, row, KindOf{kind, WeakRef(alive)});
   } else {
     Kinds::node_type entry = std::move(kindsLetGo.back());
     kindsLetGo.pop_back();
-    entry.key() = row, entry.mapped() = kind;
+    entry.key() = row, entry.mapped().kind = kind, entry.mapped().row = WeakRef(alive);
     kinds.insert(at, std::move(entry));
   }
 }
@@ -727,9 +729,9 @@ void List::retire(std::size_t first, std::size_t count) {
     if (!window.source.fill || !mayBeMade(*row)) return false;
     std::size_t kind = 0;
     if (window.source.kindOf) {
-      auto found = window.kinds.find(row.get());
+      auto found = window.findKind(row.get());
       if (found == window.kinds.end()) return false;
-      kind = found->second;
+      kind = found->second.kind;
       window.forgetKind(found);
     }
     putAside(window, kind, std::move(row));
@@ -755,7 +757,7 @@ bool List::isStandingFor(const Window& window, std::size_t kind) {
   if (!row || !mayBeMade(*row)) return false;
   if (!window.source.kindOf) return true;
   auto found = window.kinds.find(row);
-  return found != window.kinds.end() && found->second == kind;
+  return found != window.kinds.end() && found->second.row.get() == row && found->second.kind == kind;
 }
 
 void List::putStandingAside(Window& window) {
@@ -771,9 +773,9 @@ void List::putStandingAside(Window& window) {
       std::size_t kind = 0;
       bool isKept = mayBeMade(*row);
       if (isKept && window.source.kindOf) {
-        auto found = window.kinds.find(row);
+        auto found = window.findKind(row);
         isKept = found != window.kinds.end();
-        if (isKept) kind = found->second, window.forgetKind(found);
+        if (isKept) kind = found->second.kind, window.forgetKind(found);
       }
       if (!isKept) {
         letGoOfTaken(*row);
@@ -798,7 +800,7 @@ void List::putStandingAside(Window& window) {
   if (window.source.kindOf && window.kinds.size() > children().size()) {
     Window::Kinds alive;
     for (const Owned& row : children()) {
-      if (auto found = window.kinds.find(row.get()); found != window.kinds.end())
+      if (auto found = window.findKind(row.get()); found != window.kinds.end())
         alive.insert(window.kinds.extract(found));
     }
     window.forgetKinds();
@@ -894,9 +896,9 @@ bool List::slideWindowOnce() {
     window.pitch = layout.pitch(layout.firstLine(children()));
     window.laidBy = layout;
     // Its kind's size across is known from it.
-    if (auto found = window.kinds.find(&first); isByKind && found != window.kinds.end()) {
-      if (!window.acrossByKind.contains(found->second)) {
-        window.noteAcross(found->second, layout.measure(first).cell[across(axis)]);
+    if (auto found = window.findKind(&first); isByKind && found != window.kinds.end()) {
+      if (!window.acrossByKind.contains(found->second.kind)) {
+        window.noteAcross(found->second.kind, layout.measure(first).cell[across(axis)]);
       }
     }
     if (isMade && (window.perLine > 1 || isByKind)) retire(0, 1);

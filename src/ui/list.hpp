@@ -176,11 +176,28 @@ class List : public display::ScrollView {
     /// The kind that each row alive was made for, where the source tells kinds apart. The entries of the rows that
     /// leave are kept for those that come (`keepKind`, `forgetKind`), as many as there were at once at most, so that a
     /// list that scrolls allocates none.
-    using Kinds = std::map<const display::Object*, std::size_t>;
+    /// Each holds its row by a reference that the row's freeing empties: an entry whose row the controller freed, whose
+    /// memory an element of its own may take, is no row's.
+    struct KindOf {
+      std::size_t kind = 0;
+      display::WeakRef row;
+    };
+    using Kinds = std::map<const display::Object*, KindOf>;
     Kinds kinds;
     std::vector<Kinds::node_type> kindsLetGo;
     void keepKind(const display::Object* row, std::size_t kind);
-    void forgetKind(Kinds::iterator entry) { kindsLetGo.push_back(kinds.extract(entry)); }
+    /// The entry of `row` if the list made it and it lives; else none, an entry left by a row freed forgotten.
+    Kinds::iterator findKind(const display::Object* row) {
+      auto found = kinds.find(row);
+      if (found == kinds.end() || found->second.row.get() == row) return found;
+      forgetKind(found);
+      return kinds.end();
+    }
+    void forgetKind(Kinds::iterator entry) {
+      Kinds::node_type node = kinds.extract(entry);
+      node.mapped().row = display::WeakRef();
+      kindsLetGo.push_back(std::move(node));
+    }
     void forgetKinds() {
       while (!kinds.empty()) forgetKind(kinds.begin());
     }

@@ -359,3 +359,38 @@ TEST(AFillerThatFreesAnotherRow, LeavesTheListShowingEveryRowNotFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row of a source of kinds that the game frees, and a row of its own under the rows' tag put in its place, which the
+// allocator gives the freed row's memory: the list frees the game's row as it takes it out and never hands it to the
+// filler.
+TEST(ARowOfTheGamesOwnWhereAFreedRowLay, IsNeverFilled) {
+  Stage stage({750, 1334});
+  auto& list =
+      stage.root()
+          .insertWithTag("list", cUI::newCusList(
+                                     {.width = 600, .height = 900, .x = 375, .y = 667, .lineGap = 6, .virtual_ = true}))
+          .as<ui::CusList>();
+  std::size_t ownFilled = 0;
+  auto make = [](std::size_t) {
+    ui::Prefab row;
+    row.insertWithTag("plate", cUI::newRect({.width = 560, .height = 100}));
+    return row;
+  };
+  auto fill = [&ownFilled](ui::PrefabRoot& row, std::size_t) { ownFilled += row.findChild<Object>("own") ? 1 : 0; };
+  list.setRows({500, make, fill, [](std::size_t index) { return index % 3; }});
+  stage.frame();
+  for (std::size_t turn = 0; turn < 40; ++turn) {
+    list.children()[turn % list.children().size()]->removeSelf();
+    ui::Prefab own = make(0);
+    own.insertWithTag("own", cUI::newGroup());
+    list.insertWithTag("row", std::move(own).release());
+    stage.frame(1 / 60.0F);
+    list.scrollTo(kY, list.scrollOffset(kY) + 400);
+    stage.frame(1 / 60.0F);
+  }
+  EXPECT_EQ(ownFilled, 0U);
+}
+
+}  // namespace
