@@ -111,7 +111,7 @@ snapshot snapshot-check:
 	  exit $$status
 
 FUZZ_RUNS ?= 1000000
-FUZZERS = markup fnt fntText touch image ttf lineBreaks trees life window frames
+FUZZERS = markup fnt fntText touch image ttf lineBreaks trees life window frames listWindow
 # Each begins from the files beside it in fuzz/, and adds what it finds to $(BUILD)/fuzz/found.
 FUZZ_FLAGS = -max_len=120
 FUZZ_FLAGS_fnt = $(FUZZ_FLAGS) fuzz/corpus/fnt
@@ -137,6 +137,9 @@ FUZZ_FLAGS_window = -max_len=2048 -malloc_limit_mb=300 -timeout=20 -max_total_ti
 # cut down to its fewest steps before it is reported. Long runs of changes find what short ones don't, so inputs are as
 # long as they may be from the start, some 800 steps; it stops after 15 minutes too.
 FUZZ_FLAGS_frames = -max_len=4096 -len_control=0 -malloc_limit_mb=300 -timeout=120 -max_total_time=900 fuzz/seeds/frames
+# A virtual list's window against the list held whole: a grid and its steps, a few hundred of them, from an input's
+# bytes; the list held whole makes up to some ten thousand rows, so no input may take more than a minute.
+FUZZ_FLAGS_listWindow = -max_len=1024 -malloc_limit_mb=300 -timeout=60 -max_total_time=900
 fuzz:
 	@scripts/install-packages test
 	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DFABS_BUILD_FUZZERS=ON -DFABS_SANITIZE=ON -DFABS_BUILD_COMMAND=OFF \

@@ -126,7 +126,7 @@ double List::lineStartOf(std::size_t row) const {
   const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
   if (line < window.firstLine || line >= window.firstLine + linesAlive) return window.pitch * static_cast<double>(line);
   ListLayout layout = arrangement();
-  if (!window.isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window.perLine);
+  if (!window.isLaidByKind && layout.perLine == 0) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   double start = window.start;
   for (std::size_t each = window.firstLine, first = 0; each < line; first += window.rowsIn(each++)) {
     start += layout.pitch(layout.firstLine(children().subspan(first, window.rowsIn(each))));
@@ -657,15 +657,17 @@ bool List::addRows(std::size_t first, std::size_t count, const std::shared_ptr<W
 }
 
 void List::Window::keepKind(const Object* row, std::size_t kind) {
+  auto* alive = const_cast<Object*>(row);
   auto at = kinds.lower_bound(row);
   if (at != kinds.end() && at->first == row) {
-    at->second = kind;
+    at->second.kind = kind;
+    if (at->second.row.get() != row) at->second.row = WeakRef(alive);
   } else if (kindsLetGo.empty()) {
-    kinds.emplace_hint(at, row, kind);
+    kinds.emplace_hint(at, row, KindOf{kind, WeakRef(alive)});
   } else {
     Kinds::node_type entry = std::move(kindsLetGo.back());
     kindsLetGo.pop_back();
-    entry.key() = row, entry.mapped() = kind;
+    entry.key() = row, entry.mapped().kind = kind, entry.mapped().row = WeakRef(alive);
     kinds.insert(at, std::move(entry));
   }
 }
@@ -715,19 +717,22 @@ void List::retire(std::size_t first, std::size_t count) {
   // The last row goes to the spares first, so that the first is the next used again.
   // A row whose kind isn't known, as one that the controller inserted, is freed.
   Window& window = *window_;
+  // Never past the rows there are, whatever the window counted.
+  count = std::min(count, children().size() - std::min(first, children().size()));
   if (!window.measuredNow.rows.empty()) {
     auto taken = children().subspan(first, count);
     std::erase_if(window.measuredNow.rows, [&](const auto& measured) {
-      return std::ranges::any_of(taken, [&](const Owned& row) { return row.get() == measured.first; });
+      return !measured.first ||
+             std::ranges::any_of(taken, [&](const Owned& row) { return row.get() == measured.first.get(); });
     });
   }
   std::vector<Owned> freed = takeChildrenAside(first, count, [&](Owned& row) {
     if (!window.source.fill || !mayBeMade(*row)) return false;
     std::size_t kind = 0;
     if (window.source.kindOf) {
-      auto found = window.kinds.find(row.get());
+      auto found = window.findKind(row.get());
       if (found == window.kinds.end()) return false;
-      kind = found->second;
+      kind = found->second.kind;
       window.forgetKind(found);
     }
     putAside(window, kind, std::move(row));
@@ -753,7 +758,7 @@ bool List::isStandingFor(const Window& window, std::size_t kind) {
   if (!row || !mayBeMade(*row)) return false;
   if (!window.source.kindOf) return true;
   auto found = window.kinds.find(row);
-  return found != window.kinds.end() && found->second == kind;
+  return found != window.kinds.end() && found->second.row.get() == row && found->second.kind == kind;
 }
 
 void List::putStandingAside(Window& window) {
@@ -769,9 +774,9 @@ void List::putStandingAside(Window& window) {
       std::size_t kind = 0;
       bool isKept = mayBeMade(*row);
       if (isKept && window.source.kindOf) {
-        auto found = window.kinds.find(row);
+        auto found = window.findKind(row);
         isKept = found != window.kinds.end();
-        if (isKept) kind = found->second, window.forgetKind(found);
+        if (isKept) kind = found->second.kind, window.forgetKind(found);
       }
       if (!isKept) {
         letGoOfTaken(*row);
@@ -796,7 +801,7 @@ void List::putStandingAside(Window& window) {
   if (window.source.kindOf && window.kinds.size() > children().size()) {
     Window::Kinds alive;
     for (const Owned& row : children()) {
-      if (auto found = window.kinds.find(row.get()); found != window.kinds.end())
+      if (auto found = window.findKind(row.get()); found != window.kinds.end())
         alive.insert(window.kinds.extract(found));
     }
     window.forgetKinds();
@@ -834,7 +839,13 @@ bool List::makeAllRows() {
   window->isInPlaceAt.clear();
   for (std::size_t row = from; row < window->source.count; ++row) {
     try {
-      if (!addRows(row, 1, window)) return false;
+      if (addRows(row, 1, window)) continue;
+      // A list that is not virtual holds its rows from the first and shows what is left of them: where the controller
+      // freed or moved away rows it filled, or put its own among them, as this one was filled, it takes those there
+      // are now and makes this one again.
+      if (!self || window_ != window || window->isStale || isVirtual()) return false;
+      window->rowsAlive = children().size();
+      --row;
     } catch (...) {
       window->isStale = true;
       window->madeBeforeAThrow = row;
@@ -845,6 +856,20 @@ bool List::makeAllRows() {
 }
 
 bool List::slideWindow() {
+  // A controller that frees or moves away rows of the window as others are filled, or asks for its rows again, ends
+  // the window it was being made by: it is made again from the rows left, a few times at most, as the next frame would
+  // make it, so that the rows not freed show in this one.
+  WeakRef self(this);
+  const std::shared_ptr<Window> window = window_;
+  constexpr int kTurns = 4;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    if (slideWindowOnce()) return true;
+    if (!self || window_ != window || !isVirtual()) return false;
+  }
+  return false;
+}
+
+bool List::slideWindowOnce() {
   constexpr double kMargin = 60;
   Window& window = *window_;
   ListLayout layout = arrangement();
@@ -872,8 +897,10 @@ bool List::slideWindow() {
     window.pitch = layout.pitch(layout.firstLine(children()));
     window.laidBy = layout;
     // Its kind's size across is known from it.
-    if (auto found = window.kinds.find(&first); isByKind && found != window.kinds.end()) {
-      window.acrossByKind.try_emplace(found->second, layout.measure(first).cell[across(axis)]);
+    if (auto found = window.findKind(&first); isByKind && found != window.kinds.end()) {
+      if (!window.acrossByKind.contains(found->second.kind)) {
+        window.noteAcross(found->second.kind, layout.measure(first).cell[across(axis)]);
+      }
     }
     if (isMade && (window.perLine > 1 || isByKind)) retire(0, 1);
   }
@@ -882,7 +909,7 @@ bool List::slideWindow() {
     window.lineStarts.clear(), window.laidTo = 0;
     window.isLaidByKind = isByKind;
   }
-  if (!window.isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window.perLine);
+  if (!window.isLaidByKind && layout.perLine == 0) layout.perLine = static_cast<std::uint32_t>(window.perLine);
   // The lines of the rows alive, as a list that held its rows as it turned virtual holds them from the first.
   if (window.isLaidByKind && !children().empty() &&
       !layLinesTo(layout, window.firstOf(window.firstLine) + children().size() - 1)) {
@@ -895,6 +922,7 @@ bool List::slideWindow() {
   const double view = extent()[axis], overlap = std::max(0.0F, -layout.gap[axis]);
   if (window.firstLine > window.lineCount()) {  // the rows in view are no more
     offset = std::max(0.0, window.pitch * window.lineCount() - view);
+    retire(0, children().size());
     window.firstLine = window.start = 0;
   }
   const double top = offset - leadingPadding(axis);
@@ -913,10 +941,6 @@ bool List::slideWindow() {
     }
   };
   retireBeforeView();
-  if (children().empty() && (from > end + view || to < end - view)) {  // a jump: the lines between are never made
-    window.firstLine = static_cast<std::size_t>(std::clamp<double>(top / window.pitch, 0, window.lineCount()));
-    end = window.start = window.pitch * window.firstLine;
-  }
   // The lines to be made, laid as they come.
   auto isLaid = [&](std::size_t line) {
     while (window.isLaidByKind && line < window.lineCount() && line >= window.lineStarts.size()) {
@@ -924,6 +948,18 @@ bool List::slideWindow() {
     }
     return true;
   };
+  if (children().empty() && (from > end + view || to < end - view)) {  // a jump: the lines between are never made
+    window.firstLine = static_cast<std::size_t>(std::clamp<double>(top / window.pitch, 0, window.lineCount()));
+    // Lines that are yet to be laid count as `perLine` rows each, and laying those before one moves the rows it takes:
+    // the window begins at the laid line of the row that the count put first, so that every line it makes or comes
+    // back to is laid and keeps its rows.
+    if (window.isLaidByKind && window.firstLine >= window.lineStarts.size() && window.firstLine < window.lineCount()) {
+      const std::size_t row = window.firstOf(window.firstLine);
+      if (!layLinesTo(layout, row)) return false;
+      window.firstLine = window.lineOf(row);
+    }
+    end = window.start = window.pitch * window.firstLine;
+  }
 
   const bool isMadeFromItsStart = children().empty();
   for (std::size_t line = window.lineOf(window.firstOf(window.firstLine) + children().size());
@@ -938,6 +974,11 @@ bool List::slideWindow() {
   if (isMadeFromItsStart) retireBeforeView();
   while (window.start > from && window.firstLine > 0) {
     std::size_t line = window.firstLine - 1;
+    if (window.isLaidByKind && line >= window.lineStarts.size()) {  // with no row alive, past the lines laid
+      const std::size_t row = window.firstOf(line);
+      if (!layLinesTo(layout, row)) return false;
+      line = window.lineOf(row);
+    }
     if (!addRows(window.firstOf(line), rowsIn(line))) return false;
     sendToBack(rowsIn(line));
     window.firstLine = line;
@@ -961,8 +1002,8 @@ bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
   const Axis side = across(layout.axis);
   const std::size_t count = window->source.count;
   // A line is found from the sizes across of the kinds of its rows, as far as it takes them. Where it meets a kind not
-  // met yet, a row of it is made, measured and kept aside for an index of its kind, and the line found again. Should
-  // the maker throw, the next frame lays the lines again.
+  // met yet, a row of it is made, measured and kept aside for an index of its kind, and the line found again, unless
+  // the kinds met all stand alike (Window::acrossOfUnmet). Should the maker throw, the next frame lays the lines again.
   constexpr float kUnknown = 1e30F;
   try {
     while (window->laidTo <= row && window->laidTo < count) {
@@ -972,8 +1013,14 @@ bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
         Vec cell;
         const std::size_t kind = window->source.kindOf(first + each);
         auto found = window->acrossByKind.find(kind);
-        if (found == window->acrossByKind.end()) unmet = std::min(unmet, first + each);
-        cell[side] = found == window->acrossByKind.end() ? kUnknown : found->second;
+        if (found != window->acrossByKind.end()) {
+          cell[side] = found->second;
+        } else if (const std::optional<float> alike = window->acrossOfUnmet()) {
+          cell[side] = *alike;
+        } else {
+          unmet = std::min(unmet, first + each);
+          cell[side] = kUnknown;
+        }
         return cell;
       });
       if (!isIntact()) return false;
@@ -987,7 +1034,7 @@ bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
       Owned made = window->source.make(unmet).release();
       if (!isIntact()) return false;
       keepAside(*made);
-      window->acrossByKind[kind] = layout.measure(*made).cell[side];
+      window->noteAcross(kind, layout.measure(*made).cell[side]);
       putAside(*window, kind, std::move(made));
       keepSparesWithinBound(*window);
     }
@@ -1002,7 +1049,11 @@ void List::placeRows() {
   ListLayout layout = arrangement();
   const Axis axis = layout.axis, side = across(axis);
   const bool isWindowed = window_ && window_->perLine > 0;
-  if (isWindowed && !window_->isLaidByKind) layout.perLine = static_cast<std::uint32_t>(window_->perLine);
+  // Lines of as many as fit take as many as the first row told; a stated count stays, as the paddings that a full line
+  // takes go by it, and gives as many for rows alike.
+  if (isWindowed && !window_->isLaidByKind && layout.perLine == 0) {
+    layout.perLine = static_cast<std::uint32_t>(window_->perLine);
+  }
   // Each row is measured once a frame, here or as the window slid; the lines are found from the measures.
   auto rows = children();
   placed_.swap(measured_);
@@ -1079,9 +1130,9 @@ ListLayout::Measure List::measureOf(const ListLayout& layout, const Object& row)
   const std::size_t count = now.rows.size();
   for (std::size_t step = 0; step < count; ++step) {
     const std::size_t at = (now.last + step) % count;
-    if (now.rows[at].first == &row) return now.rows[now.last = at].second;
+    if (now.rows[at].first.get() == &row) return now.rows[now.last = at].second;
   }
-  now.rows.emplace_back(&row, layout.measure(row));
+  now.rows.emplace_back(const_cast<Object*>(&row), layout.measure(row));
   now.last = count;
   return now.rows.back().second;
 }
@@ -1098,8 +1149,9 @@ ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
 
 void List::forgetWrittenSince(WritesMark mark, const Object* filled) {
   if (!window_) return;
-  std::vector<std::pair<const Object*, ListLayout::Measure>>& measured = window_->measuredNow.rows;
-  if (filled) std::erase_if(measured, [&](const auto& each) { return each.first == filled; });
+  std::vector<std::pair<WeakRef, ListLayout::Measure>>& measured = window_->measuredNow.rows;
+  if (filled && !measured.empty())
+    std::erase_if(measured, [&](const auto& each) { return each.first.get() == filled; });
   if (measured.empty() || (writes::count == mark.count && writes::noted == mark.noted)) return;
   if (writes::count != mark.count || writes::noted == writes::kUnknown) return measured.clear();
   forgetRowsHolding({writes::places + mark.noted, writes::places + writes::noted}, filled);
@@ -1120,7 +1172,9 @@ void List::forgetMeasuresWrittenSinceLastFrame() {
 }
 
 void List::forgetRowsHolding(std::span<const void* const> places, const Object* filled) {
-  std::vector<std::pair<const Object*, ListLayout::Measure>>& measured = window_->measuredNow.rows;
+  std::vector<std::pair<WeakRef, ListLayout::Measure>>& measured = window_->measuredNow.rows;
+  // The rows freed since they were measured are let go of: only those alive are walked.
+  std::erase_if(measured, [](const auto& each) { return !each.first; });
   if (places.empty() || measured.empty()) return;
   // A write lies in the object that holds it as display::heldPlaces finds it, among the list, the filled row and
   // those measured, if it lies in any of them. One walk finds them for every place. The list's own writes, as to its
@@ -1140,11 +1194,11 @@ void List::forgetRowsHolding(std::span<const void* const> places, const Object* 
     }
   };
   if (filled) visit(visit, *filled, measured.size());
-  for (std::size_t row = 0; row < measured.size(); ++row) visit(visit, *measured[row].first, row);
+  for (std::size_t row = 0; row < measured.size(); ++row) visit(visit, *measured[row].first.get(), row);
   for (std::size_t each = 0; each < places.size(); ++each) {
-    if (in[each] < measured.size()) measured[in[each]].first = nullptr;
+    if (in[each] < measured.size()) measured[in[each]].first = WeakRef();
   }
-  std::erase_if(measured, [](const auto& each) { return each.first == nullptr; });
+  std::erase_if(measured, [](const auto& each) { return !each.first; });
 }
 
 }  // namespace ui

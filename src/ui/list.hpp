@@ -116,9 +116,11 @@ class List : public display::ScrollView {
 
  private:
   /// The rows measured, with their measures, under `by`: in this update, or, in a virtual list, since, at the end of
-  /// its last update, the writes noted came to `writes` and the art was as at `artAt`.
+  /// its last update, the writes noted came to `writes` and the art was as at `artAt`. A row is held by a reference
+  /// that its freeing empties, so that a row that the controller freed, from a filler, a tap or between frames, is
+  /// neither walked nor taken for another made where it lay.
   struct MeasuredNow {
-    std::vector<std::pair<const display::Object*, ListLayout::Measure>> rows;
+    std::vector<std::pair<display::WeakRef, ListLayout::Measure>> rows;
     ListLayout by;
     std::size_t last = 0;  ///< where the last was found
     std::vector<ListLayout::Measure> line;
@@ -174,11 +176,28 @@ class List : public display::ScrollView {
     /// The kind that each row alive was made for, where the source tells kinds apart. The entries of the rows that
     /// leave are kept for those that come (`keepKind`, `forgetKind`), as many as there were at once at most, so that a
     /// list that scrolls allocates none.
-    using Kinds = std::map<const display::Object*, std::size_t>;
+    /// Each holds its row by a reference that the row's freeing empties: an entry whose row the controller freed, whose
+    /// memory an element of its own may take, is no row's.
+    struct KindOf {
+      std::size_t kind = 0;
+      display::WeakRef row;
+    };
+    using Kinds = std::map<const display::Object*, KindOf>;
     Kinds kinds;
     std::vector<Kinds::node_type> kindsLetGo;
     void keepKind(const display::Object* row, std::size_t kind);
-    void forgetKind(Kinds::iterator entry) { kindsLetGo.push_back(kinds.extract(entry)); }
+    /// The entry of `row` if the list made it and it lives; else none, an entry left by a row freed forgotten.
+    Kinds::iterator findKind(const display::Object* row) {
+      auto found = kinds.find(row);
+      if (found == kinds.end() || found->second.row.get() == row) return found;
+      forgetKind(found);
+      return kinds.end();
+    }
+    void forgetKind(Kinds::iterator entry) {
+      Kinds::node_type node = kinds.extract(entry);
+      node.mapped().row = display::WeakRef();
+      kindsLetGo.push_back(std::move(node));
+    }
     void forgetKinds() {
       while (!kinds.empty()) forgetKind(kinds.begin());
     }
@@ -196,6 +215,22 @@ class List : public display::ScrollView {
     std::size_t laidTo = 0;
     bool isLaidByKind = false;
     std::map<std::size_t, float> acrossByKind;
+    /// Whether every kind met so far stands alike across, and how wide. Once kKindsTrusted of them do, as where a
+    /// source gives each item a kind of its own and one factory builds them all, a kind not met yet is taken to stand
+    /// so too: laying the lines to a far row, as a jump does, makes no row of the kinds it passes.
+    bool isAlikeAcross = true;
+    float alikeAcross = 0;
+    static constexpr std::size_t kKindsTrusted = 32;
+    void noteAcross(std::size_t kind, float across) {
+      if (acrossByKind.empty()) isAlikeAcross = true, alikeAcross = across;
+      acrossByKind[kind] = across;
+      isAlikeAcross = isAlikeAcross && across == alikeAcross;
+    }
+    /// The size across that a kind not met yet is taken to have, if any.
+    std::optional<float> acrossOfUnmet() const {
+      if (!isAlikeAcross || acrossByKind.size() < kKindsTrusted) return std::nullopt;
+      return alikeAcross;
+    }
 
     std::size_t lineCount() const {
       if (!isLaidByKind) return (source.count + perLine - 1) / perLine;
@@ -226,6 +261,7 @@ class List : public display::ScrollView {
   /// The same, for a caller that holds `window`, the list's, while the controller may change or free the list.
   bool addRows(std::size_t first, std::size_t count, const std::shared_ptr<Window>& window);
   bool slideWindow();
+  bool slideWindowOnce();
   bool makeAllRows();
 
   /// Where the line of `row` starts, from the content's start along `axis`: as measured where it is known, else as

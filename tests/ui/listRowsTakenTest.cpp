@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/stage.hpp"
 #include "support/frameChanges.hpp"
 #include "ui/cUI.hpp"
@@ -274,6 +277,120 @@ TEST(AListWhoseRowsTheGameFreesAndMoves, DrawsAsTheTreeDoesWhateverItIsSwitchedT
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A filler that frees another row of its list as it fills one, as a game's that drops a row whose data is gone: a
+// virtual list at its end whose line gap, written smaller, brings rows before its view in, and written again in the
+// next frame, which stopped walking the row freed among those it had measured; and a list held whole asked for its
+// rows again, which stopped filling at the row freed. Each frame draws as its tree does, and every row not freed is
+// filled and shown.
+TEST(AFillerThatFreesAnotherRow, LeavesTheListShowingEveryRowNotFreed) {
+  struct Case {
+    const char* what;
+    bool isVirtual;
+    std::size_t count;
+  };
+  for (const Case& each : {Case{"virtual, at its end", true, 180}, Case{"held whole, asked again", false, 14}}) {
+    SCOPED_TRACE(each.what);
+    Stage stage({750, 1334});
+    auto& list =
+        stage.root()
+            .insertWithTag(
+                "list",
+                cUI::newCusList(
+                    {.width = 600, .height = 900, .x = 375, .y = 667, .lineGap = 6, .virtual_ = each.isVirtual}))
+            .as<ui::CusList>();
+    std::size_t toFree = 0, freed = 0;
+    std::map<const Object*, std::size_t> filled;
+    auto make = [](std::size_t) {
+      ui::Prefab row;
+      row.insertWithTag("plate", cUI::newRect({.width = 560, .height = 100}));
+      return row;
+    };
+    auto fill = [&](ui::PrefabRoot& row, std::size_t index) {
+      filled[&row] = index;
+      if (toFree == 0) return;
+      for (const Owned& other : list.children()) {
+        if (other.get() == &row) continue;
+        --toFree, ++freed;
+        other->removeSelf();
+        break;
+      }
+    };
+    list.setRows({each.count, make, fill});
+    // The rows alive are each filled for an index of their own and cover the view, from the frame the row is freed in
+    // on; held whole, all but the one freed are there.
+    auto frame = [&](float seconds) {
+      const DrawList drawn = stage.frame(seconds);
+      ASSERT_EQ(difference(drawn, drawnAnew(stage)), "");
+      std::set<std::size_t> indices;
+      float top = 1e9F, bottom = -1e9F;
+      for (const Owned& row : list.children()) {
+        EXPECT_TRUE(indices.insert(filled.at(row.get())).second) << "two rows of " << filled.at(row.get());
+        const Box box = toStage(*row)(row->bounds());
+        top = std::min(top, box.top), bottom = std::max(bottom, box.bottom);
+      }
+      const Box view = toStage(list)(*list.clipBox());
+      EXPECT_LE(top, view.top + 1) << "after " << freed << " freed";
+      EXPECT_GE(bottom, view.bottom - 1) << "after " << freed << " freed";
+    };
+    frame(0);
+    if (each.isVirtual) {
+      list.scrollToRow(each.count - 1);
+      frame(1 / 60.0F);
+      toFree = 1;
+      list.lineGap = 1;
+      list.drag({0, 250});  // rows before the view come in
+      frame(1 / 60.0F);
+      list.lineGap = 3;
+      frame(1 / 60.0F);
+    } else {
+      toFree = 1;
+      list.setRowCount(each.count);
+      frame(1 / 60.0F);
+      EXPECT_EQ(list.children().size(), each.count - 1);
+    }
+    EXPECT_EQ(freed, 1U);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A row of a source of kinds that the game frees, and a row of its own under the rows' tag put in its place, which the
+// allocator gives the freed row's memory: the list frees the game's row as it takes it out and never hands it to the
+// filler.
+TEST(ARowOfTheGamesOwnWhereAFreedRowLay, IsNeverFilled) {
+  Stage stage({750, 1334});
+  auto& list =
+      stage.root()
+          .insertWithTag("list", cUI::newCusList(
+                                     {.width = 600, .height = 900, .x = 375, .y = 667, .lineGap = 6, .virtual_ = true}))
+          .as<ui::CusList>();
+  std::size_t ownFilled = 0;
+  auto make = [](std::size_t) {
+    ui::Prefab row;
+    row.insertWithTag("plate", cUI::newRect({.width = 560, .height = 100}));
+    return row;
+  };
+  auto fill = [&ownFilled](ui::PrefabRoot& row, std::size_t) { ownFilled += row.findChild<Object>("own") ? 1 : 0; };
+  list.setRows({500, make, fill, [](std::size_t index) { return index % 3; }});
+  stage.frame();
+  for (std::size_t turn = 0; turn < 40; ++turn) {
+    list.children()[turn % list.children().size()]->removeSelf();
+    ui::Prefab own = make(0);
+    own.insertWithTag("own", cUI::newGroup());
+    list.insertWithTag("row", std::move(own).release());
+    stage.frame(1 / 60.0F);
+    list.scrollTo(kY, list.scrollOffset(kY) + 400);
+    stage.frame(1 / 60.0F);
+  }
+  EXPECT_EQ(ownFilled, 0U);
 }
 
 }  // namespace

@@ -128,3 +128,109 @@ TEST(AListScrolledToARow, ShowsItsLineWhereTheFirstShowsAtTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid of three cells a line with a banner of a kind of its own that takes a whole line every 41st index, from the
+// first, of 10,250 rows and of a million, sent to rows near and far: each jump shows its row, in the view, after the
+// frames that follow it, whatever the jumps before. The far ones stopped the frame as the window let go of rows it no
+// longer held. The catalog's own cells and banners go the same way.
+TEST(AVirtualGridOfKinds, ShowsEveryRowItJumpsTo) {
+  auto isBanner = [](std::size_t index) -> std::size_t { return index % 41 == 0; };
+  auto ofRects = [&](std::size_t index) {
+    ui::Prefab row;
+    row.insertWithTag("plate", isBanner(index) ? cUI::newRect({.width = 690, .height = 68})
+                                               : cUI::newRect({.width = 220, .height = 240}));
+    return row;
+  };
+  auto ofTheCatalog = [&](std::size_t index) {
+    return isBanner(index) ? catalog::create("assets.fabs.active.vxDrawView.vxDrawFabs", "createDrawListItem")
+                           : catalog::create("assets.fabs.active.fjGeView.fjGeFabs", "createMissionItem");
+  };
+  std::vector<std::size_t> far = {37, 40, 124, 1000, 2051, 5000, 4101, 9964};
+  for (std::size_t row = 0; row < 10250; row += 131) far.push_back(row);
+  const struct {
+    const char* what;
+    std::size_t count;
+    std::function<ui::Prefab(std::size_t)> make;
+    std::vector<std::size_t> rows;
+  } cases[] = {{"rects", 10'250, ofRects, far},
+               {"the catalog's rows", 10'250, ofTheCatalog, {4101, 9964, 37, 5000}},
+               {"a million rects", 1'000'000, ofRects, {999'999, 500'001, 3, 777'777, 999'998}}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Stage stage({750, 1334});
+    auto& grid = stage.root()
+                     .insertWithTag("grid", cUI::newCusList({.width = 720,
+                                                             .height = 1100,
+                                                             .x = 375,
+                                                             .y = 667,
+                                                             .layout = 2,
+                                                             .lineCount = 0,
+                                                             .columnCount = 3,
+                                                             .lineGap = 6,
+                                                             .columnGap = 6,
+                                                             .topPadding = 10,
+                                                             .leftPadding = 15,
+                                                             .virtual_ = true}))
+                     .as<ui::CusList>();
+    std::map<const Object*, std::size_t> filled;
+    grid.setRows(
+        {each.count, each.make, [&filled](ui::PrefabRoot& row, std::size_t index) { filled[&row] = index; }, isBanner});
+    stage.frame();
+    const Box view = toStage(grid)(*grid.clipBox());
+    for (const std::size_t row : each.rows) {
+      grid.scrollToRow(row);
+      for (int frame = 0; frame < 3; ++frame) stage.frame(1 / 60.0F);
+      const Object* shown = nullptr;
+      for (const Owned& alive : grid.children()) {
+        if (filled.at(alive.get()) == row) shown = alive.get();
+      }
+      ASSERT_TRUE(shown) << "row " << row << " is not alive";
+      EXPECT_TRUE(toStage(*shown)(shown->bounds()).overlaps(view)) << "row " << row << " is out of the view";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A grid of 10,000 rows whose every index is a kind of its own, one factory's, sent to far rows and back: each frame
+// makes about the rows it shows, never those it passes (a jump far on made some 9,000), and shows the row it jumped to.
+TEST(AVirtualGridOfAKindPerIndex, MakesOnlyTheRowsNearItsViewOnAFarJump) {
+  Stage stage({750, 1334});
+  auto& grid = stage.root()
+                   .insertWithTag("grid", cUI::newCusList({.width = 720,
+                                                           .height = 1100,
+                                                           .x = 375,
+                                                           .y = 667,
+                                                           .layout = 2,
+                                                           .columnCount = 3,
+                                                           .lineGap = 6,
+                                                           .columnGap = 6,
+                                                           .virtual_ = true}))
+                   .as<ui::CusList>();
+  std::size_t made = 0;
+  std::map<const Object*, std::size_t> filled;
+  auto make = [&made](std::size_t) {
+    ++made;
+    ui::Prefab row;
+    row.insertWithTag("plate", cUI::newRect({.width = 220, .height = 240}));
+    return row;
+  };
+  grid.setRows({10'000, make, [&filled](ui::PrefabRoot& row, std::size_t index) { filled[&row] = index; },
+                [](std::size_t index) { return index; }});
+  stage.frame();
+  for (const std::size_t row : {9'964UL, 5'003UL, 37UL, 9'999UL, 7'321UL}) {
+    made = 0;
+    grid.scrollToRow(row);
+    stage.frame(1 / 60.0F);
+    EXPECT_LE(made, 100U) << "rows made by the jump to " << row;
+    bool isShown = false;
+    for (const Owned& alive : grid.children()) isShown = isShown || filled.at(alive.get()) == row;
+    EXPECT_TRUE(isShown) << "row " << row;
+  }
+}
+
+}  // namespace
