@@ -7,6 +7,7 @@
 
 #include "catalog/catalog.hpp"
 #include "sdl/assets.hpp"
+#include "sdl/camera.hpp"
 #include "sdl/window.hpp"
 #include "support/trees.hpp"
 
@@ -49,6 +50,7 @@ TEST(WindowsInTurn, ManyOpenAndCloseEachDrawingAScreenOfTheCatalogAndSdlQuitLets
     }
   }
   EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0U) << "kept for the next window";
+  EXPECT_NE(SDL_GL_GetProcAddress("glFinish"), nullptr) << "SDL's GL library, kept loaded for the next window";
   // The game quits SDL: the next window starts its video anew, and keeps it.
   SDL_Quit();
   for (int i = 0; i < 2; ++i) {
@@ -58,6 +60,22 @@ TEST(WindowsInTurn, ManyOpenAndCloseEachDrawingAScreenOfTheCatalogAndSdlQuitLets
   }
   EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0U);
   EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("warning"))));
+}
+
+TEST(WindowsInTurn, CamerasInTurnEachStartingSdlsVideoAndStoppingItLeaveTheProcessItsThreadKeys) {
+  if (__lsan_disable) __lsan_disable();
+  // Each camera here starts SDL's video, on its offscreen driver, and stops it as it goes, which unloads the GL
+  // library: while libEGL was loaded anew with it, each took a key, and the 500th camera or so in turn crashed. The
+  // keys say it after 50, in a few seconds.
+  sdl::Assets assets;
+  display::Stage stage({300, 300});
+  int keysLeft = 0;
+  for (int i = 0; i < 60; ++i) {
+    sdl::Camera camera;
+    ASSERT_EQ(camera.shoot(stage).at(150, 150), sdl::Renderer::kBackground) << i;
+    if (i == 9) keysLeft = freeThreadKeys();
+  }
+  EXPECT_EQ(freeThreadKeys(), keysLeft) << "cameras in turn use up the C library's thread-local keys";
 }
 
 }  // namespace
