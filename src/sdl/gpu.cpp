@@ -76,6 +76,17 @@ SDL_Renderer* newRenderer(SDL_Window* window, std::string_view driver, Uint32 fl
   return SDL_CreateRenderer(window, index, flags);
 }
 
+/// Keeps the GL dispatcher of SDL's offscreen driver, libglvnd's libEGL, loaded from now until the process ends. It
+/// takes a thread-local key of the C library each time it is loaded and gives none back, and past the process's 1,024
+/// it writes over the heap; SDL loads it with the first GL surface of its video and unloads it with the last, as each
+/// camera in turn that started the video stops it. Called under the video lock, once a renderer is made.
+void keepGlDispatcher() {
+  static bool isKept = false;
+  if (isKept || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") return;
+  isKept = true;
+  (void)SDL_LoadObject("libEGL.so.1");  // never unloaded; where there is none, SDL draws through another
+}
+
 bool canBlendMasks(SDL_Renderer* renderer) { return SDL_SetRenderDrawBlendMode(renderer, modeOf(Gpu::kOver)) == 0; }
 
 /// How many DefaultHints keep the layer's value of each hint, changed under the video lock.
@@ -164,6 +175,7 @@ Gpu::Gpu(Surface surface, display::Vec size) : video_(surface), window_(openWind
   }
   if (!renderer_) renderer_ = own(newRenderer(window(), "opengles2", flags), "no GPU driver");
   if (!canBlendMasks(renderer())) fail("no GPU driver that can blend masks");
+  keepGlDispatcher();
   // SDL's offscreen driver draws a window's frames on a surface that nobody sees, whose swap hands the GPU nothing:
   // the GL driver would keep the commands of frame after frame, and every texture that they drew with, those freed
   // since included, 17 MiB more at each reset that makes the glyphs' texture again.

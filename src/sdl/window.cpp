@@ -90,23 +90,35 @@ std::size_t caretOf(Sint32 start) { return start >= 0 ? static_cast<std::size_t>
 /// Marks an SDL window as this layer's, for as long as its Window lives.
 constexpr const char* kOwner = "fabs.window";
 
-/// Whether the windows hold a start of SDL's video of their own, which SDL counts with the others.
-bool isVideoHeld = false;
+/// Whether the windows hold a start of SDL's video of their own, which SDL counts with the others, and a load of its GL
+/// library, which it counts with the GL windows.
+bool isVideoHeld = false, isGlHeld = false;
 
 void letGoOfVideo() {
-  if (std::exchange(isVideoHeld, false) && SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const bool isGl = std::exchange(isGlHeld, false);
+  if (!std::exchange(isVideoHeld, false) || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (isGl) SDL_GL_UnloadLibrary();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-/// The GPU of a window. Once a window has opened, SDL's video runs until the process ends or the game quits SDL: video
-/// stopped as each last window closes and started again for the next wears the drivers out. SDL's X11 driver now and
-/// then finds no display, after a few dozen to a few hundred windows in turn, and under SDL's offscreen driver Mesa's
-/// software driver corrupts its heap after about a thousand.
+/// The GPU of a window. Once a window has opened, SDL's video runs until the process ends or the game quits SDL, and
+/// SDL's GL library stays loaded with it: video stopped as each last window closes and started again for the next wears
+/// the drivers out, and so does the GL library, which SDL loads with each GL window and unloads with it where none is
+/// left. SDL's X11 driver now and then finds no display, after a few dozen to a few hundred windows with video started
+/// anew. And the GL dispatcher that the offscreen driver loads, libglvnd's libEGL, takes a thread-local key of the C
+/// library each time it is loaded and gives none back: a process has 1,024, and at about the thousandth window libEGL
+/// is refused one and takes the thread's state under key 0, SDL's in a game, for its own. Each then writes over the
+/// other's, and past it on the heap, over the dynamic linker's list of libraries among the rest.
 std::unique_ptr<Gpu> windowGpu(Vec size) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) isVideoHeld = false;  // SDL_Quit stopped it, hold and all
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) isVideoHeld = isGlHeld = false;  // SDL_Quit stopped it, holds and all
   auto gpu = std::make_unique<Gpu>(Gpu::kWindow, size);
   if (!isVideoHeld && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     isVideoHeld = true;
     [[maybe_unused]] static const bool kLetGoAtExit = std::atexit(letGoOfVideo) == 0;
+  }
+  // Held once the renderer has made the window again for the GL it draws with, so that the library kept is that one.
+  if (isVideoHeld && !isGlHeld && (SDL_GetWindowFlags(gpu->window()) & SDL_WINDOW_OPENGL)) {
+    isGlHeld = SDL_GL_LoadLibrary(nullptr) == 0;
   }
   // A poll cut short, as a window's that closed, leaves the mark of its end in the queue, which kept video keeps: the
   // first step would stop there, short of the window's own events, and draw again for them at the next.

@@ -29,7 +29,8 @@ class Window {
   /// no GPU driver. Under `SDL_VIDEODRIVER=offscreen` it opens a window that nobody sees, as for a test.
   ///
   /// The first window starts SDL's video where none runs, and keeps it running after the last has closed, until the
-  /// process ends or the game quits SDL (`SDL_Quit`): so a game may open and close windows in turn, as many as it will.
+  /// process ends or the game quits SDL (`SDL_Quit`), with SDL's GL library loaded: so a game may open and close
+  /// windows in turn, as many as it will.
   explicit Window(display::Stage& stage);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
