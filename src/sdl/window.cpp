@@ -94,10 +94,11 @@ constexpr const char* kOwner = "fabs.window";
 /// library, which it counts with the GL windows.
 bool isVideoHeld = false, isGlHeld = false;
 
+/// The GL library held goes with the process, never unloaded here: a game in a shared library comes here as its host
+/// unloads it, and SDL's GL library unloaded then leaves code unmapped that the process still calls as it ends.
 void letGoOfVideo() {
-  const bool isGl = std::exchange(isGlHeld, false);
+  isGlHeld = false;
   if (!std::exchange(isVideoHeld, false) || !SDL_WasInit(SDL_INIT_VIDEO)) return;
-  if (isGl) SDL_GL_UnloadLibrary();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

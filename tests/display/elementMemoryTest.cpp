@@ -58,9 +58,24 @@ TEST(KeptElements, AThreadGivesTheBlocksItFreedToItsNextElementsUpToItsBoundAndN
   EXPECT_LE(bound * sizeof(Group), kElementBytesKept) << bound << " kept";
   EXPECT_GT((bound + 1) * (sizeof(Group) + 16), kElementBytesKept) << bound << " kept";
   for (Group* group : again) delete group;
+
+  // Off, a new element is never one that is kept.
+  keepFreedElements(false);
+  std::vector<Owned> made;
+  for (std::size_t i = 0; i < bound; ++i) {
+    made.push_back(makeOwned<Group>());
+    ASSERT_EQ(std::find(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(bound), made.back().get()),
+              groups.begin() + static_cast<std::ptrdiff_t>(bound));
+  }
+
 #ifdef __GLIBC__
-  // However many a game frees at once, the memory in use stays where the bound leaves it: a tree of 200,000 groups
-  // made from what was kept and freed again gives all but those back.
+  // However many a game frees at once, the memory in use stays where the bound leaves it: with the thread's blocks
+  // kept up to their bound, a tree of 200,000 groups made and freed again gives all but those back.
+  keepFreedElements(true);
+  {
+    std::vector<Owned> filling;
+    for (std::size_t i = 0; i <= bound; ++i) filling.push_back(makeOwned<Group>());
+  }
   auto inUse = [] {
     const struct mallinfo2 memory = mallinfo2();
     return memory.uordblks + memory.hblkhd;  // a large block is mapped apart
@@ -73,15 +88,6 @@ TEST(KeptElements, AThreadGivesTheBlocksItFreedToItsNextElementsUpToItsBoundAndN
   }
   EXPECT_LE(inUse(), before + 4096) << "200,000 groups freed";
 #endif
-
-  // Off, a new element is never one that is kept.
-  keepFreedElements(false);
-  std::vector<Owned> made;
-  for (std::size_t i = 0; i < bound; ++i) {
-    made.push_back(makeOwned<Group>());
-    ASSERT_EQ(std::find(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(bound), made.back().get()),
-              groups.begin() + static_cast<std::ptrdiff_t>(bound));
-  }
 }
 
 // A kept block still holds the element that was freed in it: a new element made in it without arguments must start
