@@ -18,7 +18,7 @@
 namespace display {
 
 namespace writes {
-[[gnu::tls_model("initial-exec")]] constinit thread_local Noted noted = 0, room = 0;
+[[gnu::tls_model("initial-exec")]] constinit thread_local Noted noted = 0, room = 0, held = 0;
 [[gnu::tls_model("initial-exec")]] constinit thread_local const void** places = nullptr;
 constinit thread_local std::uint64_t count = 0;
 
@@ -52,6 +52,7 @@ thread_local Grown grown;
 }  // namespace
 
 void noteBeyondRoom(const void* place) {
+  if (room != 0 && isStoredLast(place)) return;
   if (room == 0) {
     places = firstPlaces, room = kKnown;
   } else if (room < most && !grown.isEnding) {
@@ -121,7 +122,7 @@ void takeNoted() {
       kept.places.resize(room);
     std::copy(places, places + noted, kept.places.begin());
   }
-  noted = 0;
+  noted = held = 0;
 }
 
 }  // namespace writes
@@ -163,12 +164,6 @@ bool isUnwrittenSince(std::uint64_t since, writes::Noted noted, const void* plac
     if (next < unread.size() && unread[next] == written) return ++next, true;
     return std::ranges::find(unread, written) != unread.end();
   });
-}
-
-bool heldPlaces::isUnwrittenInSince(const void* element, std::size_t bytes, const void* place, std::uint64_t since,
-                                    writes::Noted noted) {
-  return isWrittenOnlySince(since, noted,
-                            [=](const void* written) { return written == place || !holds(element, bytes, written); });
 }
 
 int countPlacesWritten(std::uint64_t since) {
