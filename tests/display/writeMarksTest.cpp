@@ -75,7 +75,8 @@ TEST(WriteMarks, APlaceWrittenAgainInARowIsNotedOnce) {
 }
 
 // Where a count was held between two writes of one place, as a text's layout holds the count it was made at, the
-// second is noted too: what holds the count finds it, and the frame draws the text at the size written last.
+// second is noted too: what holds the count finds it, so the text measures and draws as one made at what was written
+// last.
 TEST(WriteMarks, APlaceWrittenAgainAfterACountIsHeldIsNotedAgain) {
   struct Case {
     const char* what;
@@ -95,6 +96,13 @@ TEST(WriteMarks, APlaceWrittenAgainAfterACountIsHeldIsNotedAgain) {
     static_cast<void>(text.naturalSize());  // laid out, holding the count
     each.write(text, 44);
     EXPECT_EQ(writes::noted, noted + 2) << each.what;
+    Texts fresh(3);
+    ui::Text& made = *fresh.texts[1];
+    made.setText(text.text());
+    each.write(made, 44);
+    const Vec measured = text.naturalSize(), wanted = made.naturalSize();
+    EXPECT_TRUE(measured.x == wanted.x && measured.y == wanted.y)
+        << each.what << ": " << measured.x << " by " << measured.y << ", made anew " << wanted.x << " by " << wanted.y;
     EXPECT_EQ(difference(screen.stage.frame(), drawnAnew(screen.stage)), "") << each.what;
   }
 }
