@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -251,6 +252,33 @@ struct BuildDetail {
   ui::Label* counted = nullptr;
 };
 
+/// A panel of the sect battle's damage rows, as a rank popup holds them: a list of `rows` rows of the screen's width,
+/// virtual or holding them all, at rest, and in the same group the countdown to the round's end above it, written each
+/// second.
+struct ListInItsGroup {
+  ListInItsGroup(std::size_t rows, bool isVirtual) {
+    display::LogSink previous = display::setLogSink([](std::string_view) {});
+    constexpr std::string_view kModule = "active.sectBattleView.sectBattleFabs";
+    auto& panel = stage.root().insertWithTag("panel", cUI::newGroup()).as<display::Group>();
+    panel.x = 375, panel.y = 667;
+    counted = &panel.insertWithTag("countdown", cUI::newText({.text = "倒计时：09:59"})).as<ui::Label>();
+    counted->y = -600;
+    list = &panel.insertWithTag("list", cUI::newCusList({.width = 750, .height = 1100, .y = 60, .virtual_ = isVirtual}))
+                .as<ui::CusList>();
+    list->setRows({rows, [kModule](std::size_t) { return catalog::entry(kModule, "createDemageItem").create(); },
+                   [](ui::PrefabRoot& row, std::size_t index) {
+                     row.field<ui::Text>("_txt1").setText(std::to_string(index + 1));
+                     row.field<ui::Text>("_txt4").setText(std::to_string(3 * (1000 - index)));
+                   }});
+    display::setLogSink(previous);
+    for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::CusList* list = nullptr;
+  ui::Label* counted = nullptr;
+};
+
 /// The rank list, virtual, scrolled on by 15 px a frame, to and fro over 15,000 units, as a finger drags it: the offset
 /// of frame `i`.
 double rankListOffsetAt(int i) { return 15.0 * std::abs(i % 2'000 - 1'000) + 20; }
@@ -469,6 +497,19 @@ struct MeasuredFrames {
     scrolled.view->scrollTo(display::kX, middle);
     scrolled.stage.frame();
     for (Measure& measure : scrollingMeasures()) measures.push_back(std::move(measure));
+    // A countdown in the group of a list at rest is drawn alone, as dear as one beside lists elsewhere whatever the
+    // list's length.
+    for (std::size_t each = 0; each < std::size(kListCases); ++each) {
+      measures.push_back({kListCases[each].name, 13, [this, each](int i) { writeAndDraw(listsInGroups[each], i); },
+                          "countdownBesideLists", 1.1});
+    }
+    // A countdown in a row of the rank list at rest, virtual or holding all its rows, is drawn alone, as dear as one
+    // elsewhere.
+    measures.push_back({"countdownInARankRow", 13, [this](int i) { writeAndDraw(countedInRow, rowCounted.stage, i); },
+                        "oneTextScrolled", 1.1});
+    measures.push_back({"countdownInARowOfAllRows", 13,
+                        [this](int i) { writeAndDraw(countedInAllRows, allRowsCounted.stage, i); }, "oneTextScrolled",
+                        1.1});
   }
 
   struct Measure {
@@ -499,6 +540,7 @@ struct MeasuredFrames {
     compare(jiggled, jiggled.view->scrollOffset(display::kX), false);
     compare(jiggledAndWritten, jiggledAndWritten.view->scrollOffset(display::kX), true);
     compare(writtenAndJiggled, writtenAndJiggled.view->scrollOffset(display::kX), true);
+    compare(writtenAroundJiggle, writtenAroundJiggle.view->scrollOffset(display::kX), true);
     found += places.differs();
     {
       ManyTexts fresh(0);
@@ -509,6 +551,20 @@ struct MeasuredFrames {
       BuildDetail fresh;
       fresh.counted->setText(detail.counted->text());
       found += detail.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
+    for (std::size_t each = 0; each < std::size(kListCases); ++each) {
+      const ListCase& listCase = kListCases[each];
+      ListInItsGroup fresh(listCase.rows, listCase.isVirtual);
+      fresh.counted->setText(listsInGroups[each].counted->text());
+      found += listsInGroups[each].stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
+    for (auto [list, counted, isVirtual] :
+         {std::tuple{&rowCounted, &countedInRow, true}, std::tuple{&allRowsCounted, &countedInAllRows, false}}) {
+      RankList fresh(isVirtual);
+      ui::Label& freshCounted = isVirtual ? scoreOfSecondRow(rankListOf(fresh))
+                                          : scoreOfSecondRow(fresh.stage.root().child<ui::CusList>("list"));
+      freshCounted.setText(counted->text());
+      found += list->stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
     }
     found += rows.stage.frame(1 / 60.0F) != RankList(true).stage.frame(1 / 60.0F);
     found += allRows.stage.frame(1 / 60.0F) != RankList(false).stage.frame(1 / 60.0F);
@@ -536,15 +592,52 @@ struct MeasuredFrames {
   std::size_t textAllocations = 0;
   SearchMap built{0}, scrolled{0}, panned{0}, jiggled{0};
   const double middle = built.view->scrollRange(display::kX) / 2;
-  RankList rows{true}, allRows{false}, dragged{true}, draggedOfKinds{true, 3};
+  RankList rows{true}, allRows{false}, dragged{true}, draggedOfKinds{true, 3}, rowCounted{true}, allRowsCounted{false};
+  /// The score of the second row of the rank list, virtual or holding all its rows, which a frame writes as a countdown
+  /// does.
+  static ui::Label& scoreOfSecondRow(display::Group& list) {
+    return list.children()[1]->as<ui::PrefabRoot>().field<ui::Text>("_txt4");
+  }
+  ui::Label& countedInRow = scoreOfSecondRow(rankListOf(rowCounted));
+  ui::Label& countedInAllRows = scoreOfSecondRow(allRowsCounted.stage.root().child<ui::CusList>("list"));
+  /// Either written and drawn, as writeAndDraw does.
+  void writeAndDraw(ui::Label& counted, display::Stage& stage, int frame) {
+    const std::size_t before = allocations;
+    counted.setText(countdown.at(frame));
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+    textAllocations += allocations - before;
+  }
   BuildDetail detail;
+  /// The countdown in the group of a list at rest, virtual and not, of each length.
+  struct ListCase {
+    const char* name;
+    std::size_t rows;
+    bool isVirtual;
+  };
+  static constexpr ListCase kListCases[] = {
+      {"countdownBesideAList50", 50, true},       {"countdownBesideAList1k", 1'000, true},
+      {"countdownBesideAList10k", 10'000, true},  {"countdownBesideAllRows50", 50, false},
+      {"countdownBesideAllRows1k", 1'000, false}, {"countdownBesideAllRows10k", 10'000, false},
+  };
+  std::deque<ListInItsGroup> listsInGroups = [] {
+    std::deque<ListInItsGroup> made;
+    for (const ListCase& each : kListCases) made.emplace_back(each.rows, each.isVirtual);
+    return made;
+  }();
+  /// Each of them written and drawn, as writeAndDraw does.
+  void writeAndDraw(ListInItsGroup& panel, int frame) {
+    const std::size_t before = allocations;
+    panel.counted->setText(countdown.at(frame));
+    benchmark::DoNotOptimize(panel.stage.frame(1 / 60.0F).data());
+    textAllocations += allocations - before;
+  }
   TextFrames text;
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
   // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.2 times them, whichever call
   // comes first: the view alone draws, on the canvas kept from the frame before, the whole content moving at once and
   // the countdown alone drawn.
-  SearchMap jiggledAndWritten{0}, writtenAndJiggled{0};
+  SearchMap jiggledAndWritten{0}, writtenAndJiggled{0}, writtenAroundJiggle{0};
   std::vector<Measure> scrollingMeasures() {
     std::vector<Measure> made = {
         {"countdownAndToAndFro",
@@ -569,6 +662,21 @@ struct MeasuredFrames {
          0,
          {"oneTextScrolled", "toAndFro3To6Px"}},
     };
+    // The countdown written, the map moved, and the countdown written again, in one frame, as a game whose clock and
+    // drag both write the text: its frame as dear as theirs, the text's second write besides.
+    made.push_back({"countdownAroundToAndFro",
+                    1.45,
+                    [this](int i) {
+                      const std::size_t before = allocations;
+                      writtenAroundJiggle.counted->setText(countdown.at(2 * i));
+                      writtenAroundJiggle.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
+                      writtenAroundJiggle.counted->setText(countdown.at(2 * i + 1));
+                      benchmark::DoNotOptimize(writtenAroundJiggle.stage.frame(1 / 60.0F).data());
+                      textAllocations += allocations - before;
+                    },
+                    nullptr,
+                    0,
+                    {"oneTextScrolled", "toAndFro3To6Px"}});
     // Several texts written in one frame, as a screen of timers writes them: each costs about what one alone does.
     for (std::size_t count = 2; count <= ManyTexts::kMost; ++count) {
       made.push_back({textsNames[count - 2].c_str(), (count + 0.5) * 13.1,

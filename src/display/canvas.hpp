@@ -332,6 +332,13 @@ class Canvas {
     canvas.lists_ = &lists;
     return canvas;
   }
+  /// A tree drawn anew in which each element notes its run as in a stage's frame, and nothing else that a frame keeps:
+  /// as the check of a stale frame finds which element drew a command.
+  static Canvas notingRuns(DrawList& list, Box visible) {
+    Canvas canvas(list, visible);
+    canvas.records_ = true;
+    return canvas;
+  }
   /// A stage's frame drawn into the frame before (Patch).
   static Canvas ofPatch(Patch& patch, Box visible, const ListsMade& lists) {
     Canvas canvas(patch.drawn, visible);

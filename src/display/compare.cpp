@@ -86,9 +86,27 @@ bool Object::compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, b
   return isMarkedOnlyBelow;
 }
 
+namespace {
+
+/// Whether `element`, compared in every frame, rests in the frame in progress as the frame before left it, as its own
+/// update said (Found::resting): it draws the children it drew.
+[[gnu::noinline]] bool isRestingAsLeft(const Object& element) {
+  const Found* const found = foundNow;
+  if (!found) return false;
+  for (std::size_t each = 0; each < found->eachFrame; ++each) {
+    if (found->comparedEachFrame[each] == &element) return found->isAtRest(each);
+  }
+  return false;
+}
+
+}  // namespace
+
 [[gnu::always_inline]] inline bool Object::isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount) const {
+  // A group that draws only some of its children draws the same ones where it rests as the frame before left it, as a
+  // list that holds all its rows and draws those near its view.
   const std::size_t way = childOnWay();
-  return (!holdsKeeper_ || isOnWayAlone()) && way < drawn.size() && drawn.size() == childCount &&
+  return (!holdsKeeper_ || isOnWayAlone()) && way < drawn.size() &&
+         (drawn.size() == childCount || (isComparedEachFrame_ && isRestingAsLeft(*this))) &&
          (drawn[way]->isWritten_ || drawn[way]->isWrittenBelow_);
 }
 
@@ -103,7 +121,10 @@ bool Object::checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, boo
     return hasChangedBelow_;
   }
   // Else each is compared that was written or lies above what was, or all where the writes may have changed more;
-  // what the rest last found is cleared. Those visited, changed, or that keep what they drew are the ones between.
+  // what the rest last found is cleared. Those visited, changed, or that keep what they drew are the ones between,
+  // but for one that keeps what it drew and was neither written nor below what was: stepped over, it keeps its
+  // commands where they stand, and its content draws anew the next time that it moves, as where a frame draws only
+  // what was written beside it. So a countdown in the group of a list at rest lies on the way alone.
   bool below = false, holdsKeeper = false;
   std::size_t changedFrom = drawn.size(), changedTo = 0;
   for (std::size_t index = 0; index < drawn.size(); ++index) {
@@ -114,7 +135,7 @@ bool Object::checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, boo
       if (!changed && !childrenMarkedOnly && !child.keepsDrawn_) continue;
     } else {
       child.hasChanged_ = child.hasChangedBelow_ = 0;
-      if (!child.keepsDrawn_) continue;
+      continue;
     }
     holdsKeeper |= child.keepsDrawn_ != 0;
     changedFrom = std::min(changedFrom, index);

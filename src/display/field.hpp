@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 namespace display {
 
@@ -79,6 +80,13 @@ int placesWritten(std::uint64_t since, std::span<const void*> into);
 /// How many places `placesWritten` would give, or -1 where they are not all known.
 int countPlacesWritten(std::uint64_t since);
 
+namespace reads {
+/// Of a build with checks: where set, told of each field read on this thread, as the check of a stale frame finds
+/// what a kind draws from (Stage::differenceFromAnew); null otherwise.
+using Noting = void (*)(const void* place);
+extern constinit thread_local Noting noted;
+}  // namespace reads
+
 /// A field of an element that a game reads and writes as it would a `T`: `image.x = 10`, `label.alpha *= 0.5F`,
 /// `float left = image.x`. Writing it notes the write, so that the next frame compares what it draws from. A member of
 /// a compound value is read through `->` (`label.color->a`) and written as a whole value (`label.color = Color{...}`).
@@ -94,9 +102,18 @@ class Field {
     return *this;
   }
 
-  constexpr operator const T&() const { return value_; }  // NOLINT(google-explicit-constructor)
-  constexpr const T& get() const { return value_; }
-  constexpr const T* operator->() const { return &value_; }
+  constexpr operator const T&() const {  // NOLINT(google-explicit-constructor)
+    noteRead();
+    return value_;
+  }
+  constexpr const T& get() const {
+    noteRead();
+    return value_;
+  }
+  constexpr const T* operator->() const {
+    noteRead();
+    return &value_;
+  }
 
   Field& operator+=(T by) { return *this = value_ + by; }
   Field& operator-=(T by) { return *this = value_ - by; }
@@ -104,6 +121,12 @@ class Field {
   Field& operator/=(T by) { return *this = value_ / by; }
 
  private:
+  constexpr void noteRead() const {
+#ifndef NDEBUG
+    if (!std::is_constant_evaluated() && reads::noted) [[unlikely]]
+      reads::noted(this);
+#endif
+  }
   T value_;
 };
 

@@ -35,11 +35,23 @@ void Group::settleFields(Object& inserted, std::string_view tag) {
 
 void Group::eachFieldBelow(Object& top, void (*call)(void* called, Object& element), void* called) {
   Group* group = top.asGroup();
-  if (!group || group->fieldsPutIn() != FieldsPutIn::passOn) return;
+  if (!group) return;
+  const FieldsPutIn says = group->fieldsPutIn();
+  if (says == FieldsPutIn::holdIfOutermost) group->handFieldsOn(call, called);
+  if (says != FieldsPutIn::passOn) return;
   for (const Owned& child : group->children_) {
     if (child->tag().starts_with('_')) call(called, *child);
     if (child->hasHeld()) eachFieldBelow(*child, call, called);
   }
+}
+
+bool Group::isOpenlyBelow(const Object& element, const Group& holder) {
+  for (const Group* above = element.parent_; above; above = above->parent_) {
+    if (above == &holder) return true;
+    const FieldsPutIn says = above->fieldsPutIn();
+    if (says == FieldsPutIn::hold || says == FieldsPutIn::makeNone) return false;
+  }
+  return false;
 }
 
 void Group::keepAside(Object& object) {

@@ -61,7 +61,8 @@ class Group : public Object {
 
   /// Calls `each(element)` for every element under a `_` tag below `top`, in drawing order, through the groups that
   /// pass their fields on: those that `top` brings into a tree as it is inserted. A tree's root below keeps its own
-  /// fields, and a list's rows are trees of their own: neither is entered.
+  /// fields, and a list's rows are trees of their own: neither is entered. A root that holds fields only while it is
+  /// outermost (`holdIfOutermost`) hands on, in the order it took them, those it took as such (handFieldsOn).
   template <class Each>
   static void forFieldsBelow(Object& top, Each each);
   /// Whether `inserted`, just inserted, is in a tree for the first time and has never held anything: as nearly every
@@ -120,6 +121,13 @@ class Group : public Object {
   virtual FieldsPutIn fieldsPutIn() const { return FieldsPutIn::passOn; }
   /// Makes `element`, just inserted under `tag` below this group, a field of it, as fieldsPutIn chose.
   virtual void holdField(Object& /*element*/, std::string_view /*tag*/) {}
+  /// Of a group that says `holdIfOutermost`, inserted into a tree whose root above now holds its fields: calls
+  /// `call(called, element)` for each element that it holds as a field only for want of a root above, and lets go of
+  /// them. What its own builder made its fields, it keeps.
+  virtual void handFieldsOn(void (* /*call*/)(void* called, Object& element), void* /*called*/) {}
+  /// Whether `element` lies below `holder` with no tree's root (`hold`) and no list (`makeNone`) between them, as the
+  /// fields that `holder` takes do.
+  static bool isOpenlyBelow(const Object& element, const Group& holder);
   /// A picture that is stretched over the clip box and says how much shows.
   virtual const Picture* clipMask() const { return nullptr; }
   /// How many children its table first has room for.

@@ -2,7 +2,23 @@
 
 #include <type_traits>
 
+namespace ui {
+class List;
+}
+
 namespace display {
+
+class ScrollView;
+
+/// The key to a role that the frame gives only the library's own kinds, since what they keep across frames stands on
+/// it: a scroll view keeps what it drew of its content (Object::keepsDrawn), and a list tells that its window rests as
+/// its last frame left it (noteRestingAsLeft). Only those kinds make one; a kind of the game's own that asks for either
+/// role doesn't compile.
+class LibraryRole {
+  constexpr LibraryRole() = default;
+  friend class ScrollView;
+  friend class ::ui::List;
+};
 
 /// What a kind of element tells the frame about itself. A kind states its own once, as
 /// `static constexpr display::KindTraits<Kind> kTraits{...}`, naming itself, and makeOwned settles them into every
@@ -19,6 +35,10 @@ struct KindTraits {
   /// `update` of it that does. A stage whose every shown element is of such a kind skips a frame in which nothing was
   /// written, and compares only what was; where one is not, every frame compares all that shows.
   bool notesWrites = false;
+  /// Its `draw` reads the state of an element other than itself and the tree below it, as a sibling's `x`: a write
+  /// there is noted in that element, not in this one, so every frame compares this one, and its `addDrawnState` adds
+  /// what it reads of the other too. Without it, a frame that compares only what was written leaves it as it was.
+  bool drawsFromOthers = false;
   /// Its `update` does something that a frame needs only where its `asksForUpdates` says so, as a picture's, a
   /// button's, a plain group's or a text's that sizes no box: the stage updates it only then. Without it, it is
   /// updated before every frame.
@@ -56,6 +76,7 @@ constexpr KindTraits<T> traitsOf() {
   if constexpr (statesTraits<T>) {
     traits.addsDrawnState = stated.addsDrawnState;
     traits.notesWrites = stated.notesWrites;
+    traits.drawsFromOthers = stated.drawsFromOthers;
   }
   if constexpr (statesTraits<Updating>) {
     traits.updatesWhenAsked = Updating::kTraits.updatesWhenAsked;

@@ -26,15 +26,16 @@ namespace {
 
 /// The room for the first kKnown places, in the thread's own storage; taken at the thread's first write.
 [[gnu::tls_model("initial-exec")]] constinit thread_local const void* firstPlaces[kKnown] = {};
-/// The most places that the room may grow to, and whether a count took more writes than that.
+/// The most places that the room may grow to.
 constinit thread_local std::size_t most = kKnown;
-constinit thread_local bool isOutgrown = false;
 
 /// The room grown past kKnown, kept as long as the thread. As the thread ends, the first room is taken again, and
 /// never grown: a write noted then, as an element freed with the thread, stores nothing in what went.
 struct Grown {
   std::vector<const void*> at;
   bool isEnding = false;
+  /// Whether a count took more writes than `most`; here, where it takes no thread storage of its own.
+  bool isOutgrown = false;
   Grown() = default;
   Grown(const Grown&) = delete;
   Grown& operator=(const Grown&) = delete;
@@ -72,12 +73,12 @@ void noteBeyondRoom(const void* place) {
     places[noted] = place;
     noted = static_cast<Noted>(noted + 1);
   } else {
-    isOutgrown = true;
+    grown.isOutgrown = true;
     noted = kUnknown;
   }
 }
 
-bool outgrewRoom() { return std::exchange(isOutgrown, false); }
+bool outgrewRoom() { return std::exchange(grown.isOutgrown, false); }
 
 void allowFor(std::size_t elements) {
   most = std::max(most, std::min(kPerElement * elements, std::size_t{kUnknown - 1}));
@@ -133,18 +134,20 @@ namespace {
 template <class Passes>
 bool isWrittenOnlySince(std::uint64_t since, writes::Noted noted, Passes passes) {
   using namespace writes;
-  // The places noted since, from `noted` on up to `end`: those not yet counted, or those that one count took then.
-  const void* const* written = places;
-  Noted end = writes::noted;
+  // The places noted since, from `noted` on: those not yet counted, after those that one count took then, if any.
+  if (writes::noted == kUnknown) return false;
+  Noted from = noted;
   if (count != since) {
     const Taken& kept = taken().at[(since + 1) % kTakenKept];
-    if (count != since + 1 || kept.count != count || end != 0) return false;
-    written = kept.places.data();
-    end = kept.noted;
+    if (count != since + 1 || kept.count != count || kept.noted == kUnknown || noted > kept.noted) return false;
+    for (Noted at = noted; at < kept.noted; ++at) {
+      if (!passes(kept.places[at])) return false;
+    }
+    from = 0;
   }
-  if (end == kUnknown || noted > end) return false;
-  for (Noted at = noted; at < end; ++at) {
-    if (!passes(written[at])) return false;
+  if (from > writes::noted) return false;
+  for (Noted at = from; at < writes::noted; ++at) {
+    if (!passes(places[at])) return false;
   }
   return true;
 }

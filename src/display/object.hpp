@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "display/elementMemory.hpp"
 #include "display/field.hpp"
@@ -75,6 +77,13 @@ class DrawnState {
     high_ += put.high - taken.high;
   }
   void add(float one, float other) { add(word(one, other)); }
+  /// A lone float, or what reads as one, as a Field<float>, is refused: it would be added as a whole number, 0.25 and
+  /// 0.75 alike as 0, and a frame would miss its changes. Floats are added two at a time: `state.add(level, 0.0F)`.
+  template <class Lone>
+  requires std::floating_point<std::remove_cvref_t<decltype(+std::declval<const Lone&>())>>
+  void add(const Lone& /*lone*/) {
+    static_assert(sizeof(Lone) == 0, "DrawnState::add takes floats two at a time: state.add(level, 0.0F)");
+  }
   /// The word that two floats are added as.
   static std::uint64_t word(float one, float other) {
     return std::uint64_t{std::bit_cast<std::uint32_t>(one)} << 32U | std::bit_cast<std::uint32_t>(other);
@@ -210,6 +219,9 @@ class Object {
   /// of its drawn state as it was: a text whose text alone was written; or, at the ends of a frame, a text whose text
   /// and place, turn or scale alone were written.
   std::uint32_t hasChangedOnlyMarked_ : 1 = 0;
+  /// Its kind's trait that its drawing reads other elements (KindTraits::drawsFromOthers), which keeps it compared in
+  /// every frame whatever it says after.
+  std::uint32_t drawsFromOthers_ : 1 = 0;
   /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
   /// anything below them, or that keep what they drew (`changedChildren`); the first of them is where the writes lay
   /// as it found them (`childOnWay`). In the room that the fields above leave.
@@ -361,6 +373,7 @@ class Object {
     addsDrawnState_ = traits.addsDrawnState ? 1 : 0;
     notesWrites_ = traits.notesWrites ? 1 : 0;
     updatesQuietly_ = traits.updatesQuietly ? 1 : 0;
+    if constexpr (traits.drawsFromOthers) drawsFromOthers_ = isComparedEachFrame_ = 1;
     if constexpr (traits.updatesWhenAsked) isUpdated_ = static_cast<const T*>(this)->T::asksForUpdates();
 #ifndef NDEBUG
     static const bool isKindNoted = (noteKindBytes(typeid(T), sizeof(T)), true);
@@ -423,14 +436,15 @@ class Object {
   void needsUpdates();
   /// Says that what it draws from is not all in its own memory, which a write would note: a frame that compares only
   /// what was written compares it too. Or, given false, that it is again.
-  void isComparedEachFrame(bool isCompared = true) { isComparedEachFrame_ = isCompared ? 1 : 0; }
+  /// A kind whose drawing reads other elements (KindTraits::drawsFromOthers) stays compared whatever it says.
+  void isComparedEachFrame(bool isCompared = true) { isComparedEachFrame_ = isCompared || drawsFromOthers_ ? 1 : 0; }
   /// Whether anything below it changed since the frame before, as the frame being drawn found.
   bool hasChangedBelow() const { return hasChangedBelow_ != 0; }
   /// The number of commands that it and the tree below it drew in the frame before.
   std::size_t drawnCount() const { return drawnCount_; }
   /// Says that it keeps what it drew between frames, and is told by `carryKept` of each frame that copies its run of
-  /// commands as it was.
-  void keepsDrawn() { keepsDrawn_ = 1; }
+  /// commands as it was: a role of the library's scroll views alone, whose key no other kind can make.
+  void keepsDrawn(LibraryRole /*key*/) { keepsDrawn_ = 1; }
   virtual void carryKept(const Canvas& /*parentCanvas*/) const {}
   /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
   template <class Options>

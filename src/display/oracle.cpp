@@ -11,43 +11,114 @@
 #include "display/resources.hpp"
 #include "display/stage.hpp"
 #include "display/staleFrame.hpp"
+#include "display/writtenPlaces.hpp"
 
 namespace display {
 
+// Defined in every build, as a game's own code may be built with checks against a library built without.
+constinit thread_local reads::Noting reads::noted = nullptr;
+
+namespace {
+
+/// Each element of the tree from `top` down, `top` first.
+template <class Each>
+void eachBelow(const Object& top, Each each) {
+  each(top);
+  if (const Group* group = top.asGroup()) {
+    for (const Owned& child : group->children()) eachBelow(*child, each);
+  }
+}
+
+thread_local std::vector<const void*>* fieldsRead = nullptr;
+
+}  // namespace
+
 void Stage::checkFrame(epoch::Stamp artAt) {
   if (!isArtAsAt(artAt)) return;
-  DrawList anew;
-  root_.drawInParent(Canvas(anew, Box::at({}, size_)));
-  if (anew == drawList_) return;
-  const std::size_t at = std::min(firstDifference(drawList_, anew), drawList_.size() - 1);
-  const Object& element = drawList_.empty() ? root_ : drewCommand(root_, root_.drawnFrom_, at);
-  const auto [rule, breaker] = staleRuleOf(element);
-  auto named = [this](const Object& object) {
-    return std::pair(std::string(object.kind()), &object == &root_ ? " (the stage's root)" : placeOf(object));
-  };
-  const auto [kind, place] = named(element);
-  const auto [breakersKind, breakersPlace] = named(*breaker);
-  std::fputs(staleFrameMessage({.frame = drawList_,
-                                .anew = anew,
-                                .drawer = {kind, place},
-                                .breaker = {breakersKind, breakersPlace},
-                                .rule = rule,
-                                .notesWrites = breaker->notesWrites_ != 0})
-                 .c_str(),
-             stderr);
+  const std::string difference = differenceFromAnew();
+  if (difference.empty()) return;
+  std::fputs(difference.c_str(), stderr);
   std::abort();
 }
 
-std::pair<StaleRule, const Object*> Stage::staleRuleOf(const Object& element) {
+std::string Stage::differenceFromAnew() {
+  DrawList anew;
+  root_.drawInParent(Canvas(anew, Box::at({}, size_)));
+  if (anew == drawList_) return {};
+  const std::size_t at = firstDifference(drawList_, anew);
+  // Where the frame has no command there, the one drawn anew names the element.
+  const Object& element = at < drawList_.size() ? drewCommand(root_, root_.drawnFrom_, at) : drewAnew(at);
+  const Broken broken = staleRuleOf(element);
+  auto named = [this](const Object* object) -> std::pair<std::string, std::string> {
+    if (!object) return {};
+    return {std::string(object->kind()), object == &root_ ? " (the stage's root)" : placeOf(*object)};
+  };
+  const auto [kind, place] = named(&element);
+  const auto [breakersKind, breakersPlace] = named(broken.breaker);
+  const auto [sourcesKind, sourcesPlace] = named(broken.drawnFrom);
+  return staleFrameMessage({.frame = drawList_,
+                            .anew = anew,
+                            .drawer = {kind, place},
+                            .breaker = {breakersKind, breakersPlace},
+                            .rule = broken.rule,
+                            .drawnFrom = {sourcesKind, sourcesPlace}});
+}
+
+Stage::Broken Stage::staleRuleOf(const Object& element) {
   std::vector<std::pair<const Object*, std::uint64_t>> compared;
   for (const Object* above = &element; above; above = above->parent()) compared.emplace_back(above, above->drawnState_);
   bool isEveryWriteNoted = true;
   root_.checkDrawn(isEveryWriteNoted);
   for (const auto& [object, state] : compared) {
     if (state == 0 || object->drawnState_ == 0) return {StaleRule::unknown, &element};
-    if (state != object->drawnState_) return {StaleRule::writeNotNoted, object};
+    if (state != object->drawnState_) {
+      // Changed with no write noted in it: written unseen, or by a write noted in another element that it reads.
+      if (const Object* source = drawnFromUnsaid(*object)) return {StaleRule::drawsFromOthers, object, source};
+      return {StaleRule::writeNotNoted, object};
+    }
   }
+  if (const Object* source = drawnFromUnsaid(element)) return {StaleRule::drawsFromOthers, &element, source};
   return {StaleRule::leftOutOfDrawnState, &element};
+}
+
+const Object* Stage::drawnFromUnsaid(const Object& element) {
+  if (element.drawsFromOthers_) return nullptr;
+  std::vector<const void*> read;
+  fieldsRead = &read;
+  reads::noted = [](const void* place) { fieldsRead->push_back(place); };
+  DrawnState state;
+  element.addDrawnState(state);
+  DrawList drawn;
+  constexpr float kFar = 1e9F;
+  element.drawInParent(Canvas(drawn, Box::at({-kFar, -kFar}, {2 * kFar, 2 * kFar})));
+  reads::noted = nullptr;
+  fieldsRead = nullptr;
+  // A field read that lies in no element of its own tree, but in another element, which holds it.
+  const Object* source = nullptr;
+  for (const void* place : read) {
+    bool isOwn = false;
+    eachBelow(element, [&](const Object& own) { isOwn = isOwn || heldPlaces::holds(own, place); });
+    if (isOwn) continue;
+    eachBelow(root_, [&](const Object& other) {
+      if (!source && !other.isWithin(element) && heldPlaces::holds(other, place)) source = &other;
+    });
+    if (source) break;
+  }
+  return source;
+}
+
+const Object& Stage::drewAnew(std::size_t index) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+  eachBelow(root_, [&](const Object& each) { runs.emplace_back(each.drawnFrom_, std::uint32_t{each.drawnCount_}); });
+  DrawList anew;
+  root_.drawInParent(Canvas::notingRuns(anew, Box::at({}, size_)));
+  const Object& drawer = drewCommand(root_, root_.drawnFrom_, index);
+  std::size_t next = 0;
+  eachBelow(root_, [&](const Object& each) {
+    each.drawnFrom_ = runs[next].first;
+    each.drawnCount_ = runs[next++].second;
+  });
+  return drawer;
 }
 
 const Object& Stage::drewCommand(const Object& element, std::size_t start, std::size_t index) {

@@ -148,14 +148,23 @@ class Planner {
   ScrollView* viewLeftByScrollTo() const;
 #ifndef NDEBUG
   /// Of a build with checks, where a frame compared only what was written: that no place written lies in an object
-  /// compared in every frame whose update said it rests, as what that frame took stands on (Found::resting).
+  /// compared in every frame whose update said it rests, but a text below it taken in place, as what that frame took
+  /// stands on (Found::resting).
   static void checkWrittenOutsideResting(std::span<const void* const> places) {
-    const Found* const found = foundNow;
+    Found* const found = foundNow;
     if (!found || found->isUpdatePassedOver) return;
+    // What the search looks at stays as the frame's own steps left it.
+    const std::uint64_t looked = found->looked;
     for (std::size_t each = 0; each < found->eachFrame; ++each) {
       if ((found->resting >> each & 1U) == 0) continue;
-      for (const void* place : places) assert(!found->comparedEachFrame[each]->isHeldInSearch(place));
+      for (std::size_t next = 0; const void* place : places) {
+        const std::size_t at = found->indexOf(place, next);
+        next = at < found->places ? at + 1 : 0;
+        assert(!found->comparedEachFrame[each]->isHeldInSearch(place) ||
+               (at < found->places && found->in[at] && isTextTakenInPlace(*found->in[at], place)));
+      }
     }
+    found->looked = looked;
   }
 #endif
   /// How many elements there are from `element` down.

@@ -36,7 +36,7 @@ ScrollView::ScrollView(const ScrollViewOptions& options)
   // Its offsets, and a list's rows near its view, are not held in its fields: till its kind says otherwise, as its
   // first child's insertion does, every frame compares it.
   isComparedEachFrame();
-  keepsDrawn();
+  keepsDrawn(LibraryRole());
 }
 
 namespace {

@@ -122,6 +122,10 @@ bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec 
 
 bool ScrollView::addDrawnState(DrawnState& state) const {
   state.add(contentCorner());
+  // Content placed by a shift of its own draws within that shift, which the floats of its offsets don't tell to the
+  // bit: an offset that moves by less than its float's step may still turn the shift, its distance from where the
+  // content was placed from, over to the next float.
+  if (const std::optional<Vec> shift = keptShift()) state.add(*shift);
   // The offsets and the bits after them, then the group's child origin, first of what the group adds.
   const std::uint64_t factor = state.factor();
   const std::array<std::uint64_t, 3> words = movedWords();

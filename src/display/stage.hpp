@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "display/patch.hpp"
 #include "display/planner.hpp"
 #include "display/screenHolder.hpp"
+#include "display/staleFrame.hpp"
 
 namespace display {
 
@@ -73,6 +75,13 @@ class Stage final : public ScreenHolder {
   /// How many of its frames took each way (FrameWay).
   const FrameWays& waysTaken() const { return planner_.waysTaken(); }
 
+  /// Draws its tree anew and compares that with the frame it gave last: empty where the two are alike; else, in lines,
+  /// the first command that differs in both forms, the element that drew it and the rule that it or a group above it
+  /// broke (staleFrameMessage). A build with checks asks it after every frame and stops the program where it says
+  /// anything; any build may ask it, as a test does. A frame during which art was loaded or dropped may rightly differ,
+  /// as the next one draws everything anew. Where it finds a difference, it compares the whole tree to tell the rule.
+  std::string differenceFromAnew();
+
  private:
   /// In a build with checks, stops the program unless the frame just made is what the tree draws anew, naming the
   /// element that drew the first command that differs. A frame during which art was loaded or dropped, or a picture
@@ -81,7 +90,17 @@ class Stage final : public ScreenHolder {
   /// Of a stale frame, which rule `element`, which drew its first command that differs, or a group above it broke, and
   /// which of them did: each one's drawn state now, taken by comparing the whole tree again, against the one that its
   /// last comparison kept.
-  std::pair<StaleRule, const Object*> staleRuleOf(const Object& element);
+  struct Broken {
+    StaleRule rule;
+    const Object* breaker;
+    const Object* drawnFrom = nullptr;  ///< of StaleRule::drawsFromOthers
+  };
+  Broken staleRuleOf(const Object& element);
+  /// In a build with checks, where `element`'s kind doesn't say that it draws from other elements: one, outside it and
+  /// the tree below it, whose fields its `addDrawnState` or its drawing reads; else null.
+  const Object* drawnFromUnsaid(const Object& element);
+  /// The element that drew command `index` of the tree drawn anew, each element's run of the frame kept as it was.
+  const Object& drewAnew(std::size_t index);
   /// The element deepest below `element`, whose run of the last frame starts at `start`, whose run holds command
   /// `index`.
   static const Object& drewCommand(const Object& element, std::size_t start, std::size_t index);

@@ -10,9 +10,10 @@ namespace {
 /// The command at `at` in words, with every field that its comparison reads: `a glyph of U+6218 at 375, 806.9569, ...`.
 std::string described(const DrawList& list, std::size_t at) { return at < list.size() ? inWords(list[at]) : "none"; }
 
-/// `a gauge of "panel/gauge"`, `an image of ...`.
-std::string named(const StaleFrame::Element& element) {
-  return (element.kind.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(element.kind) +
+/// `a gauge of "panel/gauge"`, `an image of ...`; `A gauge ...` to begin a sentence.
+std::string named(const StaleFrame::Element& element, bool begins = false) {
+  const bool isVowel = element.kind.find_first_of("aeiou") == 0;
+  return (isVowel ? (begins ? "An " : "an ") : (begins ? "A " : "a ")) + std::string(element.kind) +
          std::string(element.place);
 }
 
@@ -49,9 +50,14 @@ std::string staleFrameMessage(const StaleFrame& stale) {
       message += its +
                  " is as it was when last compared, though it draws otherwise: its Object::addDrawnState leaves out "
                  "a value that its draw reads. A kind whose traits say that it adds its drawn state "
-                 "(KindTraits::addsDrawnState) adds there every value that its draw reads";
-      if (stale.notesWrites) message.append(", and, as they say that it notes its writes, must ").append(kNoting);
-      message += ".\n";
+                 "(KindTraits::addsDrawnState) adds there every value that its draw reads.\n";
+      break;
+    case StaleRule::drawsFromOthers:
+      message += (isAbove ? named(stale.breaker, true) + ", above it," : std::string("It")) +
+                 " draws from the state of " + named(stale.drawnFrom) +
+                 ", whose writes are noted there, not in it, and its traits don't say so: a kind whose draw reads "
+                 "another element's state says so (KindTraits::drawsFromOthers) and adds what it reads of it in "
+                 "Object::addDrawnState, and each frame then compares it.\n";
       break;
     case StaleRule::unknown:
       message +=

@@ -17,6 +17,9 @@ enum class StaleRule {
   writeNotNoted,
   /// Its drawn state is as it was, though it draws otherwise: its drawn state leaves out a value that it draws from.
   leftOutOfDrawnState,
+  /// It draws from the state of another element, whose writes are noted in that one, and its traits don't say so
+  /// (KindTraits::drawsFromOthers): a frame that compares only what was written leaves it as it was.
+  drawsFromOthers,
   /// Neither is known, as of an element that draws anew in every frame, below a group that drew from more than it says.
   unknown,
 };
@@ -29,12 +32,12 @@ struct StaleFrame {
   struct Element {
     std::string_view kind, place;
   };
-  /// The element that drew the frame's first command that differs, and the one that broke `rule`: that element, or a
-  /// group above it.
+  /// The element that drew the frame's first command that differs, in the frame or, where the frame has none there,
+  /// in the tree drawn anew; and the one that broke `rule`: that element, or a group above it.
   Element drawer, breaker;
   StaleRule rule;
-  /// Whether the breaker's kind says that it notes every write that changes its drawing (KindTraits::notesWrites).
-  bool notesWrites;
+  /// Of StaleRule::drawsFromOthers, an element whose state the breaker reads.
+  Element drawnFrom = {};
 };
 
 /// The first command at which the two lists differ; the shorter's size where one begins the other.

@@ -304,7 +304,15 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   while (!isLaid() && style_.width > 0 && (lines_.empty() || lines_.back().top <= seen.bottom - corner.y)) {
     laying.layNextLine();
   }
-  if (!isLaid() && style_.width == 0) laying.layAlong(cells_.size(), seen.right - corner.x);
+  // One line that waits is laid out only as far as the view reaches, unless it is short enough to show whole or not at
+  // all: that one is laid out whole, so that it shows as a text laid out anew does, whatever was read of it before.
+  if (!isLaid() && style_.width == 0) {
+    if (cells_.size() <= static_cast<std::size_t>(kWholeLine)) {
+      layOutRest();
+    } else {
+      laying.layAlong(cells_.size(), seen.right - corner.x);
+    }
+  }
   // The width of a line that waits is at least that of the part of it laid out, which is enough to show; else it is
   // laid out whole.
   const bool waitsAlong = !isLaid() && style_.width == 0;

@@ -83,7 +83,13 @@ std::size_t Found::lookFor(const void* at, std::size_t from) {
   return places;
 }
 
-bool isWrittenOnlyOutside(const Object& element, std::uint64_t since) {
+bool isTextTakenInPlace(const Object& element, const void* place) {
+  if (element.asGroup()) return false;
+  const Object::SizeKeepingWrites text = element.sizeKeepingWrites();
+  return text.place == place && text.isAsCompared;
+}
+
+bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsTextsInPlace) {
   Found* const found = foundNow;
   if (!found || !found->isWhole || !epoch::holds(found->stamp, epoch::dependsOn::kPlacesFound)) return false;
   const Object* root = &element;
@@ -95,15 +101,18 @@ bool isWrittenOnlyOutside(const Object& element, std::uint64_t since) {
   for (std::size_t each = 0, next = 0; each < static_cast<std::size_t>(std::max(written, 0)); ++each) {
     const std::size_t at = found->indexOf(places[each], next);
     if (at == found->places || !found->in[at]) return false;
+    next = at + 1;
+    // A text's writes all lie after the comparison that its size is as, where one count at most was taken since
+    // `since`: the frame's comparison after it, or the count that asks this.
+    if (letsTextsInPlace && writes::count <= since + 1 && isTextTakenInPlace(*found->in[at], places[each])) continue;
     for (const Object* in = found->in[at]; in; in = in->parent()) {
       if (in == &element) return false;
     }
-    next = at + 1;
   }
   return written > 0;
 }
 
-void noteRestingAsLeft(const Object& element) {
+void noteRestingAsLeft(const Object& element, LibraryRole /*key*/) {
   Found* const found = foundNow;
   if (!found) return;
   for (std::size_t each = 0; each < found->eachFrame; ++each) {
@@ -130,9 +139,7 @@ void Object::findWritten(heldPlaces::Nearest<Object>& nearest) {
   Found& found = foundKept();
   nearest.offer(*this);
   ++found.looked;
-  if (!isGroup_) return;
-  // A list draws only the rows near its view; a plain group all its children.
-  const auto* group = static_cast<const Group*>(this);
+  // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
   if (isComparedEachFrame_) {
     markWritten();
     if (found.eachFrame < Found::kEachFrame) {
@@ -141,6 +148,9 @@ void Object::findWritten(heldPlaces::Nearest<Object>& nearest) {
       found.isWhole = false;
     }
   }
+  if (!isGroup_) return;
+  // A list draws only the rows near its view; a plain group all its children.
+  const auto* group = static_cast<const Group*>(this);
   if (!isPresent()) return;
   for (const Owned& child : isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_)) {
     child->findWritten(nearest);

@@ -154,11 +154,16 @@ struct Found {
 extern constinit thread_local Found* foundNow;
 /// Whether every place written since `writes::count` stood at `since` lay, as the last search under the tree that holds
 /// `element` found it, in an element that is neither `element` nor below it: false where that search no longer holds,
-/// or a place is none of those it found.
-bool isWrittenOnlyOutside(const Object& element, std::uint64_t since);
+/// or a place is none of those it found. With `letsTextsInPlace`, where one count at most was taken since, a place may
+/// also be the text of an element below it, each text set since a frame last compared it taken in place, as a countdown
+/// in a row of a list: its size is as it was then, and as it was measured before.
+bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsTextsInPlace = false);
+/// Whether `place` lies in `element`, not a group, as its text, each set since a frame last compared it taken in
+/// place: as isWrittenOnlyOutside lets it pass.
+bool isTextTakenInPlace(const Object& element, const void* place);
 /// Says that `element`, compared in every frame, rests in the frame in progress as the frame before left it: it draws
-/// as it drew, and nothing was written in it or below it.
-void noteRestingAsLeft(const Object& element);
+/// as it drew, and nothing was written in it or below it: a role of the library's lists alone (LibraryRole).
+void noteRestingAsLeft(const Object& element, LibraryRole key);
 /// Makes the thread's, where it has none yet.
 Found& makeFound();
 /// The thread's.

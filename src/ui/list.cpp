@@ -174,7 +174,7 @@ void List::update(float seconds) {
     coast(seconds);
     const bool rests = self && restsAsLeft();
     // So it draws as its last frame drew it: the frame may compare only what was written beside it.
-    if (rests) display::noteRestingAsLeft(*this);
+    if (rests) display::noteRestingAsLeft(*this, display::LibraryRole());
     if (self && !(rests && isLetGoAtRest())) noteNotQuiet();
     if (self && !rests) {
       // Anything written since its last frame but the list's own fields, as its offset, may have changed any row; so
@@ -211,7 +211,7 @@ void List::slideRows(float seconds) {
     if (turnsVirtual) {
       noteWrite(&kept_), noteRest(), noteNotQuiet();
     } else {
-      display::noteRestingAsLeft(*this);
+      display::noteRestingAsLeft(*this, display::LibraryRole());
     }
     return;
   }
@@ -268,12 +268,13 @@ bool List::restsAsLeft() {
   if (!frameInProgress().isEveryWriteNoted || rest_.writes == 0 || !isMeasured_) return false;
   if (window_ && (window_->isStale || children().size() != window_->rowsAlive)) return false;
   if (!display::isArtAsAt(rest_.artAt)) return false;
-  // Written since only outside it and its rows, as a countdown beside it, where the frame's search found each write:
-  // nothing it draws from, nor where it found them, has changed. A row out of the view is not searched, so its
+  // Written since only outside it and its rows, as a countdown beside it, or in the text of a row taken in place as
+  // wide as it was, as a countdown in a row, where the frame's search found each write: nothing it draws from, nor
+  // where it found them, has changed, and its rows measure as they did. A row out of the view is not searched, so its
   // measure may not hold when its rows are asked for again.
   const std::uint64_t writes = writesNoted();
   const bool isWrittenOutside = writes != rest_.writes;
-  if (isWrittenOutside && !display::isWrittenOnlyOutside(*this, rest_.writes)) return false;
+  if (isWrittenOutside && !display::isWrittenOnlyOutside(*this, rest_.writes, true)) return false;
   // Time has passed for a virtual list's rows in ScrollView::update. With nothing written in it since, the rows near
   // the view, their visibility and whether they are updated are as they were then: inserting below a row, which makes
   // it updated, is a write.

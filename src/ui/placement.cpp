@@ -986,9 +986,23 @@ bool sizeIsArts(const display::Object& element) {
          dynamic_cast<const Progress*>(&element) || dynamic_cast<const Slider*>(&element);
 }
 
-/// Adds what shows of an element, in the coordinates that `toTree` maps its parent's into, to `part`.
-void lookAtDrawn(const display::Object& element, const Transform& toTree, float opacity, Vec screen, DrawnPart& part,
-                 float& frameArea) {
+/// What of `box` the player sees through `clip`, where there is one: nothing where they don't meet. A line or a point,
+/// as an image whose art sets its size counts, shows where it lies within the clip, its edges included.
+std::optional<display::Box> seenThrough(display::Box box, const std::optional<display::Box>& clip) {
+  if (!clip) return box;
+  display::Box seen{std::max(box.left, clip->left), std::max(box.top, clip->top), std::min(box.right, clip->right),
+                    std::min(box.bottom, clip->bottom)};
+  if (seen.left > seen.right || seen.top > seen.bottom) return std::nullopt;
+  if ((seen.left == seen.right && box.left != box.right) || (seen.top == seen.bottom && box.top != box.bottom)) {
+    return std::nullopt;  // a box that only touches the clip's edge
+  }
+  return seen;
+}
+
+/// Adds what shows of an element, in the coordinates that `toTree` maps its parent's into, to `part`: what the player
+/// sees of it, cut to `clip`, the box in the tree's coordinates outside which the groups above it show nothing.
+void lookAtDrawn(const display::Object& element, const Transform& toTree, std::optional<display::Box> clip,
+                 float opacity, Vec screen, DrawnPart& part, float& frameArea) {
   if (!element.isPresent()) return;
   Transform own = toTree * element.transform();
   opacity *= element.alpha;
@@ -1000,9 +1014,16 @@ void lookAtDrawn(const display::Object& element, const Transform& toTree, float 
   };
   if (const display::Group* group = element.asGroup()) {
     // A scroll view shows its own box, the outline of the list that the controller fills.
-    if (dynamic_cast<const display::ScrollView*>(group)) add(own(group->box()));
+    if (dynamic_cast<const display::ScrollView*>(group)) {
+      if (std::optional<display::Box> seen = seenThrough(own(group->box()), clip)) add(*seen);
+    }
+    // A clipping group (a scroll view, a container, a masked group) shows its children within its box only.
+    if (std::optional<display::Box> cut = group->clipBox()) {
+      clip = seenThrough(own(*cut), clip);
+      if (!clip || clip->isEmpty()) return;
+    }
     Transform inner = own * Transform::shift(group->childOrigin());
-    for (const auto& child : group->children()) lookAtDrawn(*child, inner, opacity, screen, part, frameArea);
+    for (const auto& child : group->children()) lookAtDrawn(*child, inner, clip, opacity, screen, part, frameArea);
     return;
   }
   const auto* rect = dynamic_cast<const display::Rect*>(&element);
@@ -1015,17 +1036,19 @@ void lookAtDrawn(const display::Object& element, const Transform& toTree, float 
     Vec anchor = own(Vec{});
     if (!own.isUpright() || !isWidthGiven) box.left = box.right = anchor.x;
     if (!own.isUpright() || !isHeightGiven) box.top = box.bottom = anchor.y;
-    add(box);
+    if (std::optional<display::Box> seen = seenThrough(box, clip)) add(*seen);
     return;
   }
   if (box.isEmpty()) return;
   constexpr float kDesignHeight = 1334;
   if (rect && box.width() >= screen.x && box.height() >= std::min(screen.y, kDesignHeight)) return;  // a dimmer
-  add(box);
-  float area = box.width() * box.height();
+  std::optional<display::Box> seen = seenThrough(box, clip);
+  if (!seen) return;
+  add(*seen);
+  float area = seen->width() * seen->height();
   if (isWidthGiven && isHeightGiven && area > frameArea) {
     frameArea = area;
-    part.frame = box;
+    part.frame = *seen;
   }
 }
 
@@ -1214,7 +1237,9 @@ DrawnPart drawnPartOf(const display::Object& tree, display::Vec screen) {
   float frameArea = 0;
   if (const display::Group* group = tree.asGroup()) {
     Transform inner = Transform::shift(group->childOrigin());
-    for (const auto& child : group->children()) lookAtDrawn(*child, inner, 1, screen, part, frameArea);
+    std::optional<display::Box> clip = group->clipBox();
+    if (clip && clip->isEmpty()) return part;
+    for (const auto& child : group->children()) lookAtDrawn(*child, inner, clip, 1, screen, part, frameArea);
   }
   constexpr float kFrameWidth = 300, kFrameHeight = 150;
   if (part.frame && (part.frame->width() < kFrameWidth || part.frame->height() < kFrameHeight ||

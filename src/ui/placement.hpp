@@ -356,10 +356,12 @@ PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display:
 /// `drawn`, the box around the elements that show, and `frame`, its largest element whose width and height are both
 /// given, where that is a panel (at least 300 by 150) that takes up at least three quarters of `drawn`. An image, a
 /// button or a bitmap-font text whose sides are not both given counts by its anchor point and the sides given, since
-/// its art sets the rest; a text by its words, placeholder included; a scroll view by its own box. Only present
-/// elements below present groups count, and neither what is all but clear (a touch plate) nor a rectangle at least as
-/// wide as the screen and as high as the screen or the 1334-high design (a dimming layer). Nothing where it shows
-/// nothing.
+/// its art sets the rest; a text by its words, placeholder included; a scroll view by its own box. Each counts by what
+/// the player sees of it: cut to the box of every clipping group above it (a scroll view, a container, a masked
+/// group), and not at all where that cuts it away, so that a backdrop larger than its window counts as the window.
+/// Only present elements below present groups count, and neither what is all but clear (a touch plate) nor a rectangle
+/// at least as wide as the screen and as high as the screen or the 1334-high design (a dimming layer). Nothing where
+/// it shows nothing.
 struct DrawnPart {
   std::optional<display::Box> frame, drawn;
 };

@@ -75,18 +75,31 @@ std::uint64_t PrefabRoot::digestOf(std::string_view name) {
     auto byteAt = [&](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(bytes[at])}; };
     front = byteAt(0) << 16U | byteAt(size / 2) << 8U | byteAt(size - 1);
   }
-  return folded(digest ^ front ^ kFrontKey, back ^ kBackKey) ^ size;
+  return (folded(digest ^ front ^ kFrontKey, back ^ kBackKey) ^ size) & kDigestBits;
 }
 
-void PrefabRoot::exposeAgain(display::Object& element, std::string_view tag) {
+void PrefabRoot::exposeAgain(display::Object& element, std::string_view tag, bool isTakenAlone) {
   // Its entry under that name, if it has one, gives way to the new one, which stands last.
   const std::uint64_t digest = digestOf(display::nameOfTag(tag));
   auto same = std::find_if(fields_.begin(), fields_.end(), [&](const Field& field) {
     return field.digest == digest && field.element.get() == &element;
   });
-  if (same != fields_.end()) fields_.erase(same);
+  if (same != fields_.end()) {
+    isTakenAlone = isTakenAlone && same->isHeldAlone != 0;
+    fields_.erase(same);
+  }
   if (fields_.size() == fields_.capacity()) growFields();
-  fields_.emplace_back(&element, digest);
+  fields_.emplace_back(&element, digest, isTakenAlone);
+}
+
+void PrefabRoot::handFieldsOn(void (*call)(void* called, display::Object& element), void* called) {
+  // What has since left it, or been given another name, or gone below a tree of its own within it, is no field to
+  // hand on: a tree that took it as it came in holds it there.
+  for (const Field& field : fields_) {
+    display::Object* element = field.isHeldAlone ? field.element.get() : nullptr;
+    if (element && digestOf(nameOf(*element)) == field.digest && isOpenlyBelow(*element, *this)) call(called, *element);
+  }
+  std::erase_if(fields_, [](const Field& field) { return field.isHeldAlone != 0; });
 }
 
 void PrefabRoot::exposeBrought(display::Object& inserted, std::string_view tag) {

@@ -14,7 +14,8 @@ namespace ui {
 /// (Group::insertWithTag), but for a list's rows and what lies in another tree that the catalog built, put into it,
 /// which has fields of its own. Of several under one tag the last still in the tree is the field; a field whose element
 /// has left the tree is gone, and so is one whose element has been given another tag since. An element moved under a
-/// `_` tag, through the prefab or a group of it, is the field of its new tag.
+/// `_` tag, through the prefab or a group of it, is the field of its new tag. A prefab that the factory put into the
+/// tree holds what goes into it while it is taken out, and hands that on as it is put back, keeping its own.
 class PrefabRoot : public display::Group {
  public:
   static constexpr std::string_view kKind = "prefab";
@@ -57,7 +58,12 @@ class PrefabRoot : public display::Group {
   FieldsPutIn fieldsPutIn() const override {
     return origin_.module.empty() ? FieldsPutIn::holdIfOutermost : FieldsPutIn::hold;
   }
-  void holdField(display::Object& element, std::string_view tag) override { exposeAgain(element, tag); }
+  /// A prefab that the factory put into the tree takes a field only while no root lies above it, and hands it on to
+  /// the root that it is put into (handFieldsOn), as a group would have brought it in.
+  void holdField(display::Object& element, std::string_view tag) override {
+    exposeAgain(element, tag, origin_.module.empty());
+  }
+  void handFieldsOn(void (*call)(void* called, display::Object& element), void* called) override;
   /// A tree's root holds more than most groups: in most trees more than 4 children.
   std::size_t firstRoom() const override { return 8; }
 
@@ -65,16 +71,22 @@ class PrefabRoot : public display::Group {
   friend class Handle;
 
   /// An element inserted under a `_` tag, and a digest of the name it was given. The name itself is the element's
-  /// tag, read when needed rather than copied: a table of names was a third of what a tree keeps. The digest, of 64
+  /// tag, read when needed rather than copied: a table of names was a third of what a tree keeps. The digest, of 63
   /// bits, stands for the name once the element has gone or has been given another tag.
   struct Field {
-    Field(display::Object* object, std::uint64_t nameDigest) : element(object), digest(nameDigest) {}
+    Field(display::Object* object, std::uint64_t nameDigest, bool isTakenAlone = false)
+        : element(object), digest(nameDigest & kDigestBits), isHeldAlone(isTakenAlone ? 1U : 0U) {}
 
     display::WeakRef element;
-    std::uint64_t digest;
+    std::uint64_t digest : 63;
+    /// Taken by a prefab that the factory put into the tree, while it had no root above: the root that it is put
+    /// into takes it over (handFieldsOn). Its factory's own fields are not.
+    std::uint64_t isHeldAlone : 1;
   };
 
+  /// Of 63 bits, as a field keeps it.
   static std::uint64_t digestOf(std::string_view name);
+  static constexpr std::uint64_t kDigestBits = ~std::uint64_t{0} >> 1U;
   /// Makes `element`, just inserted under `tag`, a field. Here, as it comes with every `_` element.
   void expose(display::Object& element, std::string_view tag) {
     if (fields_.size() == fields_.capacity()) [[unlikely]]
@@ -82,8 +94,9 @@ class PrefabRoot : public display::Group {
     fields_.emplace_back(&element, digestOf(display::nameOfTag(tag)));
   }
   /// The same of an element that may have been made a field under that name before, as one moved, or one that a panel
-  /// put into the tree brings with it (Group::forFieldsBelow): it then stands as the last given that name.
-  void exposeAgain(display::Object& element, std::string_view tag);
+  /// put into the tree brings with it (Group::forFieldsBelow): it then stands as the last given that name. Held
+  /// `isTakenAlone` (Field::isHeldAlone), unless it was a field of this root's own before.
+  void exposeAgain(display::Object& element, std::string_view tag, bool isTakenAlone = false);
   void exposeAgain(display::Object& element) { exposeAgain(element, element.tag()); }
   /// Makes `inserted`, just inserted under `tag`, a field if that is a `_` tag, where it was inserted before or has
   /// held something: it may be a field already, and it brings each `_` element that it holds (Group::forFieldsBelow).

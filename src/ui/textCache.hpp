@@ -101,7 +101,7 @@ struct AskedMoment {
     if (now.writes == writes) {
       if (now.noted == noted) return Since::unchanged;
       if (!place) return Since::changed;
-    } else if (now.writes != writes + 1 || now.noted != 0) {
+    } else if (now.writes != writes + 1) {
       return Since::changed;
     }
     return Since::writesToLookAt;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -36,9 +39,8 @@ TEST(KeptElements, ABlockIsTheLeastOfSixteenTimesNPlusEightBytesThatHoldsIt) {
 
 TEST(KeptElements, AThreadGivesTheBlocksItFreedToItsNextElementsUpToItsBoundAndNoneWhileOff) {
   Keeping keeping;
-  ASSERT_EQ(kElementBytesKept, 65536U);
-  // Freed at once, as a tree frees its elements: the first are kept, up to 64 KiB of blocks of a group's size, and the
-  // others go to `delete`.
+  // Freed at once, as a tree frees its elements: the first are kept, up to the bound of blocks of a group's size, and
+  // the others go to `delete`.
   std::vector<Group*> groups(1000);
   for (Group*& group : groups) group = new Group;
   for (Group* group : groups) delete group;
@@ -52,10 +54,25 @@ TEST(KeptElements, AThreadGivesTheBlocksItFreedToItsNextElementsUpToItsBoundAndN
     again.push_back(new Group);
     ASSERT_EQ(again.back(), groups[bound - 1 - i]) << "group " << i << " of " << bound;
   }
-  // A group and its block's rounding, less than a step of 16 bytes, in 64 KiB.
-  EXPECT_LE(bound * sizeof(Group), 65536U) << bound << " kept";
-  EXPECT_GT((bound + 1) * (sizeof(Group) + 16), 65536U) << bound << " kept";
+  // As many as the bound that the header states holds, each a group and its block's rounding, less than a step of 16.
+  EXPECT_LE(bound * sizeof(Group), kElementBytesKept) << bound << " kept";
+  EXPECT_GT((bound + 1) * (sizeof(Group) + 16), kElementBytesKept) << bound << " kept";
   for (Group* group : again) delete group;
+#ifdef __GLIBC__
+  // However many a game frees at once, the memory in use stays where the bound leaves it: a tree of 200,000 groups
+  // made from what was kept and freed again gives all but those back.
+  auto inUse = [] {
+    const struct mallinfo2 memory = mallinfo2();
+    return memory.uordblks + memory.hblkhd;  // a large block is mapped apart
+  };
+  const std::size_t before = inUse();
+  {
+    std::vector<Owned> tree;
+    tree.reserve(200'000);
+    for (int i = 0; i < 200'000; ++i) tree.push_back(makeOwned<Group>());
+  }
+  EXPECT_LE(inUse(), before + 4096) << "200,000 groups freed";
+#endif
 
   // Off, a new element is never one that is kept.
   keepFreedElements(false);

@@ -158,6 +158,13 @@ TEST(FrameWays, EachIsTakenWhereItCanBe) {
          on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2));
        },
        bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
+      {"a countdown written, the view moved to and fro, the countdown written on",
+       [](Map& on, int i) {
+         on.shown[0]->setText(countdown(2 * i));
+         on.map.view->scrollTo(kX, on.middle + 3 + 3 * (i % 2));
+         on.shown[0]->setText(countdown(2 * i + 1));
+       },
+       bitOf(passedOver) | bitOf(drawnAlone) | bitOf(moved)},
       {"a kind of the game's own shown",
        [](Map& on, int i) {
          if (i == 0) on.map.stage.root().insertWithTag("dial", makeOwned<Dial>());

@@ -61,44 +61,53 @@ TEST(StaleFrame, TheMessageGivesTheFirstCommandThatDiffersInBothFormsAndTheEleme
 
 TEST(StaleFrame, TheMessageNamesTheRuleBrokenAndWhatMendsIt) {
   const DrawList frame{kBar}, anew{kMark};
-  const StaleFrame::Element gauge{"gauge", " of \"panel/gauge\""}, lift{"lift", " of \"panel\""};
+  const StaleFrame::Element gauge{"gauge", " of \"panel/gauge\""}, lift{"lift", " of \"panel\""},
+      outerGauge{"gauge", " of \"panel\""}, liftAlike{"lift", " of \"panel/gauge\""}, mark{"rect", " of \"mark\""};
   constexpr std::string_view kField = "hold each value that its draw reads as a display::Field";
   constexpr std::string_view kNoteWrite = "or call display::noteWrite() wherever such a value is written";
+  constexpr std::string_view kTrait = "KindTraits::drawsFromOthers";
   struct Case {
     std::string_view name;
     StaleRule rule;
-    bool notesWrites, isAbove;
+    StaleFrame::Element breaker;
     std::string_view says;
-    bool tellsOfNoting;
+    bool tellsOfNoting, tellsOfTheTrait = false;
   };
   const Case cases[] = {
-      {"a value that its state holds, written unnoted", StaleRule::writeNotNoted, true, false,
+      {"a value that its state holds, written unnoted", StaleRule::writeNotNoted, gauge,
        "\nIts drawn state changed since it was last compared, yet no write to it was noted", true},
-      {"the same, by a group above", StaleRule::writeNotNoted, true, true,
+      {"the same, by a group above", StaleRule::writeNotNoted, lift,
        "\nThe drawn state of a lift of \"panel\", above it, changed since it was last compared, yet no write to it "
        "was noted",
        true},
-      {"a value that its state leaves out, of a kind that notes its writes", StaleRule::leftOutOfDrawnState, true,
-       false,
+      // Above it, though of its kind, or though at its place.
+      {"the same, by a group above of its kind", StaleRule::writeNotNoted, outerGauge,
+       "\nThe drawn state of a gauge of \"panel\", above it, changed", true},
+      {"the same, by a group above of another kind at its place", StaleRule::writeNotNoted, liftAlike,
+       "\nThe drawn state of a lift of \"panel/gauge\", above it, changed", true},
+      // Told only what it broke, whatever it says of its writes.
+      {"a value that its state leaves out", StaleRule::leftOutOfDrawnState, gauge,
        "\nIts drawn state is as it was when last compared, though it draws otherwise: its "
-       "Object::addDrawnState leaves out a value that its draw reads",
-       true},
-      {"the same, of a kind compared in every frame", StaleRule::leftOutOfDrawnState, false, false,
-       "its Object::addDrawnState leaves out a value that its draw reads", false},
-      {"neither known", StaleRule::unknown, false, false,
+       "Object::addDrawnState leaves out a value that its draw reads. A kind whose traits say that it adds its drawn "
+       "state (KindTraits::addsDrawnState) adds there every value that its draw reads.\n",
+       false},
+      {"another element's state that it draws from", StaleRule::drawsFromOthers, gauge,
+       "\nIt draws from the state of a rect of \"mark\", whose writes are noted there, not in it, and its traits "
+       "don't say so",
+       false, true},
+      {"the same, by a group above", StaleRule::drawsFromOthers, outerGauge,
+       "\nA gauge of \"panel\", above it, draws from the state of a rect of \"mark\"", false, true},
+      {"neither known", StaleRule::unknown, gauge,
        "\nIt, or a group above it, drew from what its drawn state doesn't hold", true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    const std::string message = staleFrameMessage({.frame = frame,
-                                                   .anew = anew,
-                                                   .drawer = gauge,
-                                                   .breaker = test.isAbove ? lift : gauge,
-                                                   .rule = test.rule,
-                                                   .notesWrites = test.notesWrites});
+    const std::string message = staleFrameMessage(
+        {.frame = frame, .anew = anew, .drawer = gauge, .breaker = test.breaker, .rule = test.rule, .drawnFrom = mark});
     EXPECT_NE(message.find(test.says), std::string::npos) << message;
     EXPECT_EQ(message.find(kField) != std::string::npos, test.tellsOfNoting) << message;
     EXPECT_EQ(message.find(kNoteWrite) != std::string::npos, test.tellsOfNoting) << message;
+    EXPECT_EQ(message.find(kTrait) != std::string::npos, test.tellsOfTheTrait) << message;
     EXPECT_NE(message.find("which a gauge of \"panel/gauge\" drew:"), std::string::npos) << message;
   }
 }

@@ -82,7 +82,14 @@ const Differing kDiffering[] = {
      "first edition's screen has an empty `_gEnd` too, but its design ties no factory to it"},
     {"assets.fabs.active.canal.canalMapViewFabs createCityView", Differs::kWhole,
      "both maps put their city cells on `_gCity`, whose origin is the canal map's top-left corner and lies 3106 down "
-     "the water diversion's map, at its middle height: each cell is shown under the screen's middle as its map opens"},
+     "the water diversion's map, at its left edge: each cell waits there, past the edges that its map's corner or "
+     "middle height lies past, until the controller places it"},
+    {"assets.fabs.active.canal.canalMapViewFabs createPlayer", Differs::kWhole,
+     "both maps put their player figures on `_gPeople`, whose origin is the canal map's top-left corner and lies 3106 "
+     "down the water diversion's map, at its left edge: each figure waits there until the controller places it"},
+    {"assets.fabs.active.znqPartyView.znqPartyFabs createMapItem", Differs::kWhole,
+     "both maps take their items into the map group `_gAllMap`, which stands on the party map's left edge at the "
+     "screen's middle line and at the New Year luck background's top-left corner, 266 above the top edge"},
     {"assets.fabs.active.newStrongestServantView.mainViewFabs createBattleDefendItem", Differs::kInHolder,
      "the new contest's main module has no report popup of its own to hold the row; the others' reports hold it"},
     {"assets.fabs.active.bwDrawView.bwDrawFabs createPreItem1", Differs::kInHolder,

@@ -185,6 +185,60 @@ TEST(LateFields, WhatIsInsertedBringsTheElementsUnderItsUnderscoreTagsAsFields) 
   }
 }
 
+// A prefab that a factory put into the screen, taken out, takes what is put into it meanwhile, as a tree alone would;
+// put back, by the parent's insertWithTag or through the screen's handle, it hands that on to the screen, and keeps the
+// fields that its own factory made: `_gBox` of the rank popup has none, `_gTop` of the vote screen three.
+TEST(LateFields, AnEmbeddedPrefabTakenOutAndPutBackHandsOnWhatCameIntoItMeanwhile) {
+  struct Case {
+    const char* name;
+    std::string_view module, factory, embedded, own;  // `own`, where given, a field of the embedded prefab's factory
+    bool isThroughHandle;
+  };
+  const Case cases[] = {
+      {"the rank popup's box, by insertWithTag", kModule, "createPlayerRank", "_gBox", "", false},
+      {"the rank popup's box, through the handle", kModule, "createPlayerRank", "_gBox", "", true},
+      {"the vote screen's bar, by insertWithTag", "active.allianceMvpVote.allianceMvpVoteViewFabs", "createVoteView",
+       "_gTop", "_btnClose", false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    ui::Prefab view = catalog::create(each.module, each.factory);
+    auto& box = view.field<ui::PrefabRoot>(each.embedded);
+    display::Group& holder = *box.parent()->asGroup();
+    display::Owned taken = box.detach();
+    display::Object& tip = box.insertWithTag("_tip", cUI::newText({.text = "提示"}));
+    auto& deep = box.insertWithTag("gLate", lateGroup(cUI::newGroup())).as<ui::Group>();
+    EXPECT_EQ(box.findField("_tip"), &tip) << "a tree alone holds what goes into it";
+    EXPECT_EQ(view.findField("_tip"), nullptr);
+
+    if (each.isThroughHandle) {
+      view.insertWithTag(each.embedded, std::move(taken));
+    } else {
+      holder.insertWithTag(each.embedded, std::move(taken));
+    }
+    EXPECT_EQ(view.findField(each.embedded), &box);
+    EXPECT_EQ(view.findField("_tip"), &tip);
+    EXPECT_EQ(view.findField("_btnLate"), deep.findChild("_btnLate"));
+    EXPECT_EQ(box.findField("_tip"), nullptr) << "what goes into it is the screen's";
+    if (!each.own.empty()) {
+      EXPECT_NE(box.findField(each.own), nullptr);
+      EXPECT_EQ(view.findField(each.own), nullptr);
+    }
+
+    // Once the screen is on the stage, the same again: and a second `_tip` put in later stands over the first.
+    display::Stage stage({750, 1334});
+    ui::PrefabRoot& screen = std::move(view).insertInto(stage.root(), "screen");
+    ui::place(screen, stage.size());
+    display::Owned again = box.detach();
+    display::Object& later = box.insertWithTag("_tip", cUI::newText({.text = "新提示"}));
+    EXPECT_EQ(screen.findField("_tip"), nullptr);
+    holder.insertWithTag(each.embedded, std::move(again));
+    EXPECT_EQ(screen.findField("_tip"), &later);
+    later.removeSelf();
+    EXPECT_EQ(screen.findField("_tip"), &tip);
+  }
+}
+
 // Of several elements under one tag the last still in the tree is the field: the screen's own once the later is taken
 // out, the later again once it is put back. So too within a list's row and a prefab put into the screen, which keep
 // their fields, those that come into them with a panel among them.

@@ -1,4 +1,5 @@
-// A list at rest keeps no frame off the ways that compare only what was written: a countdown beside it is drawn alone,
+// A list at rest keeps no frame off the ways that compare only what was written: a countdown beside it, in its own
+// group or another, is drawn alone,
 // two at their ends, while the list draws as it drew; a list that scrolls, has a row written or loses one to a handler
 // is compared as before. Each frame is what the tree draws anew, and the lists stand as a new screen's given the last
 // frame's writes.
@@ -6,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
@@ -55,6 +58,7 @@ struct Detail {
     setLogSink(previous);
     truce = &detail.field<ui::Text>("_txtAvoidTime");
     cover = &detail.field<ui::Text>("_txtCoverTime");
+    roleTip = &detail.child<Group>("gRole").child<ui::Label>("_txtRoleTip");
     close = &detail.child<Group>("_gBox").child("btnClose");
     for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
   }
@@ -74,6 +78,7 @@ struct Detail {
   ui::List* ranks = nullptr;
   ui::CusList* roles = nullptr;
   ui::Text *truce = nullptr, *cover = nullptr;
+  ui::Label* roleTip = nullptr;
   Object* close = nullptr;
 };
 
@@ -122,8 +127,16 @@ TEST(ListAtRest, KeepsNoFrameBesideItOffTheWaysThatCompareOnlyWhatWasWritten) {
          on.truce->setText(countdown(i));
          on.roles->children()[1]->xScale = i % 2 == 0 ? 1.0F : 1.5F;
        }},
+      {"the role tip counting down in the role list's own group", 0, 1,
+       [](Detail& on, int i) { on.roleTip->setText(countdown(i)); }, alone},
+      {"the same under a turned parent", 180, 1, [](Detail& on, int i) { on.roleTip->setText(countdown(i)); }, alone},
+      {"the role tip counting down, the role list scrolled to and fro from the sixth frame on", 0, 1,
+       [](Detail& on, int i) {
+         on.roleTip->setText(countdown(i));
+         if (i >= 5) on.roles->scrollTo(kX, i % 2 == 0 ? 0 : 400);
+       }},
       {"a rank row's damage counting up", 0, 1,
-       [](Detail& on, int i) { on.rankText(1).setText(std::to_string(2997 + i)); }},
+       [](Detail& on, int i) { on.rankText(1).setText(std::to_string(2997 + i)); }, alone},
       {"the truce counting down, a rank row freed by the close button's handler", 180, 1,
        [](Detail& on, int i) {
          on.truce->setText(countdown(i));
@@ -153,6 +166,92 @@ TEST(ListAtRest, KeepsNoFrameBesideItOffTheWaysThatCompareOnlyWhatWasWritten) {
     each.step(fresh, kFrames - 1);
     fresh.stage.frame(1 / 60.0F);
     EXPECT_EQ(difference(on.stage.frame(1 / 60.0F), fresh.stage.frame(1 / 60.0F)), "");
+  }
+}
+
+// The ranking popup's score head written as a countdown in every frame, in the group of the rank list at rest beside
+// it, virtual as its module makes it, at a few lengths: drawn alone, each frame what the tree draws anew.
+TEST(ListAtRest, ACountdownInItsOwnGroupIsDrawnAlone) {
+  for (const std::size_t rows : {50, 1'000, 10'000}) {
+    SCOPED_TRACE(rows);
+    Stage stage({750, 1334});
+    const LogSink previous = setLogSink([](std::string_view) {});
+    constexpr std::string_view kModule = "active.slotsMasterView.slotsMasterFabs";
+    ui::PrefabRoot& ranking = catalog::entry(kModule, "createPlayerRank").create().insertInto(stage.root(), "ranking");
+    ranking.x = 375, ranking.y = 667;
+    ranking.field<ui::List>("_tableView").setRows({rows, [kModule](std::size_t) {
+                                                     return catalog::entry(kModule, "createPlayerItem").create();
+                                                   }});
+    setLogSink(previous);
+    auto& score = ranking.field<ui::Text>("_txtTopScore");
+    for (int i = 0; i < 3; ++i) stage.frame(1 / 60.0F);
+    for (int i = 0; i < 8; ++i) {
+      const FrameWays before = stage.waysTaken();
+      score.setText(countdown(i));
+      const DrawList& frame = stage.frame(1 / 60.0F);
+      if (i >= 3) {
+        EXPECT_EQ(waysOf(stage.waysTaken().takenSince(before)),
+                  waysOf(bitOf(FrameWay::passedOver) | bitOf(FrameWay::drawnAlone)))
+            << "frame " << i;
+      }
+      EXPECT_EQ(difference(frame, drawnAnew(stage)), "") << "frame " << i;
+    }
+  }
+}
+
+// A list at rest whose row's text is written as a countdown, taken in place, stays at rest; written wider in some
+// frames, the rows after it move, as in a new screen's list given the same texts, virtual or not: each frame is that
+// screen's.
+TEST(ListAtRest, RowsAfterOneWrittenWiderMoveAsInANewScreen) {
+  // A row of one text, a list that lays its rows out sideways by their measures, and the second row's text in frame
+  // `i`: a countdown, or a longer text in the sixth and eighth frames.
+  auto rowText = [](int i) { return i == 5 || i == 7 ? countdown(i) + "，再过一会儿" : countdown(i); };
+  struct Row {
+    Row(bool isVirtual, std::size_t rows) {
+      list = &stage.root()
+                  .insertWithTag("list", cUI::newCusList({.width = 700,
+                                                          .height = 100,
+                                                          .x = 375,
+                                                          .y = 667,
+                                                          .layout = 1,
+                                                          .scrollType = 0,
+                                                          .virtual_ = isVirtual}))
+                  .as<ui::CusList>();
+      list->setRows({rows, [](std::size_t) {
+                       ui::Prefab row;
+                       row.insertWithTag("_txt", cUI::newText({.text = "名次"}));
+                       return row;
+                     }});
+      stage.frame(1 / 60.0F);
+    }
+    ui::Text& text(std::size_t index) { return list->children()[index]->as<ui::PrefabRoot>().field<ui::Text>("_txt"); }
+    Stage stage{{750, 1334}};
+    ui::CusList* list = nullptr;
+  };
+  // All rows in the view, and some of them, which a list that holds all its rows draws alone.
+  for (const auto& [isVirtual, rows] : {std::pair{true, std::size_t{6}}, std::pair{false, std::size_t{6}},
+                                        std::pair{true, std::size_t{40}}, std::pair{false, std::size_t{40}}}) {
+    SCOPED_TRACE(std::string(isVirtual ? "virtual, " : "holding all its rows, ") + std::to_string(rows));
+    // The frames first, as another stage's frames on the thread would count writes between them.
+    std::vector<DrawList> frames;
+    std::uint32_t ways = 0;
+    {
+      Row on(isVirtual, rows);
+      for (int i = 0; i < 10; ++i) {
+        const FrameWays before = on.stage.waysTaken();
+        on.text(1).setText(rowText(i));
+        frames.push_back(on.stage.frame(1 / 60.0F));
+        if (i >= 3 && i <= 4) ways |= on.stage.waysTaken().takenSince(before);
+      }
+    }
+    // Its countdown, before the text is widened, is drawn alone.
+    EXPECT_EQ(waysOf(ways), waysOf(bitOf(FrameWay::passedOver) | bitOf(FrameWay::drawnAlone)));
+    for (int i = 0; i < 10; ++i) {
+      Row fresh(isVirtual, rows);
+      fresh.text(1).setText(rowText(i));
+      fresh.stage.frame(1 / 60.0F);
+      EXPECT_EQ(difference(frames[static_cast<std::size_t>(i)], fresh.stage.frame(1 / 60.0F)), "") << "frame " << i;
+    }
   }
 }
 

@@ -787,6 +787,89 @@ TEST(Placement, APopupsFrameIsItsLargestPanelOfGivenSizeAndWhatItDrawsIsSure) {
   EXPECT_FALSE(ui::drawnPartOf(ui::Prefab().root(), kScreen).drawn);
 }
 
+/// From an element's own coordinates to the stage's, through its ancestors' transforms and their children's origins.
+Transform onStage(const Object& element) {
+  Transform transform = element.transform();
+  for (const display::Group* parent = element.parent(); parent; parent = parent->parent()) {
+    transform = parent->transform() * Transform::shift(parent->childOrigin()) * transform;
+  }
+  return transform;
+}
+
+/// The largest panel of given size that a player sees of a tree on the stage, cut to every clip above it (a scroll
+/// view's, a container's, a masked group's), a dimming layer and what is all but clear apart: the frame by which a
+/// popup is centred, as the stage shows it.
+struct SeenFrame {
+  Vec screen;
+  std::optional<Box> frame;
+  std::string path;
+  float area = 0;
+
+  void look(const Object& element, const Transform& toStage, std::optional<Box> clip, const std::string& at,
+            float opacity) {
+    if (!element.isPresent()) return;
+    const Transform own = toStage * element.transform();
+    const std::string path = at.empty() ? std::string(element.tag()) : at + "/" + std::string(element.tag());
+    opacity *= element.alpha;
+    if (const display::Group* group = element.asGroup()) {
+      if (std::optional<Box> cut = group->clipBox()) {
+        clip = clip ? clip->cutTo(own(*cut)) : own(*cut);
+        if (clip->isEmpty()) return;
+      }
+      const Transform inner = own * Transform::shift(group->childOrigin());
+      for (const auto& child : group->children()) look(*child, inner, clip, path, opacity);
+      return;
+    }
+    const auto* rect = dynamic_cast<const display::Rect*>(&element);
+    if (rect && !rect->strokeColor->isGiven) opacity *= rect->fillColor->a / 255.0F;
+    if (opacity < 8.0F / 255 || !element.givenWidth().isGiven() || !element.givenHeight().isGiven()) return;
+    Box box = own(element.bounds());
+    if (rect && box.width() >= screen.x && box.height() >= std::min(screen.y, 1334.0F)) return;  // a dimming layer
+    if (clip) box = box.cutTo(*clip);
+    if (box.isEmpty() || box.width() * box.height() <= area) return;
+    area = box.width() * box.height();
+    frame = box;
+    this->path = path;
+  }
+};
+
+TEST(Placement, EveryCentredPopupStandsWithWhatShowsOfItsFrameAtTheMiddleOfBothScreens) {
+  sdl::Assets art;  // the stand-in font, as the pictures use it
+  display::LogSink quiet = display::setLogSink([](std::string_view) {});
+  std::string faults;
+  std::size_t count = 0, swept = 0;
+  for (float height : kHeights) {
+    display::Stage stage({750, height});
+    for (const catalog::Entry& entry : catalog::all()) {
+      if (ui::placementOf(entry.module, entry.create).kind != Placement::kCentred || isFiltered(entry)) continue;
+      ++swept;
+      cli::exhibit(entry, stage);
+      const Object& tree = *stage.root().children().front();
+      SeenFrame seen{stage.size()};
+      for (const auto& child : tree.asGroup()->children()) {
+        seen.look(*child, onStage(tree) * Transform::shift(tree.asGroup()->childOrigin()), std::nullopt, "", 1);
+      }
+      if (!seen.frame) continue;  // Popups.ThoseShownByTheirFrameHaveOne names it
+      // Its place is rounded to whole units.
+      const Vec off = seen.frame->centre() - stage.size() * 0.5F;
+      if (std::abs(off.x) <= 0.5F && std::abs(off.y) <= 0.5F) continue;
+      ++count;
+      std::ostringstream line;
+      line << "  " << entry.module << " " << entry.factory << " at 750x" << height << ": the middle of " << seen.path
+           << " stands (" << off.x << ", " << off.y << ") off the screen's\n";
+      faults += line.str();
+    }
+  }
+  display::setLogSink(std::move(quiet));
+  if (!std::getenv("FABS_PLACES")) {
+    EXPECT_GT(swept, 0U);
+  }
+  EXPECT_EQ(count, 0U) << count << " of " << swept
+                       << " pictures of popups declared `centred` don't stand with the middle of what shows of their "
+                          "frame, clipped, at the screen's:\n"
+                       << faults;
+}
+
 TEST(Placement, EveryNamedHolderIsFound) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::string faults;
@@ -841,11 +924,14 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // on that of the choice popup's, whose top moves with the centred popup.
       {"active.treePrayView.mainViewFabs", "createAwardItem3", {375, 164}, {375, 164}},
       {"active.newStrongestServantView.otherFabs", "createChoiceDis", {375, 250}, {375, 395}},
-      // A notice that the controller shows from a holder at the screen's corner stands at the middle of every screen.
-      {"active.QNChessView.QNChessViewFabs", "createPopupItem", {375, 667}, {375, 812}},
-      // A crack count, shown from the holder at the corner over the middle of the board, which moves with the middle.
-      {"active.QNChessView.QNChessViewFabs", "createAddCrackNumItem", {375, 789.5}, {375, 934.5}},
-      {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {375, 667}, {375, 812}},
+      // At (10, 20) of a group at (100, 300) of the screen, kept about the middle: 145 lower in the group on a 1624
+      // screen, whose middle lies 145 lower.
+      {"demo.placementTrial", "createMiddlePiece", {110, 320}, {110, 465}},
+      // A notice whose point in its holder at the screen's corner no design gives waits at that corner.
+      {"active.QNChessView.QNChessViewFabs", "createPopupItem", {0, 0}, {0, 0}},
+      // A crack count, whose point no design gives either, waits at its holder's corner.
+      {"active.QNChessView.QNChessViewFabs", "createAddCrackNumItem", {0, 0}, {0, 0}},
+      {"active.southToNorthView.southToNorthMapViewFabs", "createNoActiveTime", {0, 0}, {0, 0}},
       // The search map's building layer goes into the second map's layer, at the top-left corner of its map image,
       // which keeps its place about the middle within the view at the map's top.
       {"active.fjMeifuSearchView.fjMeifuSearchFabs", "createMapBuild", {0, 104.4399F}, {0, 104.4399F + 145}},
@@ -871,9 +957,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
 }
 
 // A tree shown as the player brings a place of it to the screen's middle, from a point of the screen, has that place
-// at the middle of every screen: the spring business's places by their name plates (the third 60 west of it, so that
-// its picture east of the plate shows whole), its lock covers by the land points that they are centred on, and the
-// tournament's HP row, which the controller sets at a height of its own, shown at the middle.
+// at the middle of every screen: the spring business's places by their name plates, its lock covers by the land points
+// that they are centred on, and the tournament's HP row, which the controller sets at a height of its own, shown at the
+// middle.
 TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
   constexpr const char* kSpring = "active.qySpringView.qySpringViewFab1";
   struct Case {
@@ -885,7 +971,7 @@ TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
   const Case cases[] = {
       {kSpring, "createPlace1", "img_723"},
       {kSpring, "createPlace2", "img_723_0"},
-      {kSpring, "createPlace3", "img_723_0", {}, 375 - 60},
+      {kSpring, "createPlace3", "img_723_0"},
       {kSpring, "createPlace4", "img_723_0"},
       {kSpring, "createPlace5", "img_723_0"},
       {kSpring, "createPlace6", "img_723_0"},
@@ -1133,15 +1219,6 @@ TEST(Placement, AHolderThatIsNotThereIsAnErrorNamingThePieceAndTheHolder) {
   }
 }
 
-/// From an element's own coordinates to the stage's, through its ancestors' transforms and their children's origins.
-Transform onStage(const Object& element) {
-  Transform transform = element.transform();
-  for (const display::Group* parent = element.parent(); parent; parent = parent->parent()) {
-    transform = parent->transform() * Transform::shift(parent->childOrigin()) * transform;
-  }
-  return transform;
-}
-
 using support::groupAt;
 
 /// The list that a piece is declared to be put into, in its holder's screen shown on `holding`, filled with `rows` of
@@ -1322,6 +1399,67 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.newYearCollectCardView.mainViewFabs createExchangeItem2",
      "the figure's touch area, \"299 by 344 ... centred 61 above its origin\" in `_g_role`, \"152 below the origin, "
      "scaled 0.73\", reaches 18 above the row's top centre"},
+    {"assets.fabs.active.canal.canalMapViewFabs createBlockView",
+     "the controller \"positions the returned group in map coordinates\", which no design gives: the cell waits "
+     "centred on its layer's origin, the map's top-left corner"},
+    {"assets.fabs.active.canal.canalMapViewFabs createCityView", "the city cell waits so on its layer, as above"},
+    {"assets.fabs.active.canal.canalMapViewFabs createPlayer",
+     "the figure waits so on its layer, its bubble above the map's corner"},
+    {"assets.fabs.active.southToNorthView.southToNorthMapViewFabs createBlockView",
+     "the cell waits centred on its layer's origin, the map's left edge 3106 down it, as the canal's does"},
+    {"assets.fabs.active.southToNorthView.southToNorthMapViewFabs createCityView",
+     "the city cell waits so on its layer, as above"},
+    {"assets.fabs.active.southToNorthView.southToNorthMapViewFabs createPlayer",
+     "the figure waits so on its layer, as above"},
+    {"assets.fabs.active.newYearLuckView.newYearLuckViewFabs createMapItem",
+     "where on the map the controller places its items is left to it: the item waits centred on the map group's "
+     "origin, the background's top-left corner, 266 above the view's top"},
+    {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs1 createPkTopItem",
+     "the bracket is \"laid out by the controller\" at points that no design gives: each piece waits centred on "
+     "`_gContent`'s origin, the bracket's scroll view's top-left corner"},
+    {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs1 createPkTitleItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs1 createPkItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.KRVChefView.KRVChefFabs1 createPkTopItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.KRVChefView.KRVChefFabs1 createPkTitleItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.KRVChefView.KRVChefFabs1 createPkItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.BWbattleView.BWbattleFabs1 createPkTopItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.BWbattleView.BWbattleFabs1 createPkTitleItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.BWbattleView.BWbattleFabs1 createPkItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.groomSearchView.groomSearchFabs createPkTopItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.groomSearchView.groomSearchFabs createPkTitleItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.groomSearchView.groomSearchFabs createPkItem", "a piece of the bracket, as above"},
+    {"assets.fabs.active.bwEventNoteView.bwEventNoteFabs2 createGridItem",
+     "\"the step and origin of the grid within `_g_map`\" are the controller's: the cell waits centred on the layer's "
+     "origin, the map's top-left corner"},
+    {"assets.fabs.active.znqPartyView.znqPartyFabs createMapItem",
+     "where on the map the controller places its items is left to it: the item waits centred on the map group's "
+     "origin, on the map's left edge at the screen's middle line"},
+    {"assets.fabs.active.ovuPartyView.ovuPartyFabs createMapItem", "the item waits so on its map group, as above"},
+    {"assets.fabs.active.QNDungeonsView.QNDungeonsFabs createEventSmallItem",
+     "no point of the floor's content is given for its event items, \"each laid out about its own centre\": an item "
+     "waits centred on the content's origin, the view's top-left corner"},
+    {"assets.fabs.active.QNDungeonsView.QNDungeonsFabs createEventBigItem", "an event item, as above"},
+    {"assets.fabs.active.addChessView.addChessViewFabs createChessItem",
+     "the controller sets the cells in `_gCheckerboard` at points that no design gives: a cell waits centred on the "
+     "board's origin, its top-left corner"},
+    {"assets.fabs.home.propView.propViewFabs createPropExChangeItem",
+     "where along `_gExchange` the controller spaces the cells is not given: a cell waits centred on the group's "
+     "origin, the view's left edge"},
+    {"assets.fabs.active.oolongYardView.oolongYardViewFabs createBlockView",
+     "\"none of these factories gives a position\": a block waits centred on the block layer's origin, the map's "
+     "top-left corner"},
+    {"assets.fabs.active.newOolongYardView.oolongYardViewFabs createBlockView", "a block of the second yard, as above"},
+    {"assets.fabs.active.warlordsView.warlordsViewFabs createRewardItem",
+     "how the controller stacks the tiers down `_gContent` is not given: a tier's node waits on the group's origin, "
+     "26.85 above the view's top"},
+    {"assets.fabs.common.commonResetFabs createWifeSkillItem",
+     "where the controller stacks the rows in `_gList` is not given: a row waits hanging from the group's origin, the "
+     "scroll area's corner"},
+    {"assets.fabs.gamelib.gNewUIFabs2 createSkinUpItem1",
+     "which rows go into `_gInfo` and where is the controller's: the row waits on the group's origin, the top of the "
+     "view's content"},
+    {"assets.fabs.home.qizhenView.qizhenViewFabs createSkinItem",
+     "where the controller sets the cards in `_gCenterGroup` is not given: a card waits on the row's origin"},
     {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
      "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
      "375, so it reaches 20 past the list's right edge"},
@@ -1329,8 +1467,8 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
 // declared, shows within what shows of its holder at rest: none of it before the view's top or left edge, where no
-// scrolling brings it into sight, and none past a side along which the holder doesn't scroll. So the fenghua row,
-// stood on its scroll view's top edge, is caught half clipped.
+// scrolling brings it into sight, and none past a side along which the holder doesn't scroll. So a row stood on its
+// scroll view's top edge is caught half clipped, unless the table says why its design leaves it there.
 TEST(Placement, APieceInAClippedHolderShowsWithinWhatShowsOfIt) {
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   std::string faults;
@@ -1739,24 +1877,24 @@ TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
       {"active.newStrongestServantView.otherFabs", "createChoiceView", "createChoiceDis", {333.5, 0}},
       // A recharge row, one of the shop's three kinds of list entry, in the shop's rows, centred across their 740.
       {"common.activeShopFabs", "createShopList", "createRechargeItem", {8.14444F, 0}},
-      // A walking team's label on the museum map's role layer, at the road's last waypoint.
-      {"active.buildMuseumView.mainViewFabs", "createMapDetail", "createWalkRoleView", {-162.8679, 558.6669}},
-      // The first fenghua row, its line under the top of its scroll view's content rather than on it.
-      {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 22}},
-      // Pieces that their designs put into a named holder: the kuvor map item at its third building's point; the
-      // challenge item at its group's corner; the bracket's plate, headings and pairs on its centre line; the city cell
-      // under the screen's middle as its map opens; the dungeons' top-rank row in its slot under the top bar; the
-      // sugar making's end strip in its group at the screen's corner; the case map's cell on its layer.
-      {"active.kuvorView.kuvorViewFabs", "createMainView", "createMapItem", {182.4536F, 129.51F}},
+      // A walking team's label on the museum map's role layer, at the layer's origin.
+      {"active.buildMuseumView.mainViewFabs", "createMapDetail", "createWalkRoleView", {0, 0}},
+      // The fenghua row, at its group's origin at the top of its scroll view's content.
+      {"gamelib.gNewUIFabs2", "createSkinUpStar", "createSkinUpItem1", {0, 0}},
+      // Pieces that their designs put into a named holder, at its origin where no design gives a point: the kuvor map
+      // item; the challenge item at its group's corner; the bracket's plate, headings and pairs; the city cell; the
+      // dungeons' top-rank row in its slot under the top bar; the sugar making's end strip in its group at the
+      // screen's corner; the case map's cell on its layer.
+      {"active.kuvorView.kuvorViewFabs", "createMainView", "createMapItem", {0, 0}},
       {"active.QNWulinBattleView.QNWulinBattleFabs2", "createChaoticFight", "createChallengeItem", {0, 0}},
-      {"active.BWbattleView.BWbattleFabs1", "createPkView", "createPkTopItem", {375, 70}},
-      {"active.QNWulinBattleView.QNWulinBattleFabs1", "createPkView", "createPkTitleItem", {375, 170}},
-      {"active.KRVChefView.KRVChefFabs1", "createPkView", "createPkItem", {375, 240}},
-      {"active.southToNorthView.southToNorthMapViewFabs", "createMainView", "createCityView", {375, -2439}},
+      {"active.BWbattleView.BWbattleFabs1", "createPkView", "createPkTopItem", {0, 0}},
+      {"active.QNWulinBattleView.QNWulinBattleFabs1", "createPkView", "createPkTitleItem", {0, 0}},
+      {"active.KRVChefView.KRVChefFabs1", "createPkView", "createPkItem", {0, 0}},
+      {"active.southToNorthView.southToNorthMapViewFabs", "createMainView", "createCityView", {0, 0}},
       {"active.QNDungeonsView.QNDungeonsFabs", "createMainView", "createTopRankItem", {0, 0}},
       {"active.FJDungeonView.FJDungeonFabs", "createMainView", "createTopRankItem", {0, 0}},
       {"active.happyReSugarView.happyReSugarViewFabs3", "createMainView", "createEndView", {0, 0}},
-      {"active.bwEventNoteView.bwEventNoteFabs2", "createMapView", "createGridItem", {375, 667}},
+      {"active.bwEventNoteView.bwEventNoteFabs2", "createMapView", "createGridItem", {0, 0}},
   };
   for (const auto& [module, holderFactory, factory, at] : cases) {
     display::Stage stage({750, 1624});
@@ -2476,7 +2614,6 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
      "at its left end at the size of its art"},
     {"awards.cpp", "createSearchAward",
      "the search-award panel is \"hanging from the group's origin\", with no word of where along its width"},
-    {"mainViewFabs.cpp", "createTopRankView2", "\"a two-side score panel\", with no word of its origin"},
     {"armory.cpp", "createHyogoWearItem1",
      "\"a piece panel whose origin is the centre of the piece's icon\", a part of the panel"},
     {"itemPopups.cpp", "createPropNotEnoughGetWayItem",
@@ -2748,6 +2885,7 @@ ui::Prefab createSlotPopup() {
 ui::Prefab createSlotPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createCornerPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createPointPiece() { return treeOver({0, 0, 40, 40}); }
+ui::Prefab createMiddlePiece() { return treeOver({0, 0, 40, 40}); }
 
 /// A screen with a list whose rows start 10 below its top-left corner, at (100, 200), centred across it.
 ui::Prefab createListScreen() {
@@ -2799,11 +2937,12 @@ ui::Prefab createStandingTab() { return treeOver({0, -40, 120, 0}); }
 
 FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createPointPiece, createListScreen, createRowPiece,
             createScrollScreen, createScrolledMap, createStandingTab, createStatedRow, createGrowingListsScreen,
-            createRowDown, createRowAcross);
+            createRowDown, createRowAcross, createMiddlePiece);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot").at(10, 5), createPointPiece);
+FABS_PLACE(in("createScrollScreen", "gView").at(10, 20).aboutMiddle(), createMiddlePiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(in("createListScreen", "_list").box(260, 60, 40, 20), createStatedRow);

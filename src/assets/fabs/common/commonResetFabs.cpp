@@ -374,9 +374,9 @@ FABS_PLACE(in("createChooseView", "gRes/_gResTxt"), createTxtItem);
 // the top centre", so it hangs from the holder's origin.
 FABS_PLACE(in("createServantDetail", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createBaseView,
            createHaloView, createWifeView);
-// The default box is "a panel 750 by 368.9545 centred on its origin"; no point is given, so its centre stands half its
-// height below the holder's origin, its top under the tab bar rather than over it.
-FABS_PLACE(in("createServantDetail", "_gContent").at(0, 184.4773), createDefaultBox);
+// The default box is "a panel 750 by 368.9545 centred on its origin"; no point is given, which is left to the
+// controller: the box stands centred on the holder's origin until the controller places it.
+FABS_PLACE(in("createServantDetail", "_gContent").box(750, 368.9545).centredOnOrigin(), createDefaultBox);
 // The tabs' rows go into their scroll areas, from the areas' top-left corners.
 // "A base row, laid out from its origin at the top centre", its line "750 by 4" along its top, placed from the scroll
 // area's top-left corner.
@@ -385,6 +385,11 @@ FABS_PLACE(in("createBaseView", "_cusListBase").box(750, 0).origin(375, 0), crea
 // is "placed from the top-left corner of its scroll area": that 750-wide box from the area's corner.
 FABS_PLACE(in("createHaloView", "_cusListHalo").box(750, 196.4733, 375, 0), createHaloItem);
 // The wife-skill rows, laid out from their origin at the top centre with a background 750 wide, go into the group of
-// the 750-wide scroll area, from its top-left corner: the first on its centre line.
-FABS_PLACE(in("createWifeView", "_gList").at(375, 0), createWifeSkillItem);
+// the 750-wide scroll area at its top-left corner; where in it the controller stacks them is not given: a row stands
+// at the group's origin until the controller places it.
+FABS_PLACE(in("createWifeView", "_gList")
+               .box(750, 0)
+               .origin(375, 0)
+               .larger(edge::left, "the row waits hanging from the scroll area's corner, its left half past it"),
+           createWifeSkillItem);
 }  // namespace assets::fabs::common::commonResetFabs

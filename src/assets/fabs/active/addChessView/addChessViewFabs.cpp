@@ -259,12 +259,16 @@ FABS_PLACE(in("createMainView", "_gScoreTip").at(0, 0), createScoreTipItem);
 // elements, art, texts and places" as the screen-wide one.
 FABS_PLACE(in("createMainView", "_gGuideV").at(0, 0), createGuideView);
 // `_gBackpack` "holds the backpack pieces of `createBackpackChess`, whose positions in it are design positions that
-// keep their distance from the screen's middle"; none is given, and the group lies at the screen's left edge: a piece
-// is shown mid-screen, level with the assist entry at design y 458.
-FABS_PLACE(in("createMainView", "_gBackpack").at(375, 458), createBackpackChess);
+// keep their distance from the screen's middle"; none is given, which is left to the controller: a piece stands at the
+// group's origin, on the screen's left edge, until the controller places it.
+FABS_PLACE(in("createMainView", "_gBackpack"), createBackpackChess);
 // "A row of the assist list, 660 wide, centred on its origin".
 FABS_PLACE(in("createAssistView", "_cusListView").box(660, 0).centredOnOrigin(), createServantItem);
 // A cell is centred on its origin, its top right corner at (72, -71); the controller sets the cells in
-// `_gCheckerboard`, measured from the board's origin: the first stands whole in the board's top-left corner.
-FABS_PLACE(in("createMainView", "_gCheckerboard").at(72, 71), createChessItem);
+// `_gCheckerboard`, measured from the board's origin, at points that no design gives: a cell stands centred on the
+// board's origin until the controller places it.
+FABS_PLACE(in("createMainView", "_gCheckerboard")
+               .centredOnOrigin()
+               .larger(edge::left, "a cell waits centred on the board's origin, on the screen's left edge"),
+           createChessItem);
 }  // namespace assets::fabs::active::addChessView::addChessViewFabs

@@ -298,10 +298,13 @@ FABS_PLACE(popup, createSuccessView);
 // The rank page and the defence view hang their screen-high backgrounds 667 above the origin: the origin is the design
 // canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createCampView);
-// The two rank panels are "laid out for that page", the generals' frame "anchored at its top centre 480 up" and as high
-// as the screen gives it, and the my-defence view is "laid out to stand at the same origin as the defence view": each
+// The generals' rank panel is "laid out for that page", its frame "anchored at its top centre 480 up" and as high as
+// the screen gives it, and the my-defence view is "laid out to stand at the same origin as the defence view": each
 // stands at the page's origin.
-FABS_PLACE(at(375, 667), createServantRankView, createPersonalRankView, createMyDefView);
+FABS_PLACE(at(375, 667), createServantRankView, createMyDefView);
+// "The personal rank panel, centred on the screen", its frame of fixed height "anchored at its top centre 520 up": its
+// origin at the middle of every screen.
+FABS_PLACE(popup, createPersonalRankView);
 // The battle board, "laid out from the screen's top-left corner", is a page of the outer frame's "page slot `_gView`".
 FABS_PLACE(in("active.chuHanBattleView.OtherViewFabs", "createOutFrameView", "_gView").origin(0, 0), createMainView);
 // The top-rank panel is "centred on its origin", in the board's `_gTopRank`.

@@ -112,9 +112,12 @@ FABS_MODULE(createMainView, createFightAniPro, createShiqiNum, createFirstView, 
 // The morale wheel round the screen's middle, the boss fight on a full screen, and the boss card laid out on the design
 // canvas with its root at the screen's origin.
 FABS_PLACE(screen, createShiqiNum, createBossFightView, createBossView);
-// "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
-// fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.
-FABS_PLACE(row.box(240, 0).centredOnOrigin(), createFightAniPro);
+// "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", "which fits the anchors
+// `_gMyPro` and `_gEnemyPro`" of the fight screen's banner: it stands on the player's anchor, and the enemy's bar the
+// same on the enemy's.
+FABS_PLACE(in("createMainView", "_gMyPro").box(240, 0).centredOnOrigin(), createFightAniPro);
+// "The HP bar of the boss fight, 740 wide, centred on the root's origin", which "has no anchor group" on the boss
+// fight screen: shown alone.
 FABS_PLACE(row.box(740, 0).centredOnOrigin(), createFightBossAniPro);
 // The first view's picture, the achievement popup (its 546-high frame), the fight result's blocks and the boss
 // fight's outcome are each centred on the root's origin; the detail view builds nothing.

@@ -60,7 +60,8 @@ Prefab createOtherView() {
 
 /// How much sugar to make; the origin is the title plate, as in all the framed popups.
 Prefab createMakeView() {
-  return makePopup(kTitleSize, {kMalt, 65, 53}, "assets/image/props/res/107.png", "assets/image/props/icon/5933.png");
+  return makePopup(kTitleSize, {kMalt, 65, 53}, "assets/image/props/res/107.png", "assets/image/props/icon/5933.png",
+                   Divider::overTheLines);
 }
 
 /// Visiting: three tabs over their page and the code search.

@@ -37,15 +37,19 @@ void addMaltPlate(Handle group, const MaltIcon& malt, double x, Num y) {
   group.insertWithTag("imgMalt", newImage(malt.path)).at(x - 75, y).sized(malt.width, malt.height);
 }
 
-void addConversion(Handle root, std::string_view source, std::string_view product) {
+void addConversion(Handle root, std::string_view source, std::string_view product, Divider divider) {
   constexpr double kItemY = 179.86;
   root.insertWithTag("imgFrom", newImage(source)).at(-170, kItemY).scaled(0.8);
   root.insertWithTag("imgTo", newImage(product)).at(170, kItemY).scaled(0.8);
   root.insertWithTag("imgArrow", newImage("assets/image/other/directionRight2.png")).at(0, kItemY);
-  root.insertWithTag("imgLine", newImage("assets/newImage/common/line/line2.png")).at(0, 280.21).width(663);
+  auto addDivider = [&] {
+    root.insertWithTag("imgLine", newImage("assets/newImage/common/line/line2.png")).at(0, 280.21).width(663);
+  };
+  if (divider == Divider::behindTheLines) addDivider();
   root.insertWithTag("_rtxtCost", newRichText()).at(-5.18, 314.27);
   root.insertWithTag("_rtxtPerGet", newRichText()).at(-170, 252.27);
   root.insertWithTag("_rtxtForwardGet", newRichText()).at(170, 252.27);
+  if (divider == Divider::overTheLines) addDivider();
 }
 
 void addHeading(Handle root, std::string_view tag, std::string_view leftTag, std::string_view rightTag, Num y) {
@@ -135,13 +139,14 @@ void addNote(Handle root, std::string_view tag, Point end, std::string_view text
   root.insertWithTag(tag, newText({.text = text, .size = 22, .color = color::grey})).at(end, Right);
 }
 
-Prefab makePopup(Num titleSize, const MaltIcon& malt, std::string_view source, std::string_view product) {
+Prefab makePopup(Num titleSize, const MaltIcon& malt, std::string_view source, std::string_view product,
+                 Divider divider) {
   Prefab root = titledPopup(common::commonBox546::createCommonBox546(), titleSize);
   auto stock = root.insertWithTag("_gNum", newGroup()).at(252.36, 73.95);
   addMaltPlate(stock, malt, 0, 0);
   stock.insertWithTag("_txtMaltSugar", newText());
   addPanel(root, "img_14", 107.5, 301.326);
-  addConversion(root, source, product);
+  addConversion(root, source, product, divider);
   root.insertWithTag("_slider", newQuantitySlider({.value = 0, .width = 468.6312, .shutSetAnchor = 1})).at(0, 357.72);
   root.insertWithTag("_btnSub", families::newMinusButton()).at(-280, 357.17);
   root.insertWithTag("_btnAdd", families::newPlusButton()).at(280, 355.15);

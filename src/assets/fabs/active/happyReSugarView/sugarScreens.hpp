@@ -29,8 +29,12 @@ struct MaltIcon {
   std::string_view path;
   Num width, height;
 };
+/// Where the divider between the gains and the cost comes in drawing order: before the cost and gain lines, or after
+/// them, drawn over them.
+enum class Divider { behindTheLines, overTheLines };
 /// How much of `product` to make from `source`.
-Prefab makePopup(Num titleSize, const MaltIcon& malt, std::string_view source, std::string_view product);
+Prefab makePopup(Num titleSize, const MaltIcon& malt, std::string_view source, std::string_view product,
+                 Divider divider);
 Prefab visitPopup(Num titleSize, const MaltIcon& malt);
 Prefab skipGamePopup(Num titleSize);
 

@@ -327,11 +327,11 @@ FABS_PLACE(in("createChoseView", "_cl_view").box(652, 0).centredOnOrigin(), crea
 // One level of the pass, 625 by 128, whose origin is its top-left corner.
 FABS_PLACE(in("createPassView", "_cl_view").box(625, 128), createGiftItem);
 // `_g_board` holds "the board's objects"; their grid and pitch are left open: "the layout fixes the touch image (570 x
-// 528) and the layers' origin (92, 683), nothing more". That origin is the board's top-left corner, and an object is
-// "an empty icon group at the origin and, at its top right, a number on the plain-tagged badge ... at (49, −42)", so
-// at the group's origin three quarters of it would lie off the board: the first stands whole in the board's corner,
-// its top-right corner, where the badge sits, 98 in along the top edge.
-FABS_PLACE(in("createGameView", "_g_board").at(49, 42), createObjectItem);
+// 528) and the layers' origin (92, 683), nothing more". The layers stand at the board's top-left corner, and an object
+// is "an empty icon group at the origin and, at its top right, a number on the plain-tagged badge ... at (49, −42)".
+// Where the controller sets the objects is left to it: an object stands at the board's corner until the controller
+// places it.
+FABS_PLACE(in("createGameView", "_g_board"), createObjectItem);
 // "A score preview row", its plate "centred on the origin"; "which rows fill `_cl_view` and `_cl_view2` of the award
 // popup" is left open.
 FABS_PLACE(row.centredOnOrigin(), createScorePerviewItem);

@@ -64,8 +64,12 @@ Prefab createGuideView() {
 FABS_MODULE(createMainView, createMapItem, createGuideView);
 // The map item's title group lies "at the item's origin"; the controller "builds map items and places them on the
 // map", the map group `_gAllMap`, "at (0, 667)", whose building groups stand at positions "x from the screen's left
-// edge, y from the design height 667". Where on the map is left open: shown at the third building's point.
-FABS_PLACE(in("createMainView", "_gAllMap").at(182.4536, 129.51), createMapItem);
+// edge, y from the design height 667". Where on the map is left to the controller, which no design gives: the item
+// stands at the map group's origin on the left edge, its red dot and tag slot past it, until the controller places it.
+FABS_PLACE(in("createMainView", "_gAllMap")
+               .larger(edge::left,
+                       "it waits at the map group's origin, on the left edge, its dot and tag slot past it"),
+           createMapItem);
 // The venue map, "full screen": the map "keeps its distance from the top edge while the rule panel follows the bottom
 // edge".
 FABS_PLACE(

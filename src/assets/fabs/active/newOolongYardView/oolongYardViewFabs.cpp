@@ -61,7 +61,10 @@ FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
 FABS_PLACE(in("createMapView", "gBottom/_gPower").at(0, 0), createPowerView);
 // "None of these factories gives a position. The controller places the blocks and lines, puts them into the block
 // layer `_gBlockLayer`", which stands at the scroll map's top-left corner. A block's touch area "reaches 81 units from
-// the block's origin on every side": the first stands whole in the map's corner, and a road line, which "starts at
-// the group's origin and runs to the right", leaves from that block's middle.
-FABS_PLACE(in("createMapView", "_gBlockLayer").at(81, 81), createBlockView, createLineView1, createLineView2);
+// the block's origin on every side", and a road line "starts at the group's origin and runs to the right": each
+// stands at the layer's origin until the controller places it, a block centred on it.
+FABS_PLACE(in("createMapView", "_gBlockLayer")
+               .larger(edge::left | edge::top, "a block waits centred on the map's top-left corner"),
+           createBlockView);
+FABS_PLACE(in("createMapView", "_gBlockLayer"), createLineView1, createLineView2);
 }  // namespace assets::fabs::active::newOolongYardView::oolongYardViewFabs

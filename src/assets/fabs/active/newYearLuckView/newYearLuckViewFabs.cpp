@@ -80,7 +80,11 @@ Prefab createMapItem() { return families::venueLabel(); }
 FABS_MODULE(createMainView, createMapItem);
 // The New Year luck venue map, full screen.
 FABS_PLACE(screen, createMainView);
-// "The item's origin is the middle of the name bar"; the controller "places the items on the map", and where on the
-// map is left open: shown alone.
-FABS_PLACE(row, createMapItem);
+// "The item's origin is the middle of the name bar"; the controller "builds map items and places them on the map",
+// the map group `_gAllMap`, which stands at the background's top-left corner, 266 above the top edge. Where on the map
+// is left to the controller, which no design gives: the item stands at the map group's origin, above what shows of the
+// map, until the controller places it.
+FABS_PLACE(in("createMainView", "_cusScrollMapView/_gAllMap")
+               .larger(edge::left | edge::top, "it waits centred on the map's corner, 266 above the top edge"),
+           createMapItem);
 }  // namespace assets::fabs::active::newYearLuckView::newYearLuckViewFabs

@@ -55,7 +55,11 @@ Prefab createMapItem() { return families::venueLabel({"_img_nameBg", "_g_name", 
 FABS_MODULE(createMainView, createMapItem);
 // The ovu party map, full screen.
 FABS_PLACE(screen, createMainView);
-// "The item's origin is the middle of the name bar"; the controller "places the items on the map", and where on the
-// map is left open: shown alone.
-FABS_PLACE(row, createMapItem);
+// "The item's origin is the middle of the name bar"; the controller "places the items on the map", the map group
+// `_g_allMap`, whose origin lies on the map's left edge at the screen's middle line. "Where on the map the controller
+// places them" is left to it, which no design gives: the item stands at the map group's origin until the controller
+// places it.
+FABS_PLACE(in("createMainView", "_cs_cusScrollMapView/_g_allMap")
+               .larger(edge::left, "it waits centred on the map's left edge, its left half past the screen's"),
+           createMapItem);
 }  // namespace assets::fabs::active::ovuPartyView::ovuPartyFabs

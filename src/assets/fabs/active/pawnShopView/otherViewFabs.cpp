@@ -36,8 +36,13 @@ FABS_PLACE(popup, createReceiveView, createJudgeView, createInterludeView, creat
 // Both popups sit in the 1166-high frame, which hangs from their origin.
 FABS_PLACE(centred, createCustomerListView, createStockView);
 // The controller puts the top-rank strip into the counter's _gRank, which stands at the screen's top-left corner. The
-// strip is 750 wide and hangs from its top centre, so it spans the screen's top only drawn at x 375 of the holder.
-FABS_PLACE(in("createMainView", "_gRank").at(375, 0), createTopRankView);
+// strip is 750 wide and hangs from its top centre; where in the group the controller sets it is not given: it stands
+// at the group's origin until the controller places it.
+FABS_PLACE(in("createMainView", "_gRank")
+               .box(750, 0)
+               .origin(375, 0)
+               .larger(edge::left, "the strip waits hanging from the screen's top-left corner, its left half past it"),
+           createTopRankView);
 // The controller "shows rows of `createTopRankItem` with it", a row "placed under the strip at the strip's x"; the
 // strip has no row group. The row's hit area is "a touch area `_rect`, 618 x 60 at (0, -1)", about the origin.
 FABS_PLACE(row.box(618, 60, 309, 31), createTopRankItem);
@@ -54,10 +59,9 @@ FABS_PLACE(screen.larger(edge::right | edge::top | edge::bottom.onShort(),
 // the table's width, centred on its origin.
 FABS_PLACE(in("createLeaveMsgView", "_dTableView").box(647, 0).centredOnOrigin(), createLeaveMsgItem);
 // It "places goods cards of `createGoodsItem` in `_scrollView`", "646 x 921", a card "laid out about the centre of its
-// background", its quality mark's slot "at (−71, −97)". No place is given: the first card is put in the middle of the
-// first of four places of 161.5 across the view's 646 (80.75 in), and 100 down, so that its mark's slot lies 3 under
-// the view's top.
-FABS_PLACE(in("createStockView", "_scrollView").at(80.75, 100), createGoodsItem);
+// background", its quality mark's slot "at (−71, −97)". No place is given, which is left to the controller: the first
+// card stands as the view shows its content at rest, what it draws from the view's top-left corner.
+FABS_PLACE(in("createStockView", "_scrollView").centredOnOrigin(), createGoodsItem);
 // Customer cards, "with no art of its own", go into the customer list's: each shown from the view's corner, as no size
 // is given.
 FABS_PLACE(in("createCustomerListView", "_scrollView"), createCustomerItem);

@@ -363,9 +363,14 @@ FABS_PLACE(screen.larger(edge::sides | edge::top,
 FABS_PLACE(in("createChallengeView", "_gDown").origin(0, 0).centredOnOrigin(display::kX), createChallengeList,
            createDefendMsgList);
 // The hub's notice row goes into `_gNotice`, "an empty group at (0, 7), the notice area at the top edge". The row's
-// name is "anchored at its left edge's middle ... at the row's origin" and its notice "runs under the name": the
-// first stands a little in from the screen's left edge, its name whole below the top.
-FABS_PLACE(in("createActiveView", "_gNotice").at(16, 12), createNoticeItem);
+// name is "anchored at its left edge's middle ... at the row's origin" and its notice "runs under the name"; where in
+// the area the controller sets a row is left to it: the row stands on the group's origin until the controller places
+// it.
+FABS_PLACE(in("createActiveView", "_gNotice")
+               .larger(edge::top,
+                       "a row waits on the notice area's origin, 7 below the top edge, its name centred on "
+                       "that line"),
+           createNoticeItem);
 // The rank list stands in the 1166-high frame, laid out about its origin as its family is.
 FABS_PLACE(popup, createPlayerRank);
 // The continue dialog, the building upgrade and the training levels popups stand in the shared frames (426, 946 and

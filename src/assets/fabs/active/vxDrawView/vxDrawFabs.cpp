@@ -254,10 +254,12 @@ FABS_PLACE(in("createDrawListView", "_cusListViewDown").box(153, 30), createDraw
 // at the group's origin"; the first stands with that corner at the strip's bottom-left corner.
 FABS_PLACE(in("createDrawListView", "_cusScrollView").at(0, 70), createDrawListTab);
 // `_gProItem` lies "at y 64 of the strip, on the bar's line; the milestone items `createProgressItem` go here", each
-// "centred on its origin, which the controller places on the bar's line". Where along the line is not given: the first
-// is put 70 along it, a place chosen so that its texts, centred on it, lie on the strip rather than half off its left
-// end.
-FABS_PLACE(in("createMainView", "_gProItem").at(70, 0), createProgressItem);
+// "centred on its origin, which the controller places on the bar's line". Where along the line is not given, which is
+// left to the controller: an item stands centred on the group's origin until the controller places it.
+FABS_PLACE(in("createMainView", "_gProItem")
+               .centredOnOrigin()
+               .larger(edge::left, "an item waits centred on the bar's left end, its figure past the left edge"),
+           createProgressItem);
 // "The slot of the top list, whose 750-wide rows are `createTopRankItem`", each "750 wide, centred on its origin";
 // where the first row stands in the slot is not given.
 FABS_PLACE(in("createMainView", "_gTopList").box(750, 0).centredOnOrigin(), createTopRankItem);

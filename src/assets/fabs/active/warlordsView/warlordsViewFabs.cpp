@@ -226,8 +226,7 @@ FABS_PLACE(bottomLeft, createAwardView);
 // plate "645.07 wide".
 FABS_PLACE(in("createMemberView", "_scrollMember").box(645.07, 0).centredOnOrigin(), createMenberItem);
 // `_gContent`, "into which the controller stacks the reward tiers (`createRewardItem`)": "each tier's node lies on the
-// centre line", the group's origin. The group stands 26.85 above the view's top, and a lit tier's line reaches 112
-// above its node "towards the neighbouring tiers", so the first tier's node stands 138.85 below the group's origin,
-// its line and its column heads from the view's top down.
-FABS_PLACE(in("createMainView", "_gContent").at(0, 138.85), createRewardItem);
+// centre line", the group's origin, 26.85 above the view's top; how the controller stacks them down it is not given:
+// a tier's node stands at the group's origin until the controller places it.
+FABS_PLACE(in("createMainView", "_gContent"), createRewardItem);
 }  // namespace assets::fabs::active::warlordsView::warlordsViewFabs

@@ -86,9 +86,12 @@ FABS_PLACE(
     createMainView);
 // A copy of the tabbed award popup: a full screen under its top bar with two tab buttons over a content panel.
 FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 24 below the screen's bottom edge"), createAwardView);
-// "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", and "the HP bar of the boss
-// fight, 740 wide, centred on the root's origin"; no holder is named for them, so each is shown alone.
-FABS_PLACE(row.box(240, 0).centredOnOrigin(), createFightAniPro);
+// "The HP bar of the fight screen, 240 wide; its tree is centred on the root's origin", "which fits the anchors
+// `_gMyPro` and `_gEnemyPro`" of the fight screen's banner: it stands on the player's anchor, and the enemy's bar the
+// same on the enemy's.
+FABS_PLACE(in("createMainView", "_gMyPro").box(240, 0).centredOnOrigin(), createFightAniPro);
+// "The HP bar of the boss fight, 740 wide, centred on the root's origin", which "has no anchor group" on the boss
+// fight screen: shown alone.
 FABS_PLACE(row.box(740, 0).centredOnOrigin(), createFightBossAniPro);
 // The first view's picture, the achievement and boss list popups (their frames raised to stand about the origin), the
 // fight result and the boss fight's outcome are all centred on their origin.

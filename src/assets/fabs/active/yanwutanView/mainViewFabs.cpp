@@ -156,9 +156,11 @@ FABS_PLACE(in("createWarView", "_gMap")
                        "runs on below the bottom edge while its list moves"),
            createCsMapView);
 // "The war view ... offers the group `_gTopRank` for a top-rank panel": the tabbed expandable panel, the foot of its
-// short form "just below the origin", and the two-side score panel, "centred above the origin"; and "the controller
-// puts rows from `createTopRankItem` into `_gItem`", the group "above the origin". No point of either group is given.
-FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView, createTopRankView2);
+// short form "just below the origin", and the two-side score panel, "centred above the origin", 750 wide, panels
+// having "their origin on their centre line"; and "the controller puts rows from `createTopRankItem` into `_gItem`",
+// the group "above the origin". No point of either group is given.
+FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
+FABS_PLACE(in("createWarView", "_gTopRank").box(750, 0).centredOnOrigin(display::kX), createTopRankView2);
 // `_gItem` stands just under the column heads, and a row's touch area, 618.06 x 30, is "centred on the row's origin":
 // the first row stands with its top on the group's origin, its texts under the heads, as in the family's other panels.
 FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);

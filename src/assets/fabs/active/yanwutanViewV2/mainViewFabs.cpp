@@ -159,9 +159,10 @@ FABS_PLACE(in("createWarView", "_gMap"), createMapView);
 // `_gTopRank` is "the place for the top-rank panel `createTopRankView`", "empty: the place for the top-rank panel" at
 // x `0.5 * _W`: the panel, laid out about its origin, stands on the place, as the compact top-rank panels of the yard
 // and training maps stand on theirs. Its rows go into `_gItem`, as in the first edition. The two-side score panel,
-// the first edition's "centred above the origin", is not named for the place: it goes into the group as there.
+// the first edition's "centred above the origin", 750 wide on its centre line, is not named for the place: it goes
+// into the group as there.
 FABS_PLACE(in("createWarView", "_gTopRank").at(0, 0), createTopRankView);
-FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView2);
+FABS_PLACE(in("createWarView", "_gTopRank").box(750, 0).centredOnOrigin(display::kX), createTopRankView2);
 // As in the first edition, the first row, 30 high around its origin, stands with its top on the origin of `_gItem`,
 // just under the column heads, its texts under the heads.
 FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);

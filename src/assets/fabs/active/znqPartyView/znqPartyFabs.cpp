@@ -58,7 +58,11 @@ Prefab createMapItem() { return families::venueLabel(); }
 FABS_MODULE(createMainView, createMapItem);
 // The anniversary party map, full screen.
 FABS_PLACE(screen, createMainView);
-// "The item's origin is the middle of the name bar"; the controller "places the items on the map", and where on the
-// map is left open: shown alone.
-FABS_PLACE(row, createMapItem);
+// "The item's origin is the middle of the name bar"; the controller "places the items on the map", the map group
+// `_gAllMap`, whose origin lies on the map's left edge at the screen's middle line. "Where on the map the controller
+// places them" is left to it, which no design gives: the item stands at the map group's origin until the controller
+// places it.
+FABS_PLACE(in("createMainView", "_cusScrollMapView/_gAllMap")
+               .larger(edge::left, "it waits centred on the map's left edge, its left half past the screen's"),
+           createMapItem);
 }  // namespace assets::fabs::active::znqPartyView::znqPartyFabs

@@ -226,8 +226,8 @@ FABS_PLACE(in("createRankDetailView", "_g_upTop3/_gRank/g2").centredOnOrigin(), 
 // The "info block built upwards from its origin" goes into a card's "slot for the info block", "98 below the origin".
 FABS_PLACE(in("createTopRankItem1", "_g_upInfo"), createRankUpInfo1);
 // "One tab button, anchored at its left edge", the first at the left end of the tab strip's button group.
-FABS_PLACE(in("createRankDetailView", "_g_tab/_g_tabBtn"), createRankTab1);
+FABS_PLACE(in("createRankDetailView", "_g_tab/_g_tabBtn").origin(0, 0).centredOnOrigin(display::kY), createRankTab1);
 // "Bottom strips 750 x 106 whose origin is the strip's bottom-left corner", for the slot `_gOtherBottom` on the bottom
 // edge.
-FABS_PLACE(in("createRankDetailView", "_gOtherBottom"), createOtherBottom1, createOtherBottom2);
+FABS_PLACE(in("createRankDetailView", "_gOtherBottom").box(750, 106, 0, 106), createOtherBottom1, createOtherBottom2);
 }  // namespace assets::fabs::common::activeMainViewFabs

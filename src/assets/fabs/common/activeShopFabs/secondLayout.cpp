@@ -147,9 +147,9 @@ FABS_MODULE(createShopView2, createShopTab2, createShopItem2);
 FABS_PLACE(screen, createShopView2);
 // "The screen controller fills the tab holder with tabs from `createShopTab2`", each "a tab at the natural size of its
 // art", centred on its origin, its badge "at the tab's top right (53 right, 28 up)": about 106 across. The holder
-// stands "at x 15, y 361, above the lists", and how the tabs are spaced is not given: the first tab stands with its
-// left end on the holder's origin, 15 in from the left edge, rather than half off it.
-FABS_PLACE(in("createShopView2", "_g_tab").at(53, 0), createShopTab2);
+// stands "at x 15, y 361, above the lists", and how the tabs are spaced is not given, which is left to the controller:
+// a tab stands centred on the holder's origin until the controller places it.
+FABS_PLACE(in("createShopView2", "_g_tab").centredOnOrigin(), createShopTab2);
 // "A gift row, as large as its background and laid out from its top-left corner; the action area lies at its right
 // (x 615)", the VIP ribbon "at the row's top right" at x 660. The background is drawn at the size of its art, which is
 // not given: the row is 720 wide, so that the ribbon ends at its right and the list, 750 wide and centring its rows,

@@ -116,9 +116,12 @@ FABS_MODULE(createThreeSendList, createThreeSendListItem, createThreeSendListHea
 // the list's 660 width."
 FABS_PLACE(in("createThreeSendList", "_cusListView").box(660, 220), createThreeSendListItem);
 // `_gHead` is "an empty group at the row's left edge, 132 below its top, the holder in the row's lower half for the
-// servant heads"; no point is given for them. A head is "laid out around the head's centre" with its corner ribbon at
-// its top left: the first stands with that ribbon on the row background's left edge.
-FABS_PLACE(in("createThreeSendListItem", "_gHead").at(55, 0), createThreeSendListHead);
+// servant heads"; no point is given for them, which is left to the controller. A head is "laid out around the head's
+// centre" with its corner ribbon at its top left: it stands on the holder's origin until the controller places it.
+FABS_PLACE(in("createThreeSendListItem", "_gHead")
+               .centredOnOrigin()
+               .larger(edge::left, "a head waits centred on the row's left edge, its caption past it"),
+           createThreeSendListHead);
 // The send list popup's origin is that of its 1166-high shared frame, whose panel hangs from 38 above it.
 FABS_PLACE(centred, createThreeSendList);
 // The entry scene: "coordinates are those of the design canvas: the root stands at the screen's top-left corner".

@@ -161,8 +161,9 @@ FABS_MODULE(createAutoFight2, createStreamItem, createAutoFight2PlayerAni, creat
 // The full-screen view of an automatic fight.
 FABS_PLACE(screen, createAutoFight2);
 // The player's appearance, "a full-screen panel laid out in design-canvas positions, for a parent at the canvas
-// origin".
-FABS_PLACE(screen, createAutoFight2PlayerAni);
+// origin such as `_gPlayerAni`", the fight view's empty group at its origin, "the layer for the tree of
+// `createAutoFight2PlayerAni`".
+FABS_PLACE(in("createAutoFight2", "_gPlayerAni"), createAutoFight2PlayerAni);
 // "One row of the result stream, centred on its origin", for the list whose "rows are trees of `createStreamItem`,
 // 660 wide like the list".
 FABS_PLACE(in("createAutoFight2", "_gStream/_gStreamContent/_cusListView").box(660, 0).centredOnOrigin(),

@@ -216,10 +216,9 @@ FABS_MODULE(createFetterSkillPreView, createSkinDetail, createSkinUpStar, create
 // "Which rows go into `_gInfo`, `_gInfo1` and `_gInfo2` (the module offers `createSkinUpItem1` and
 // `createSkinUpItem2` rows)" is the controller's: the fenghua row, "the label image ... at the origin", into the star
 // page's gains, and the information row, "the icon slot at the origin", into the first row of an upgrade result. No
-// point of either group is given. `_gInfo` stands "at the top centre of the scroll view's content", so the first
-// fenghua row hangs below it, its line 22 below the content's top as the section's header stands 22 below its own,
-// where the row's value shows whole rather than cut by the view's top edge.
-FABS_PLACE(in("createSkinUpStar", "gGains/cusScrollView/_gInfo").at(0, 22), createSkinUpItem1);
+// point of either group is given, which is left to the controller. `_gInfo` stands "at the top centre of the scroll
+// view's content": the fenghua row stands at its origin until the controller places it.
+FABS_PLACE(in("createSkinUpStar", "gGains/cusScrollView/_gInfo"), createSkinUpItem1);
 FABS_PLACE(in("createSkinUpResult1", "_gInfo1"), createSkinUpItem2);
 // "The strip stands above the root's origin", on "the panel image ... sized 750 by 180.3637 and anchored at its bottom
 // centre 18 below the origin"; no holder is named.
@@ -233,7 +232,7 @@ FABS_PLACE(row.origin(0, 0), createMyPifuItem);
 FABS_PLACE(centred, createFetterSkillPreView, createSkinUpStar);
 // "The group `_gSortBtn` that receives the option buttons built by `createSkinUpBtn`", in the drop-down "just under the
 // header", at the top centre of its black rectangle "173.7824 by 118.1102 ... anchored at its top centre". An option
-// is a button with its text "centred on it": no point is given, so the first stands a quarter down the rectangle, in
-// its top half rather than over the header.
-FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn").at(0, 30), createSkinUpBtn);
+// is a button with its text "centred on it": no point is given, which is left to the controller, so an option stands
+// on the group's origin until the controller places it.
+FABS_PLACE(in("createSkinUpStar", "gSort/_gSortView/_gSortBtn"), createSkinUpBtn);
 }  // namespace assets::fabs::gamelib::gNewUIFabs2

@@ -131,6 +131,11 @@ FABS_PLACE(screen.larger(edge::bottom.onShort(),
                          "the player's kitchen, centred 1109 down, reaches below the bottom of a 1334 screen"),
            createFightView);
 // The kitchenware strip, 750 wide and centred on its origin, goes into the player's kitchenware group, whose origin
-// lies on the screen's left edge: it stands whole across the screen, its centre 375 right of that origin.
-FABS_PLACE(in("createFightView", "g_center/g_my/_g_kitchenware1").at(375, 0), createKtchenwareItem1);
+// lies on the screen's left edge; where in it the controller sets the strip is not given: it stands centred on the
+// group's origin until the controller places it.
+FABS_PLACE(in("createFightView", "g_center/g_my/_g_kitchenware1")
+               .box(750, 0)
+               .centredOnOrigin()
+               .larger(edge::left, "the strip waits centred on the screen's left edge, its left half past it"),
+           createKtchenwareItem1);
 }  // namespace assets::fabs::active::KRVChefView::KRVChefFabs1

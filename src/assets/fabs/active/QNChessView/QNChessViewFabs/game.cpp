@@ -190,10 +190,9 @@ FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreIte
 // dimming layer or touch area of its own.
 FABS_PLACE(screen, createGuideView);
 // `_gAddCrack`, "empty; holder of the floating crack counts (`createAddCrackNumItem`)", lies at the root's origin, the
-// screen's top-left corner under the top bar, and no point in it is given: a count, built from its left end, is shown
-// from the middle of the board picture, which "spans x 0 to 750 and y 331 to 1248" of the design canvas and moves
-// down with the board on a taller screen, by half the extra height.
-FABS_PLACE(in("createMainView", "_gAddCrack").at(375, 789.5).aboutMiddle(), createAddCrackNumItem);
+// screen's top-left corner under the top bar. Where the controller sets a count off is left to it, which no design
+// gives: the count, built from its left end, stands at the holder's origin until the controller places it.
+FABS_PLACE(in("createMainView", "_gAddCrack"), createAddCrackNumItem);
 // "A label mark: one image, no root fields": no holder or place is given for it.
 FABS_PLACE(row, createLabelTipItem);
 // `_gGuideTipPopup`, "at (375, 624); empty; holder of the guide tip popup", whose banner is "centred 15 units below the
@@ -206,16 +205,22 @@ FABS_PLACE(screen.larger(edge::right, "the end-of-round text's box of 200 reache
 // `_gAdd`, "at (375, 359); empty; holder of the floating score gains (`createAddScoreItem`)", each a plate "centred on
 // the origin"; no point in it is given.
 FABS_PLACE(in("createMainView", "_gAdd").centredOnOrigin(), createAddScoreItem);
-// The floating reward notice is centred on its origin and goes into `_gPopup`, the "holder of the floating reward
-// notices", which stands at the screen's top-left corner, where the controller sets each off: it is shown at the
-// screen's middle, (375, 667) of that holder on the 1334 canvas and as far below the top of a taller screen as its
-// middle lies.
-FABS_PLACE(in("createMainView", "_gPopup").at(375, 667).aboutMiddle(), createPopupItem);
+// The floating reward notice, its plate "centred on the origin", goes into `_gPopup`, the "holder of the floating
+// reward notices", which stands at the root's origin, the screen's top-left corner. Where the controller sets each
+// notice off is left to it, which no design gives: the notice stands at the holder's origin until the controller
+// places it.
+FABS_PLACE(in("createMainView", "_gPopup")
+               .centredOnOrigin()
+               .larger(edge::left | edge::top, "it waits centred on the screen's top-left corner"),
+           createPopupItem);
 // "The grid's cells are items that the controller places into `_gChessGrid`; the factory lays down no cell": no cell's
-// point is given. The layer lies at the board group's origin, the screen's top-left corner on a 1334 screen, so a
-// piece is shown on a cell in the middle of the board picture, as the crack counts are.
-FABS_PLACE(in("createMainView", "_gChessBoard/_gChessGrid").at(375, 789.5), createChessItem);
+// point is given, so a piece, nine empty groups for its art, stands at the layer's origin, the board group's, until the
+// controller places it.
+FABS_PLACE(in("createMainView", "_gChessBoard/_gChessGrid"), createChessItem);
 // The cursor, centred on its origin "around one cell", goes into the board's layer `_gCursor` ("the cursor items") at
-// the cell that the controller works out: shown on the same cell as a piece.
-FABS_PLACE(in("createMainView", "_gChessBoard/_gCursor").at(375, 789.5), createCursorItem);
+// the cell that the controller works out, and stands at that layer's origin until then.
+FABS_PLACE(in("createMainView", "_gChessBoard/_gCursor")
+               .centredOnOrigin()
+               .larger(edge::left | edge::top, "its touch area waits centred on the board layer's origin"),
+           createCursorItem);
 }  // namespace assets::fabs::active::QNChessView::QNChessViewFabs

@@ -95,10 +95,14 @@ FABS_MODULE(createMainView, createEventSmallItem, createEventBigItem, createTili
 // The main screen, laid out on the design canvas with the root's origin at its top-left corner.
 FABS_PLACE(screen, createMainView);
 // `_gContent`, "the floor's content inside `_cusScrollView`, which receives the event items of
-// `createEventSmallItem` and `createEventBigItem`", each "laid out about its own centre". No point is given, and at
-// the content's origin, on the screen's left edge, an item would hang half off it: the first stands on the floor's
-// centre line, 200 below the content's origin, 134 under the top of the floor.
-FABS_PLACE(in("createMainView", "_cusScrollView/_gContent").at(375, 200), createEventSmallItem, createEventBigItem);
+// `createEventSmallItem` and `createEventBigItem`", each "laid out about its own centre". No point is given, which is
+// left to the controller: an item stands centred on the content's origin, on the screen's left edge, until the
+// controller places it.
+FABS_PLACE(in("createMainView", "_cusScrollView/_gContent").centredOnOrigin(), createEventSmallItem);
+FABS_PLACE(in("createMainView", "_cusScrollView/_gContent")
+               .centredOnOrigin()
+               .larger(edge::left, "a big event waits centred on the screen's left edge, its time line past it"),
+           createEventBigItem);
 // "The stamina control: an add button and the current stamina, both at the group's origin", "made for the stamina
 // places `_gBtnTili`", "on the centre line, 104.6737 above the bottom edge", each the "place of the stamina control":
 // the control stands on the place's origin, as the bubble game's stamina line stands on its place.

@@ -33,12 +33,12 @@ FABS_MODULE(createPkView, createPkItem, createPkTitleItem, createPkTopItem, crea
 // The bracket screen, under its top bar, its background centred on the screen.
 FABS_PLACE(screen, createPkView);
 // Each is centred on its origin. "The bracket screen's `_gContent` takes the bracket, laid out by the controller from
-// one champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view,
-// and each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the
-// pairs.
-FABS_PLACE(in("createPkView", "_gContent").at(375, 70), createPkTopItem);
-FABS_PLACE(in("createPkView", "_gContent").at(375, 170), createPkTitleItem);
-FABS_PLACE(in("createPkView", "_gContent").at(375, 240), createPkItem);
+// one champion plate, round headings and pair items", at points that no design gives: the group stands at the top-left
+// corner of the bracket's scroll view, and each piece stands at its origin until the controller lays the bracket out.
+FABS_PLACE(in("createPkView", "_gContent")
+               .centredOnOrigin()
+               .larger(edge::left, "it waits centred on the scroll view's left edge until the bracket is laid out"),
+           createPkTopItem, createPkTitleItem, createPkItem);
 // A rank row of four columns, 630 by 65, drawn around its origin, put by the controller into a rank list.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem1);
 // The 946-high frame stands 540.3 above the origin, so that the origin lies inside it, near its middle.

@@ -159,8 +159,8 @@ FABS_PLACE(in("createFightView", "_gDamage1").centredOnOrigin(), createDamageIte
 // "`_gGongFaName1` and `_gGongFaName2` take technique icons", "centred on" their origins.
 FABS_PLACE(in("createFightView", "_gGongFaName1").centredOnOrigin(), createGongFaNameItem);
 // "`_gGongFaBuff1` and `_gGongFaBuff2` take technique buff icons", "centred on" their origins; side 1's holder lies at
-// "x 5", on the left edge, so the first icon stands 30 right of it, on the screen rather than half off it.
-FABS_PLACE(in("createFightView", "_gGongFaBuff1").at(30, 0), createGongFaBuffItem);
+// "x 5", on the left edge.
+FABS_PLACE(in("createFightView", "_gGongFaBuff1").centredOnOrigin(), createGongFaBuffItem);
 // The fight text row, 750 wide, with its origin at its top-left corner.
 FABS_PLACE(in("createFightView", "gFightTxtInfo/_cusList").box(750, 0).origin(0, 0), createFightTxtItem);
 }  // namespace assets::fabs::active::QNWulinBattleView::QNWulinBattleFabs2

@@ -116,9 +116,13 @@ Prefab createTeamDetail() {
 FABS_MODULE(createMapView, createWalkRoleView, createCityItem, createTopRankView, createTopRankItem, createMyTeamView,
             createTeamItem, createTeamDetail);
 // The escort map holds the escort-team panel and an escort team's detail. "The controller puts ... the top-rank strip
-// into `_gRank`", which keeps the screen's top-left corner: the strip hangs from its top centre at the screen's top,
-// on the centre line.
-FABS_PLACE(in("createMapView", "_gRank").at(375, 0), createTopRankView);
+// into `_gRank`", which keeps the screen's top-left corner; the strip hangs from its top centre, and where in the group
+// the controller sets it is not given: it stands at the group's origin until the controller places it.
+FABS_PLACE(in("createMapView", "_gRank")
+               .box(750, 0)
+               .origin(375, 0)
+               .larger(edge::left, "the strip waits hanging from the screen's top-left corner, its left half past it"),
+           createTopRankView);
 // The escort-team panel is "a panel 750 wide around its origin", in the map's `_gTeam`; the team detail "hangs from its
 // origin (its top centre)", and "the escort map ... has the group `_gTeamDetail` for it at the foot of the screen".
 FABS_PLACE(in("createMapView", "_gTeam").box(750, 0).centredOnOrigin(), createMyTeamView);
@@ -127,10 +131,9 @@ FABS_PLACE(in("createMapView", "_gTeamDetail").origin(0, 0).centredOnOrigin(disp
 // the marker's "four parts all lie at its origin"; it is shown at the fifth, the one in sight when the map is at rest.
 FABS_PLACE(in("createMapDetail", "_gMap/gMap5").at(0, 0), createCityItem);
 // "One label per walking escort team, placed in a role layer of the museum map ... at the escort team's position",
-// `_gRole_1` (under the treasure building; `_gRole_2` over it lies at the same origin). The teams walk the museum
-// road from waypoint to waypoint, so the label is shown at the road's last waypoint `d5_1`, on the way to the fifth
-// city, in sight when the map is at rest: (212.1321, 558.6669) of the waypoints' group at the picture's left edge.
-FABS_PLACE(in("createMapDetail", "_gRole_1").at(-162.8679, 558.6669), createWalkRoleView);
+// `_gRole_1` (under the treasure building; `_gRole_2` over it lies at the same origin). The team's position is the
+// controller's, which no design gives: the label stands at the layer's origin until the controller places it.
+FABS_PLACE(in("createMapDetail", "_gRole_1"), createWalkRoleView);
 // The escort map, "a full-screen page without frame or dimming layer, shown at the screen's origin".
 FABS_PLACE(screen.larger(edge::right, "the tip bubble runs past the right edge"), createMapView);
 // The horizontal scroll view is "for the escort-team cards of `createTeamItem`", each "a card around its origin" at the

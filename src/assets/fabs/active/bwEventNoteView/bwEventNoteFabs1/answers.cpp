@@ -271,7 +271,7 @@ FABS_PLACE(screen, createCorrAnsView);
 FABS_PLACE(screen, createAnsHistory);
 // The case panel is "centred on its own x = 0, grows down from its own y = 0" and fits "the page anchor `_g_content`
 // of the module's three-tab case reasoning screen", which "lies on the centre line, 149 below the top of the screen".
-FABS_PLACE(in("createReasonCaseView", "_g_content"), createCaseView);
+FABS_PLACE(in("createReasonCaseView", "_g_content").origin(0, 0).centredOnOrigin(display::kX), createCaseView);
 // A history row's `_g_content` "receives the entry's answer items", each drawn from its top-left corner; "how several
 // answer items are arranged in a history row's `_g_content`" is not said, so the first stands at its origin.
 FABS_PLACE(in("createHistoryItem", "_g_content").origin(0, 0), createHisAnswerItem1, createHisAnswerItem2,

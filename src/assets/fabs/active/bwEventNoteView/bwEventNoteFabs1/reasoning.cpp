@@ -114,8 +114,9 @@ FABS_MODULE(createReasonCaseView, createClueView, createClueItem, createKeyItem,
 // The case reasoning screen, "full screen, 750 wide, over the whole screen height".
 FABS_PLACE(screen, createReasonCaseView);
 // The clue and closed-case panels, each "centred on its own x = 0" and growing "down from its own y = 0", fit "the page
-// anchor `_g_content`" of the case reasoning screen.
-FABS_PLACE(in("createReasonCaseView", "_g_content"), createClueView, createEndCaseView);
+// anchor `_g_content`" of the case reasoning screen: the clue panel "about 714 wide", the closed-case panel "709 wide".
+FABS_PLACE(in("createReasonCaseView", "_g_content").origin(0, 0).centredOnOrigin(display::kX), createClueView);
+FABS_PLACE(in("createReasonCaseView", "_g_content").box(709, 0).origin(354.5, 0), createEndCaseView);
 // "A clue row, 689 wide (its separator) and about 148 high (the separator's y); its origin is the row's top left
 // corner", for `_cl_list` of the clue panel: "689 wide, plus the list's left padding of 20, make the list's 709", so
 // its separator ends on the list's right edge.

@@ -258,9 +258,13 @@ FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);
 FABS_PLACE(popup, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp, createTrapComp,
            createPopAttr, createSpComp);
 // "The cells made by `createGridItem`" go into the map screen's layer `_g_map`, "empty, at the origin" of the map's
-// content, but "the step and origin of the grid within `_g_map`" are the controller's: a cell, as large as its art
-// and centred on its origin, is shown at the map's point under the middle of a 1334 screen as the map opens.
-FABS_PLACE(in("createMapView", "_g_map").at(375, 667), createGridItem);
+// content, the screen's top-left corner as the map opens; "the step and origin of the grid within `_g_map`" are the
+// controller's, which no design gives: a cell, as large as its art and centred on its origin, stands at the layer's
+// origin until the controller places it.
+FABS_PLACE(in("createMapView", "_g_map")
+               .centredOnOrigin()
+               .larger(edge::left | edge::top, "it waits centred on the map's top-left corner"),
+           createGridItem);
 // "A player's request card; its three texts form a left-aligned column whose left edge lies 62.46 right of the
 // origin", and a one-text piece "anchored at its left-middle point 75.58 right of the origin": no holder or size is
 // given for either.

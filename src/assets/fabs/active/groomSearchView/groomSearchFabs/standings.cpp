@@ -124,10 +124,10 @@ FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), crea
 // The 946-high frame stands at y -540, so the schedule lies about the origin.
 FABS_PLACE(popup, createRoundTimeView);
 // Each is centred on its origin. "The bracket screen's `_gContent` takes the bracket, laid out by the controller from
-// one champion plate, round headings and pair items": the group stands at the corner of the bracket's scroll view,
-// and each piece is shown on the bracket's centre line near the view's top, the plate over the headings over the
-// pairs.
-FABS_PLACE(in("createPkView", "_gContent").at(375, 70), createPkTopItem);
-FABS_PLACE(in("createPkView", "_gContent").at(375, 170), createPkTitleItem);
-FABS_PLACE(in("createPkView", "_gContent").at(375, 240), createPkItem);
+// one champion plate, round headings and pair items", at points that no design gives: the group stands at the top-left
+// corner of the bracket's scroll view, and each piece stands at its origin until the controller lays the bracket out.
+FABS_PLACE(in("createPkView", "_gContent")
+               .centredOnOrigin()
+               .larger(edge::left, "it waits centred on the scroll view's left edge until the bracket is laid out"),
+           createPkTopItem, createPkTitleItem, createPkItem);
 }  // namespace assets::fabs::active::groomSearchView::groomSearchFabs

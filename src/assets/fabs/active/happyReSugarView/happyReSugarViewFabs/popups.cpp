@@ -11,7 +11,8 @@ constexpr MaltIcon kMalt{"assets/newImage/scene/happyReSugar/other/malt.png"};
 
 /// How much sugar to make.
 Prefab createMakeView() {
-  return makePopup(48, kMalt, "assets/image/props/res/94.png", "assets/image/props/icon/6262.png");
+  return makePopup(48, kMalt, "assets/image/props/res/94.png", "assets/image/props/icon/6262.png",
+                   Divider::behindTheLines);
 }
 
 /// The stall's code, to share.

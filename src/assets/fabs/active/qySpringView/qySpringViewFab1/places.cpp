@@ -293,14 +293,14 @@ FABS_PLACE(at(375 - 1063, 667 - 987)
                        "its ground's touch area, centred 390 west of the name plate, runs 445 past the "
                        "left edge"),
            createPlace2);
-// Place 3's plate stands at (640, 713), mirrored, and the land is drawn 60 further west than that plate asks, so that
-// the picture `img_11` at (1032, 203), 392 east of the plate, comes onto the screen beside the picture `img_84` at
-// (697, 527), "1177 by 520", which no screen holds.
-FABS_PLACE(at(375 - 640 - 60, 667 - 713)
+// Place 3's plate stands at (640, 713), mirrored; the picture `img_84` at (697, 527), "1177 by 520", which no screen
+// holds, and its touch area pass both sides, and the touch area, centred 326 north of the plate, rises past the top
+// of a 1334 screen, and on a 1624 one, whose middle lies 145 lower, stays 7 below it.
+FABS_PLACE(at(375 - 640, 667 - 713)
                .aboutMiddle()
-               .larger(edge::sides | edge::top,
+               .larger(edge::sides | edge::top.onShort(),
                        "its ground's picture, 1177 wide, and its touch area pass both sides, and the touch area, "
-                       "centred 326 north of the name plate, rises 138 past the top edge"),
+                       "centred 326 north of the name plate, rises 138 past the top of a 1334 screen"),
            createPlace3);
 // Place 4's plate stands at (1144, 1153), mirrored; its touch area, "(1155, 1303), 600 by 329" turned −32, lies under
 // it within the screen, and the place has no character holder.

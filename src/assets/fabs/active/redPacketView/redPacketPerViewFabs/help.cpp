@@ -166,9 +166,12 @@ Prefab createHelpSuccessView() {
 
 FABS_MODULE(createMoreAwardView, createAwardItemView, createHelpView, createCheckHelpView, createPlayerView,
             createSelectAreaItem, createSaveItem, createHelpMsgView, createHelpMsgItem, createHelpSuccessView);
-// The help popup and its two pages are centred on their origin, the success notice's backing too; the more-awards
-// frame stands about the origin, its top 540 above it.
-FABS_PLACE(popup, createMoreAwardView, createHelpView, createCheckHelpView, createHelpMsgView, createHelpSuccessView);
+// The help popup is centred on its origin, the success notice's backing too; the more-awards frame stands about the
+// origin, its top 540 above it.
+FABS_PLACE(popup, createMoreAwardView, createHelpView, createHelpSuccessView);
+// The two help pages, each "centred on its origin", go into the help popup's `_gMid`, "empty, at the origin: the group
+// of the page under the tabs".
+FABS_PLACE(in("createHelpView", "_gMid").centredOnOrigin(), createCheckHelpView, createHelpMsgView);
 // `_gPlayer` lies "at its origin (the top centre of the player panel): the group of the player card", which is "laid
 // out downwards from its origin".
 FABS_PLACE(in("createCheckHelpView", "gInfo/_gPlayer").at(0, 0), createPlayerView);

@@ -84,7 +84,11 @@ FABS_MODULE(createCityDetailsView, createCutSceneAnimation, createRebuildView, c
 FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView,
            createResultView);
 // The not-open notice, a panel "600 by 200 ... centred on the origin", goes into the map screen's `_gNoActive`, "the
-// holder for ... the not-open notice", which stands at the screen's top-left corner: it is shown at the screen's
-// middle, (375, 667) of that holder on the 1334 canvas, where a notice of the screen's middle stands on every screen.
-FABS_PLACE(in("createMainView", "_gNoActive").at(375, 667).aboutMiddle(), createNoActiveTime);
+// holder for ... the not-open notice", an empty group at the root's origin, the screen's top-left corner. Where the
+// controller shows the notice in it is left to it, which no design gives: the notice stands at the holder's origin
+// until the controller places it.
+FABS_PLACE(in("createMainView", "_gNoActive")
+               .centredOnOrigin()
+               .larger(edge::left | edge::top, "it waits centred on the screen's top-left corner"),
+           createNoActiveTime);
 }  // namespace assets::fabs::active::southToNorthView::southToNorthMapViewFabs

@@ -195,14 +195,27 @@ FABS_PLACE(screen, createMainView);
 // The mark panel, which the controller sets on the map by its city: shown about its origin.
 FABS_PLACE(popup, createMarkView);
 // "Where the pieces go, as the layer and field names pair them: block cells on `_gBlockLayer`, city cells on `_gCity`,
-// player figures on `_gPeople`, drawing cards with their count badges in the drawing strip `_cusScrollProp`." The
-// controller "positions the returned group in map coordinates", which no design gives, and the map layers stand off
-// the screen at rest: a cell (laid out "around the group's origin as their centre") or a figure ("around the figure's
-// place with its bubble above") is shown alone. A city cell goes on `_gCity`, which lies 3106 down the map, at its
-// middle height: it is shown at the map's point under the screen's middle as the map opens, 2439 above that layer.
-FABS_PLACE(row.centredOnOrigin(), createBlockView);
-FABS_PLACE(row, createPlayer);
-FABS_PLACE(in("createMainView", "_cusScrollMap/_container/_gCity").at(375, -2439), createCityView);
+// player figures on `_gPeople`". Each layer's origin lies on the map's left edge, 3106 down it at its middle height,
+// and the controller "positions the returned group in map coordinates", which no design gives: a piece stands at its
+// layer's origin, a cell of 122 by 122 centred on it ("around the group's origin as their centre") and a figure
+// standing on it ("around the figure's place with its bubble above"), below what shows of the map as it opens, until
+// the controller places it.
+FABS_PLACE(in("createMainView", "_cusScrollMap/_container/_gBlockLayer")
+               .box(122, 122)
+               .centredOnOrigin()
+               .larger(edge::left | edge::bottom,
+                       "centred on the map's left edge, 3106 down it, until the controller places it"),
+           createBlockView);
+FABS_PLACE(in("createMainView", "_cusScrollMap/_container/_gCity")
+               .box(122, 122)
+               .centredOnOrigin()
+               .larger(edge::left | edge::bottom,
+                       "centred on the map's left edge, 3106 down it, until the controller places it"),
+           createCityView);
+FABS_PLACE(in("createMainView", "_cusScrollMap/_container/_gPeople")
+               .larger(edge::left | edge::bottom,
+                       "the figure stands on the map's left edge, 3106 down it, until the controller places it"),
+           createPlayer);
 // A drawing card is 114 by 114, fitting the strip's height of 120, around its origin; its count badge lies in the
 // lower right quarter of that card, whose origin is its centre.
 FABS_PLACE(in("createMainView", "_cusScrollProp").box(114, 114, 57, 57), createDrawView, createDrawItem);

@@ -203,12 +203,14 @@ Prefab createArrowView() { return emptyPrefab("ArrowView"); }
 }  // namespace
 
 FABS_MODULE(createMapCityView, createLine1View, createLine2View, createArrowView);
-// "The sea map that the controller puts into the map viewport", "its middle line 667 above the map root's origin";
-// "where the controller puts the city map into the map viewport" is left open, so the viewport shows it from its
-// top-left corner, as it pans it sideways. The viewport doesn't move it up or down, so on a 1334 screen its lower
-// tiles stay below the foot.
+// "The sea map that the controller puts into the map viewport": "the root's origin lies on the map's left edge, 667
+// below the map's middle line", and the map "spans 5884 across and 812 above and below its middle line", so the origin
+// stands 1479 below the map's top-left corner. "Where the controller puts the city map into the map viewport" is left
+// open, so the viewport shows it from that corner, as it pans it sideways. The viewport doesn't move it up or down,
+// so on a 1334 screen its lower tiles stay below the foot.
 FABS_PLACE(
     in("createMainView", "gMap/_cusScrollMap")
+        .box(5884, 1624, 0, 1479)
         .larger(edge::right | edge::bottom.onShort(),
                 "the sea map, 5884 by 1624 from the viewport's top, runs far past the right edge until the "
                 "player moves it, and its lower tiles 290 below a 1334 screen, where the viewport holds it still"),

@@ -184,10 +184,9 @@ FABS_PLACE(in("createEventView", "_g_prop/_g_skill/g1"), createEventSkillBtn);
 // numbers do, its texts and separator inside the list.
 FABS_PLACE(in("createVisitView", "_cl_cusListView").box(655, 0).origin(0, 0), createVisitItem);
 // "One head in a head list", for "the enemy's heads, on the top panel", "empty; y 179" at the panel's left end; no
-// point is given for the first head, which is built around its centre: it stands with its centre 75 in from the left
-// edge, so that a head at half scale lies wholly on the panel, clear of its border, as the first servant head of a
-// dispatch row stands 55 in.
-FABS_PLACE(in("createFightView", "_g_enemyHeadList").at(75, 0), createFightHeadItem);
+// point is given for the heads, which is left to the controller: a head, built around its centre, stands on the list's
+// origin until the controller places it.
+FABS_PLACE(in("createFightView", "_g_enemyHeadList").centredOnOrigin(), createFightHeadItem);
 // "The fight's animated bar, 750 wide and centred on the origin", for "the enemy's bar, at the top edge of the top
 // panel", "at (375, 88)".
 FABS_PLACE(in("createFightView", "_g_enemyPro").box(750, 0).centredOnOrigin(), createFightAniPro);

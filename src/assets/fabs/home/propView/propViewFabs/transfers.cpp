@@ -166,10 +166,12 @@ Prefab createWarehouseView() {
 
 FABS_MODULE(createPropExChangeItem, createPropExChangeView, createPropExChangeTipView, createSendView,
             createSendSaveItem, createWarehouseView);
-// The controller spaces the exchange choice cells along `_gExchange` from the scroll view's left edge, where the
-// group's origin lies, each on its own centre line: the first at half its widest part, the info strip "stretched to
-// 284.25", which overhangs its 237.16-wide touch area, so that the strip begins at the view's edge.
-FABS_PLACE(in("createPropExChangeView", "gTop/_list/_gExchange").at(142.125, 0), createPropExChangeItem);
+// The controller spaces the exchange choice cells along `_gExchange`, whose origin lies on the scroll view's left edge,
+// each on its own centre line, the icon's centre; where is left to it, which no design gives: a cell stands on the
+// group's origin until the controller places it.
+FABS_PLACE(in("createPropExChangeView", "gTop/_list/_gExchange")
+               .larger(edge::left, "a cell waits centred on the view's left edge, its info strip past it"),
+           createPropExChangeItem);
 // The exchange, send and warehouse popups have their shared frame (946 or 1166 high) at their origin; the exchange
 // confirmation's own frame, 704 by 426, hangs from its top centre at the origin.
 FABS_PLACE(centred, createPropExChangeTipView, createPropExChangeView, createSendView, createWarehouseView);

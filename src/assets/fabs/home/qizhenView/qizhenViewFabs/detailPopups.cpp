@@ -261,9 +261,11 @@ Prefab createLockItem() {
 
 FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, createPetDetailView, createPetYamenItem,
             createPetDropDetail, createPetUpView, createLockItem);
-// The first skin card stands at the left end of the tab's touch area, 1.3 right of the card row's origin, with its foot
-// on the area's foot, 25.72 below that origin.
-FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup").at(109.45, 25.72), createSkinItem);
+// The skin cards go into the tab's card row `_gCenterGroup`; where the controller sets each is not given: a card stands
+// at the row's origin until the controller places it.
+FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup")
+               .larger(edge::left, "a card waits on the card row's origin, its touch area past the left edge"),
+           createSkinItem);
 // The detail, drop and upgrade popups run down from their origin, the centre of their shared frame's title plate.
 FABS_PLACE(centred, createPetDetailView, createPetDropDetail, createQizhenDetailView, createUpView);
 // "A material cell whose content is centred on x 122 from an origin at its top left", "three a row": a cell 244 wide.

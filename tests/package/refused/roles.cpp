@@ -1,0 +1,23 @@
+// A game's own kind derived from a group, which asks for the roles that only the library's own kinds take.
+#include "display/group.hpp"
+#include "display/writtenPlaces.hpp"
+
+class Shelf : public display::Group {
+ public:
+  Shelf() {
+    isComparedEachFrame();  // what any kind may say
+#if defined(KEEPS_DRAWN)
+    keepsDrawn();
+#elif defined(KEEPS_DRAWN_WITH_A_KEY)
+    keepsDrawn({});
+#endif
+  }
+  void update(float seconds) override {
+    Group::update(seconds);
+#if defined(RESTS_AS_LEFT)
+    display::noteRestingAsLeft(*this, {});
+#endif
+  }
+};
+
+void makeShelf() { Shelf shelf; }
