@@ -520,7 +520,8 @@ class ScrollView::Way {
                           std::span<const Object*> nearest) {
     heldPlaces::Nearest<const Object> found(places);
     offerAll(element, found);
-    found.give(nearest);
+    found.finish();
+    for (std::size_t each = 0; each < places.size(); ++each) nearest[each] = found.of(each);
   }
   static void offerAll(const Object& element, heldPlaces::Nearest<const Object>& found) {
     found.offer(element);

@@ -193,17 +193,15 @@ void Object::markWritten(std::span<const void* const> places) {
     }
   }
   found.restart(this, epoch::now());
-  ScratchPlaces<Object*> in(places.size());
-  {
-    heldPlaces::Nearest<Object> nearest(places);
-    findWritten(nearest);
-    nearest.give(in.first(places.size()));
-  }
+  heldPlaces::Nearest<Object> nearest(places);
+  findWritten(nearest);
+  nearest.finish();
   for (std::size_t each = 0; each < places.size(); ++each) {
+    Object* const in = nearest.of(each);
     // A place that the one found doesn't hold lies in none of those searched.
-    assert((in[each] && heldPlaces::holds(*in[each], places[each])) || !isHeldInSearch(places[each]));
-    if (in[each]) in[each]->markWritten();
-    found.add(places[each], in[each]);
+    assert((in && heldPlaces::holds(*in, places[each])) || !isHeldInSearch(places[each]));
+    if (in) in->markWritten();
+    found.add(places[each], in);
   }
 }
 

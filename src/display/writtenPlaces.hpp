@@ -44,7 +44,7 @@ template <class Element>
 class Nearest {
  public:
   explicit Nearest(std::span<const void* const> places)
-      : count_(places.size()), order_(count_), sorted_(count_), kept_(count_) {
+      : count_(places.size()), order_(count_), sorted_(count_), kept_(count_), nearest_(count_) {
     for (std::size_t each = 0; each < count_; ++each) order_[each] = each;
     std::sort(order_.data(), order_.data() + count_,
               [places](std::size_t one, std::size_t other) { return address(places[one]) < address(places[other]); });
@@ -61,26 +61,32 @@ class Nearest {
     const std::uintptr_t begins = address(&element);
     const std::uintptr_t* first = std::lower_bound(sorted_.data(), sorted_.data() + count_, begins);
     if (first == sorted_.data() + count_) return;
-    Element*& kept = kept_[static_cast<std::size_t>(first - sorted_.data())];
+    const void*& kept = kept_[static_cast<std::size_t>(first - sorted_.data())];
     if (!kept || address(kept) < begins) kept = &element;
   }
-  /// Once the walk is done: the element nearest to holding each place, in the order they were given, null for a place
-  /// before every element offered, into `nearest`.
-  void give(std::span<Element*> nearest) {
-    Element* last = nullptr;
+  /// Once the walk is done, finds the element nearest to holding each place.
+  void finish() {
+    const void* last = nullptr;
     for (std::size_t each = 0; each < count_; ++each) {
       if (kept_[each] && (!last || address(last) < address(kept_[each]))) last = kept_[each];
-      nearest[order_[each]] = last;
+      nearest_[order_[each]] = last;
     }
+  }
+  /// After `finish`: the element nearest to holding the place at `index` of those given, null for a place before every
+  /// element offered.
+  Element* of(std::size_t index) {
+    // Each was offered as an Element.
+    return const_cast<Element*>(static_cast<const Element*>(nearest_[index]));  // NOLINT(*-const-cast)
   }
 
  private:
   static std::uintptr_t address(const void* place) { return reinterpret_cast<std::uintptr_t>(place); }
 
+  // In room of the kinds that the frame's other parts take too, each of which a thread keeps once.
   std::size_t count_;
   ScratchPlaces<std::size_t> order_;
   ScratchPlaces<std::uintptr_t> sorted_;
-  ScratchPlaces<Element*> kept_;
+  ScratchPlaces<const void*> kept_, nearest_;
 };
 
 /// Of a build with checks: whether `element` holds `place`, where its kind is one of those made with `makeOwned`,
