@@ -28,6 +28,7 @@
 #else
 #define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name)
+#define CALLGRIND_TOGGLE_COLLECT
 #endif
 
 static std::size_t allocations = 0, bytesInUse = 0;
@@ -850,8 +851,9 @@ struct ShopList {
 /// as it scrolls, or below it, in allocations of 200 bytes: the shop's list scrolled by 1.37 lines a frame, of one kind
 /// and of two, each bounded at a tenth over what it takes (they took 1,704 and 1,781); the list of scored rows at rest,
 /// whose update a frame passes over, as a still frame (it took 2.85); and those rows asked for again, counted by the
-/// row, at 1,000 and 100,000 rows, bounded at the 4.44 and 3.65 they took. Each is counted over frames of its own,
-/// after as many more, as the frames of rows asked for again cost far more than the others.
+/// row, at 1,000 and 100,000 rows, bounded at 4.5 and 3.65 (they took 4.43 and 3.58, and 4.46 since a write asks
+/// whether its place is the one written last). Each is counted over frames of its own, after as many more, as the
+/// frames of rows asked for again cost far more than the others.
 struct ListFrames {
   struct Measure {
     const char* name;
@@ -878,9 +880,100 @@ struct ListFrames {
       {"shopOfCardsScrolled", 1'690, [this](int i) { shopOfCards.scrollAndDraw(i); }, 200, 200},
       {"scoredListAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(resting.stage.frame(1 / 60.0F).data()); }, 200,
        200},
-      {"rowsAskedAgain1k", 4.44, [this](int) { scored1k.askAgainAndDraw(); }, 10, 10 * 1'000.0},
+      {"rowsAskedAgain1k", 4.5, [this](int) { scored1k.askAgainAndDraw(); }, 10, 10 * 1'000.0},
       {"rowsAskedAgain100k", 3.65, [this](int) { scored100k.askAgainAndDraw(); }, 2, 2 * 100'000.0},
   };
+};
+
+/// Frames of many writes, each measured over frames of its own: `n` texts of their own on a stage, each written once a
+/// frame with a clock of its own, at 125, 500 and 2,000 texts, which cost as many times 125's as they have times its
+/// texts, within 1.1 times, and 500 at most 1,150,000 instructions a frame (they took 226,343, 895,070 and 3,570,035);
+/// and the `x` of one name in the scrolled map written 1 to 1,000 times in a frame, to and fro, whose frame costs what
+/// one write's does, within 1.1 times, at any count, as a place written again is marked once (each took 4,457). Only
+/// that frame is counted, not the writes, each of which costs its store. Each bound leaves a tenth.
+struct ManyWrites {
+  struct Measure {
+    std::string name;
+    double bound;
+    std::function<void(int)> frame;
+    int frames;
+    /// Where given, at most `boundAgainst` times the instructions of that kind's frame.
+    std::string against;
+    double boundAgainst = 0;
+  };
+
+  /// `count` short texts on a stage of their own, in rows of ten across the screen.
+  struct OwnTexts {
+    explicit OwnTexts(std::size_t count) {
+      for (std::size_t each = 0; each < count; ++each) {
+        auto& text = stage.root().insertWithTag("text", cUI::newText({.text = "00:00", .size = 20})).as<ui::Text>();
+        text.x = 40 + 73 * static_cast<float>(each % 10);
+        text.y = 10 + 1300 * static_cast<float>(each / 10) / static_cast<float>(count / 10 + 1);
+        texts.push_back(&text);
+      }
+      stage.frame();
+    }
+    void writeAndDraw(int frame) {
+      for (std::size_t each = 0; each < texts.size(); ++each) {
+        const int left = 3599 - (frame + 7 * static_cast<int>(each)) % 3600;
+        clock[0] = static_cast<char>('0' + left / 600);
+        clock[1] = static_cast<char>('0' + left / 60 % 10);
+        clock[3] = static_cast<char>('0' + left % 60 / 10);
+        clock[4] = static_cast<char>('0' + left % 10);
+        texts[each]->setText(std::string_view(clock, 5));
+      }
+      benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+    }
+    bool differs() {
+      OwnTexts fresh(0);
+      for (ui::Text* text : texts) {
+        auto& copy = fresh.stage.root().insertWithTag("text", cUI::newText({.size = 20})).as<ui::Text>();
+        copy.setText(text->text());
+        copy.x = text->x.get(), copy.y = text->y.get();
+      }
+      return stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
+
+    display::Stage stage{{750, 1334}};
+    std::vector<ui::Text*> texts;
+    char clock[6] = "00:00";
+  };
+
+  /// The `x` of the first building's name in the map scrolled to its middle, written `times` times in frame `frame`, as
+  /// a drag moves it a unit on in steps, and back in the next frame; the writes uncounted.
+  void moveAndDraw(int times, int frame) {
+    CALLGRIND_TOGGLE_COLLECT;
+    display::Field<float>& x = moved.texts[0]->x;
+    const float from = frame % 2 == 0 ? start : start + 1, by = frame % 2 == 0 ? 1.0F : -1.0F;
+    for (int time = 1; time <= times; ++time) x = from + by * static_cast<float>(time) / static_cast<float>(times);
+    CALLGRIND_TOGGLE_COLLECT;
+    benchmark::DoNotOptimize(moved.map.stage.frame(1 / 60.0F).data());
+  }
+
+  int differs() {
+    int found = 0;
+    for (OwnTexts* each : {&texts125, &texts500, &texts2000}) found += each->differs();
+    ManyTexts fresh(0);
+    fresh.texts[0]->x = moved.texts[0]->x.get();
+    found += moved.map.stage.frame(1 / 60.0F) != fresh.map.stage.frame(1 / 60.0F);
+    return found;
+  }
+
+  OwnTexts texts125{125}, texts500{500}, texts2000{2'000};
+  ManyTexts moved{0};
+  const float start = moved.texts[0]->x.get();
+  std::vector<Measure> measures = [this] {
+    std::vector<Measure> made = {
+        {"125OwnTexts", 1'800, [this](int i) { texts125.writeAndDraw(i); }, 40},
+        {"500OwnTexts", 7'150, [this](int i) { texts500.writeAndDraw(i); }, 20, "125OwnTexts", 4 * 1.1},
+        {"2000OwnTexts", 28'500, [this](int i) { texts2000.writeAndDraw(i); }, 10, "125OwnTexts", 16 * 1.1},
+    };
+    for (const int times : {1, 240, 244, 300, 1'000}) {
+      made.push_back({"nameMoved" + std::to_string(times) + (times == 1 ? "Time" : "Times"), 35.5,
+                      [this, times](int i) { moveAndDraw(times, i); }, 200, times == 1 ? "" : "nameMoved1Time", 1.1});
+    }
+    return made;
+  }();
 };
 
 [[gnu::noinline]] void allocateAndFree(int times) {
@@ -958,6 +1051,7 @@ void InstructionsOfFrames(benchmark::State& state) {
   constexpr int kFrames = 200, kAllocations = 10'000;
   MeasuredFrames frames;
   ListFrames lists;
+  ManyWrites many;
   for ([[maybe_unused]] auto iteration : state) {
     CALLGRIND_ZERO_STATS;
     allocateAndFree(kAllocations);
@@ -978,6 +1072,20 @@ void InstructionsOfFrames(benchmark::State& state) {
       CALLGRIND_DUMP_STATS_AT(measure.name);
       state.counters[std::string(measure.name) + "Allocations"] = static_cast<double>(allocations - before);
     }
+    for (const ManyWrites::Measure& measure : many.measures) {
+      for (int i = 0; i < measure.frames; ++i) measure.frame(i);
+      const std::size_t before = allocations;
+      CALLGRIND_ZERO_STATS;
+      for (int i = measure.frames; i < 2 * measure.frames; ++i) measure.frame(i);
+      CALLGRIND_DUMP_STATS_AT(measure.name.c_str());
+      state.counters[measure.name + "Allocations"] = static_cast<double>(allocations - before);
+    }
+  }
+  for (const ManyWrites::Measure& measure : many.measures) {
+    state.counters[measure.name + "Bound"] = measure.bound;
+    state.counters[measure.name + "Per"] = measure.frames;
+    if (!measure.against.empty())
+      state.counters[measure.name + "BoundAgainst." + measure.against] = measure.boundAgainst;
   }
   for (const ListFrames::Measure& measure : lists.measures) {
     state.counters[std::string(measure.name) + "Bound"] = measure.bound;
@@ -995,7 +1103,7 @@ void InstructionsOfFrames(benchmark::State& state) {
           measure.stepBound;
     }
   }
-  state.counters["differs"] = frames.differs() + lists.differs();
+  state.counters["differs"] = frames.differs() + lists.differs() + many.differs();
   holdFigures(state);
 }
 BENCHMARK(InstructionsOfFrames)->Iterations(1);

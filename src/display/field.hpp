@@ -16,10 +16,24 @@ using Noted = std::uint16_t;
 /// never past `most`: as many places as the elements of the largest tree that this thread's frames compared whole have,
 /// times kPerElement, where comparing every element costs no more than finding what so many writes lay in. A write past
 /// the room stores nothing.
+///
+/// A write of the place written last is that write again, and stores nothing: a place written any number of times in
+/// a row, as a drag writes a piece's `x` at each touch, takes one place. Only where a count was held since that place
+/// was stored (`heldNoted`), as a text's layout holds the count it was made at, is it stored again, so that what holds
+/// the count finds it among those written since.
 inline constexpr Noted kKnown = 32, kUnknown = 0xFFFF;
 inline constexpr std::size_t kPerElement = 2;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local Noted noted, room;
+/// The count of places last held, up to which a place written again is stored anew. In the room that `noted` and `room`
+/// leave before `places`: a game loaded as a shared library, and its GPU driver, find room for their own thread storage
+/// only in what the C library keeps over.
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local Noted held;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local const void** places;
+/// `noted`, to be held: whatever keeps it to look at the places written after it finds every write noted since, the
+/// place written last again included.
+inline Noted heldNoted() { return held = noted; }
+/// Whether `place` is the one stored last, with no count held since: then its write is that one again.
+inline bool isStoredLast(const void* place) { return noted > held && places[noted - 1] == place; }
 /// Notes a write at `place` where the room is full: takes the thread's own storage, the first time, or grows the room
 /// as far as `most` allows, or else counts the write as unknown.
 [[gnu::noinline]] void noteBeyondRoom(const void* place);
@@ -42,6 +56,7 @@ inline void noteWrite() { writes::noted = writes::kUnknown; }
 inline void noteWrite(const void* place) {
   const writes::Noted noted = writes::noted;
   if (noted < writes::room) [[likely]] {
+    if (writes::isStoredLast(place)) return;
     writes::places[noted] = place;
     writes::noted = static_cast<writes::Noted>(noted + 1);
   } else if (noted != writes::kUnknown) {

@@ -18,7 +18,7 @@
 namespace display {
 
 namespace writes {
-[[gnu::tls_model("initial-exec")]] constinit thread_local Noted noted = 0, room = 0;
+[[gnu::tls_model("initial-exec")]] constinit thread_local Noted noted = 0, room = 0, held = 0;
 [[gnu::tls_model("initial-exec")]] constinit thread_local const void** places = nullptr;
 constinit thread_local std::uint64_t count = 0;
 
@@ -26,15 +26,16 @@ namespace {
 
 /// The room for the first kKnown places, in the thread's own storage; taken at the thread's first write.
 [[gnu::tls_model("initial-exec")]] constinit thread_local const void* firstPlaces[kKnown] = {};
-/// The most places that the room may grow to, and whether a count took more writes than that.
+/// The most places that the room may grow to.
 constinit thread_local std::size_t most = kKnown;
-constinit thread_local bool isOutgrown = false;
 
 /// The room grown past kKnown, kept as long as the thread. As the thread ends, the first room is taken again, and
 /// never grown: a write noted then, as an element freed with the thread, stores nothing in what went.
 struct Grown {
   std::vector<const void*> at;
   bool isEnding = false;
+  /// Whether a count took more writes than `most`; here, where it takes no thread storage of its own.
+  bool isOutgrown = false;
   Grown() = default;
   Grown(const Grown&) = delete;
   Grown& operator=(const Grown&) = delete;
@@ -52,6 +53,7 @@ thread_local Grown grown;
 }  // namespace
 
 void noteBeyondRoom(const void* place) {
+  if (room != 0 && isStoredLast(place)) return;
   if (room == 0) {
     places = firstPlaces, room = kKnown;
   } else if (room < most && !grown.isEnding) {
@@ -71,12 +73,12 @@ void noteBeyondRoom(const void* place) {
     places[noted] = place;
     noted = static_cast<Noted>(noted + 1);
   } else {
-    isOutgrown = true;
+    grown.isOutgrown = true;
     noted = kUnknown;
   }
 }
 
-bool outgrewRoom() { return std::exchange(isOutgrown, false); }
+bool outgrewRoom() { return std::exchange(grown.isOutgrown, false); }
 
 void allowFor(std::size_t elements) {
   most = std::max(most, std::min(kPerElement * elements, std::size_t{kUnknown - 1}));
@@ -121,7 +123,7 @@ void takeNoted() {
       kept.places.resize(room);
     std::copy(places, places + noted, kept.places.begin());
   }
-  noted = 0;
+  noted = held = 0;
 }
 
 }  // namespace writes
@@ -165,12 +167,6 @@ bool isUnwrittenSince(std::uint64_t since, writes::Noted noted, const void* plac
     if (next < unread.size() && unread[next] == written) return ++next, true;
     return std::ranges::find(unread, written) != unread.end();
   });
-}
-
-bool heldPlaces::isUnwrittenInSince(const void* element, std::size_t bytes, const void* place, std::uint64_t since,
-                                    writes::Noted noted) {
-  return isWrittenOnlySince(since, noted,
-                            [=](const void* written) { return written == place || !holds(element, bytes, written); });
 }
 
 int countPlacesWritten(std::uint64_t since) {

@@ -28,6 +28,10 @@ namespace display {
 
 class Canvas;
 class Group;
+namespace heldPlaces {
+template <class Element>
+class Nearest;
+}  // namespace heldPlaces
 struct KeptContent;
 struct KeptEnds;
 struct KeptWay;
@@ -549,9 +553,9 @@ class Object {
   /// Draws into `patch` only the elements that checkWrittenAtEnds marked, each on the canvas kept for it: whether the
   /// patch is whole, as it is where each drew as many commands as before. Where it isn't, the frame draws anew.
   static bool drawAtEnds(Patch& patch, KeptEnds& ends);
-  /// Finds, for each place, the object that begins nearest before it among those that this one and what shows below
-  /// it.
-  void findWritten(std::span<const void* const> places, std::span<Object*> nearest);
+  /// Offers to `nearest` this one and every object below it that a frame compares, where it shows: the search of the
+  /// places written (heldPlaces::Nearest).
+  void findWritten(heldPlaces::Nearest<Object>& nearest);
   void markWritten();
   /// Whether any object that findWritten searches, from this one down, holds `place` (heldPlaces::holds): what a build
   /// with checks asks where the one that the search found does not.

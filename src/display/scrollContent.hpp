@@ -515,14 +515,18 @@ class ScrollView::Way {
     return std::bit_cast<std::array<std::uint32_t, 4>>(one) == std::bit_cast<std::array<std::uint32_t, 4>>(other);
   }
 
-  /// Of every element from `element` down, shown or not, the one nearest to holding each place.
+  /// Of every element from `element` down, shown or not, the one nearest to holding each place, in one walk.
   static void findNearest(const Object& element, std::span<const void* const> places,
                           std::span<const Object*> nearest) {
-    for (std::size_t each = 0; each < places.size(); ++each) {
-      if (heldPlaces::isNearer(&element, places[each], nearest[each])) nearest[each] = &element;
-    }
+    heldPlaces::Nearest<const Object> found(places);
+    offerAll(element, found);
+    found.finish();
+    for (std::size_t each = 0; each < places.size(); ++each) nearest[each] = found.of(each);
+  }
+  static void offerAll(const Object& element, heldPlaces::Nearest<const Object>& found) {
+    found.offer(element);
     if (const Group* group = element.asGroup()) {
-      for (const Owned& child : group->children()) findNearest(*child, places, nearest);
+      for (const Owned& child : group->children()) offerAll(*child, found);
     }
   }
 

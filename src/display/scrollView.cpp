@@ -152,7 +152,7 @@ void ScrollView::scrollTo(Axis axis, double offset) {
   if (wasAtRest && !isAsked_[axis] && !std::signbit(taken) && writes::noted != writes::kUnknown &&
       movesContentByOffset()) {
     moving.restsSince = writes::count;
-    moving.restsNoted = writes::noted;
+    moving.restsNoted = writes::heldNoted();
     // The art that the content was measured on, where it was not found since on other art.
     if (!isRangeKept) moving.rangeArtAt = content_.artAt;
     moving.knownRange[axis] = range;

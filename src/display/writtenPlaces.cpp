@@ -135,11 +135,10 @@ bool Object::isHeldInSearch(const void* place) const {
                              [place](const Owned& child) { return child->isHeldInSearch(place); });
 }
 
-void Object::findWritten(std::span<const void* const> places, std::span<Object*> nearest) {
+void Object::findWritten(heldPlaces::Nearest<Object>& nearest) {
   Found& found = foundKept();
-  for (std::size_t each = 0; each < places.size(); ++each) {
-    if (heldPlaces::isNearer(this, places[each], nearest[each])) nearest[each] = this;
-  }
+  nearest.offer(*this);
+  ++found.looked;
   // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
   if (isComparedEachFrame_) {
     markWritten();
@@ -154,7 +153,7 @@ void Object::findWritten(std::span<const void* const> places, std::span<Object*>
   const auto* group = static_cast<const Group*>(this);
   if (!isPresent()) return;
   for (const Owned& child : isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_)) {
-    child->findWritten(places, nearest);
+    child->findWritten(nearest);
   }
 }
 
@@ -176,7 +175,7 @@ void Object::markWritten() {
 void Object::markWritten(std::span<const void* const> places) {
   Found& found = foundKept();
   // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
-  // so far are marked as a search would mark them.
+  // so far are marked as the search would mark them, and one walk finds them all.
   if (found.root == this && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     std::size_t marked = 0;
     for (std::size_t next = 0; marked < places.size(); ++marked) {
@@ -194,19 +193,16 @@ void Object::markWritten(std::span<const void* const> places) {
     }
   }
   found.restart(this, epoch::now());
-  constexpr std::size_t kAtOnce = 16;
-  do {
-    const std::span<const void* const> some = places.first(std::min(places.size(), kAtOnce));
-    Object* nearest[kAtOnce] = {};
-    findWritten(some, std::span(nearest, some.size()));
-    for (std::size_t each = 0; each < some.size(); ++each) {
-      // A place that the one found doesn't hold lies in none of those searched.
-      assert((nearest[each] && heldPlaces::holds(*nearest[each], some[each])) || !isHeldInSearch(some[each]));
-      if (nearest[each]) nearest[each]->markWritten();
-      found.add(some[each], nearest[each]);
-    }
-    places = places.subspan(some.size());
-  } while (!places.empty());
+  heldPlaces::Nearest<Object> nearest(places);
+  findWritten(nearest);
+  nearest.finish();
+  for (std::size_t each = 0; each < places.size(); ++each) {
+    Object* const in = nearest.of(each);
+    // A place that the one found doesn't hold lies in none of those searched.
+    assert((in && heldPlaces::holds(*in, places[each])) || !isHeldInSearch(places[each]));
+    if (in) in->markWritten();
+    found.add(places[each], in);
+  }
 }
 
 }  // namespace display

@@ -3,13 +3,16 @@
 // found: what the ways of a patched frame share.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/object.hpp"
+#include "display/placesRoom.hpp"
 
 namespace display {
 
@@ -32,10 +35,59 @@ inline bool isNearer(const void* element, const void* place, const void* nearest
   return begins <= reinterpret_cast<std::uintptr_t>(place) && begins > reinterpret_cast<std::uintptr_t>(nearest);
 }
 
-/// Whether no write noted since `writes::count` stood at `since`, with `noted` writes not yet counted, lay in the
-/// `bytes` of `element` but at `place`, as isUnwrittenSince asks of what reads nothing outside that element.
-bool isUnwrittenInSince(const void* element, std::size_t bytes, const void* place, std::uint64_t since,
-                        writes::Noted noted);
+/// The rule for many places in one walk, whatever their count: each element that the walk offers becomes, for each
+/// place, the nearest to holding it where it begins nearer than any offered before. The places are sorted by address
+/// once, so an element finds the first place at or after its beginning in a binary search, and is kept there where it
+/// begins after the one kept; the nearest of each place is then the one that begins last among those kept at it and
+/// before it, read in one pass. A walk of n elements over m places so costs about n log m, not n m.
+template <class Element>
+class Nearest {
+ public:
+  explicit Nearest(std::span<const void* const> places)
+      : count_(places.size()), order_(count_), sorted_(count_), kept_(count_), nearest_(count_) {
+    for (std::size_t each = 0; each < count_; ++each) order_[each] = each;
+    std::sort(order_.data(), order_.data() + count_,
+              [places](std::size_t one, std::size_t other) { return address(places[one]) < address(places[other]); });
+    for (std::size_t each = 0; each < count_; ++each) {
+      sorted_[each] = address(places[order_[each]]);
+      kept_[each] = nullptr;
+    }
+  }
+  Nearest(const Nearest&) = delete;
+  Nearest& operator=(const Nearest&) = delete;
+
+  /// Offers `element`, as the walk reaches it.
+  void offer(Element& element) {
+    const std::uintptr_t begins = address(&element);
+    const std::uintptr_t* first = std::lower_bound(sorted_.data(), sorted_.data() + count_, begins);
+    if (first == sorted_.data() + count_) return;
+    const void*& kept = kept_[static_cast<std::size_t>(first - sorted_.data())];
+    if (!kept || address(kept) < begins) kept = &element;
+  }
+  /// Once the walk is done, finds the element nearest to holding each place.
+  void finish() {
+    const void* last = nullptr;
+    for (std::size_t each = 0; each < count_; ++each) {
+      if (kept_[each] && (!last || address(last) < address(kept_[each]))) last = kept_[each];
+      nearest_[order_[each]] = last;
+    }
+  }
+  /// After `finish`: the element nearest to holding the place at `index` of those given, null for a place before every
+  /// element offered.
+  Element* of(std::size_t index) {
+    // Each was offered as an Element.
+    return const_cast<Element*>(static_cast<const Element*>(nearest_[index]));  // NOLINT(*-const-cast)
+  }
+
+ private:
+  static std::uintptr_t address(const void* place) { return reinterpret_cast<std::uintptr_t>(place); }
+
+  // In room of the kinds that the frame's other parts take too, each of which a thread keeps once.
+  std::size_t count_;
+  ScratchPlaces<std::size_t> order_;
+  ScratchPlaces<std::uintptr_t> sorted_;
+  ScratchPlaces<const void*> kept_, nearest_;
+};
 
 /// Of a build with checks: whether `element` holds `place`, where its kind is one of those made with `makeOwned`,
 /// which note their sizes (`noteKindBytes`); true where it is not.
@@ -65,8 +117,9 @@ struct Found {
   /// all so, as the frame's comparison says. Cleared as an update begins, and as the search begins anew.
   std::uint32_t resting = 0;
   bool isUpdatePassedOver = false;
-  /// The places looked at to find those written, and the ends they lie in (checkWrittenAtEnds), on this thread: the
-  /// work of finding them, which a test holds to a few steps a write.
+  /// The places looked at to find those written, the ends they lie in (checkWrittenAtEnds) and the elements that a
+  /// search walks, on this thread: the work of finding them, which a test holds to a few steps a write, and to steps
+  /// as many as the elements and places of a tree where none was found before.
   std::uint64_t looked = 0;
 
   /// Whether each object compared in every frame rests so: then what the places found lay in is what they lie in now,

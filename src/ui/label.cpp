@@ -23,16 +23,15 @@ void Label::setText(std::string_view text) {
   const bool mayMeasure =
       (known.held && known.seen == display::resourcesInUse::changes.load(std::memory_order_acquire)) ||
       display::isResourcesThread();
-  // An element notes at its own place the writes of its own size and, a scroll view, its offsets, and the style of a
-  // text within it reads nothing of them; nor does the style of the library's kinds that take Label's, which reads
-  // nothing but its own fields and the art, read anything outside its memory, as another text written in the same
-  // frame, as a screen of timers writes them: a countdown is still taken in place. Only the places written since the
-  // count was last read are looked for, each once where every place outside the element passes.
+  // The style of the library's kinds that take Label's is made of nothing but its own fields and the art: where it is
+  // the style its layout was made in, the text is taken in place whatever else was written, as another text in the
+  // same frame, as a screen of timers writes them, or a scroll view's offsets around it, with no look at those writes.
   const display::writes::Noted noted = display::writes::noted;
   const bool isKnown = mayMeasure && noted != 0 && noted != display::writes::kUnknown;
   if (const std::type_info& kind = typeid(*this);
       isKnown && (kind == typeid(Text) || kind == typeid(StrokeText) || kind == typeid(ShadowText))) {
-    cache_.setTextReadingIn(text, mayMeasure, static_cast<const Label*>(this), sizeof(Label));
+    auto styleOf = [](const void* label) { return static_cast<const Label*>(label)->style(); };
+    cache_.setTextInStyle(text, mayMeasure, {styleOf, static_cast<const Label*>(this), sizeof(Label)});
     if (selfSizing_) resizeBox();
     return;
   }

@@ -1117,7 +1117,7 @@ List::WritesMark List::markWrites() {
   // The places of the writes noted after one whose place isn't known are lost, as they are to the frame's comparison
   // (placesWritten): counting them lets the next writes be told apart.
   if (writes::noted == writes::kUnknown) writesNoted();
-  return {writes::count, writes::noted};
+  return {writes::count, writes::heldNoted()};
 }
 
 ListLayout::Measure List::measureOf(const ListLayout& layout, const Object& row) {

@@ -129,11 +129,14 @@ display::writes::Noted TextCache<Capacity>::notedWhenAsked() const {
                                                                                                             : 0;
 }
 
-bool AskedMoment::isUnchangedInAt(const AskedMoment& now, const void* place, const void* element,
+bool AskedMoment::isUnwrittenInAt(const AskedMoment& now, const void* place, const void* element,
                                   std::size_t bytes) const {
   const Since told = since(now, place);
   if (told != Since::writesToLookAt) return told == Since::unchanged;
-  return display::heldPlaces::isUnwrittenInSince(element, bytes, place, writes, noted);
+  if (now.writes != writes || now.noted < noted || now.noted - noted > kFew) return false;
+  return std::all_of(writes::places + noted, writes::places + now.noted, [=](const void* written) {
+    return written == place || !display::heldPlaces::holds(element, bytes, written);
+  });
 }
 
 template <std::size_t Capacity>
@@ -142,10 +145,12 @@ void TextCache<Capacity>::setText(std::string_view text, bool mayMeasure, std::s
 }
 
 template <std::size_t Capacity>
-void TextCache<Capacity>::setTextReadingIn(std::string_view text, bool mayMeasure, const void* element,
-                                           std::size_t bytes) {
-  set(text, mayMeasure,
-      [&](const AskedMoment& then) { return then.isUnchangedInAt(AskedMoment::now(), this, element, bytes); });
+void TextCache<Capacity>::setTextInStyle(std::string_view text, bool mayMeasure, const StyleOf& style) {
+  set(text, mayMeasure, [&](const AskedMoment& then) {
+    const AskedMoment now = AskedMoment::now();
+    if (then.isUnwrittenInAt(now, this, style.element, style.bytes)) return true;
+    return then.noted != display::writes::kUnknown && then.isOnArtOf(now) && layout_->suits(style.now(style.element));
+  });
 }
 
 template <std::size_t Capacity>
@@ -178,7 +183,7 @@ template <class IsUnchanged>
   display::noteWrite(this);
   // Taken in place, it stands as it would be laid out now, on the same art: only what is written from here on
   // may change that.
-  if (asked) asked->writes = display::writes::count, asked->noted = display::writes::noted;
+  if (asked) asked->writes = display::writes::count, asked->noted = display::writes::heldNoted();
 }
 
 template <std::size_t Capacity>

@@ -86,7 +86,7 @@ struct AskedMoment {
   display::writes::Noted noted = 0;
 
   /// The moment now.
-  static AskedMoment now() { return {display::writes::count, display::artNow(), display::writes::noted}; }
+  static AskedMoment now() { return {display::writes::count, display::artNow(), display::writes::heldNoted()}; }
   /// What the art and the counts alone tell of whether `now`, a moment since on the calling thread, follows it on the
   /// same art with no write noted between, or none but to `place` where that is given: that it does, that it may not,
   /// or that the writes noted since are to be looked at.
@@ -116,8 +116,15 @@ struct AskedMoment {
     return unread.empty() ? display::isUnwrittenSince(writes, noted, place)
                           : display::isUnwrittenSince(writes, noted, place, unread);
   }
-  /// As `isUnchangedAt`, where every write noted outside the `bytes` of `element`, which holds `place`, passes too.
-  bool isUnchangedInAt(const AskedMoment& now, const void* place, const void* element, std::size_t bytes) const;
+  /// Whether `now`, a moment since on the calling thread and count, on the same art, follows it with no write noted
+  /// between in the `bytes` of `element` but at `place`, where the writes between are `kFew` at most: each is looked
+  /// at. False where they are more, or not all known.
+  static constexpr display::writes::Noted kFew = 4;
+  bool isUnwrittenInAt(const AskedMoment& now, const void* place, const void* element, std::size_t bytes) const;
+  /// Whether `now`, a moment since on the calling thread, finds the art as it was then, whatever was written between.
+  bool isOnArtOf(const AskedMoment& now) const {
+    return artAt == now.artAt || display::epoch::holdsHere(artAt, display::epoch::dependsOn::kArtMeasured);
+  }
 };
 
 /// An element's text and its layout, made when it is first needed and kept until the text, its reading or its style
@@ -136,9 +143,17 @@ class TextCache {
   /// countdown's is, is taken at once: its size is then known to be as it was. Writes noted at `unread` since it was
   /// laid out, which its style reads nothing of, as a scroll view's offsets around it, don't keep it from that.
   void setText(std::string_view text, bool mayMeasure = false, std::span<const void* const> unread = {});
-  /// The same, where its style reads nothing outside the `bytes` of `element`, which holds it: writes noted anywhere
-  /// else since it was laid out don't keep it from being taken so.
-  void setTextReadingIn(std::string_view text, bool mayMeasure, const void* element, std::size_t bytes);
+  /// How an element works out the style it lays its text out in now, which reads nothing outside its `bytes`; asked
+  /// only where it is needed.
+  struct StyleOf {
+    display::TextStyle (*now)(const void* element);
+    const void* element;
+    std::size_t bytes;
+  };
+  /// The same, where its element's style is told by `style`: a layout made in the style worked out now, to the bit, on
+  /// the art in use, is taken in place whatever was written since, as a screen of timers writes the others beside it.
+  /// A few writes since, as of a text written again in steps, are looked at instead.
+  void setTextInStyle(std::string_view text, bool mayMeasure, const StyleOf& style);
   /// How many of the writes noted now were noted before its layout was last laid out or taken, where that was since
   /// the count was last read: `setText` lets pass only those after them. 0 otherwise.
   display::writes::Noted notedWhenAsked() const;

@@ -690,11 +690,14 @@ TEST(FrameWays, FramesOfMoreWritesThanAnyBeforeAreDrawnRightAndPatched) {
               !differs.empty()) {
             found.push_back(said + differs);
           }
-          // Once the first frame past the room has compared all and learnt the tree's size.
+          // Once the first frame past the room has compared all and learnt the tree's size. The steps of the first
+          // element take one place, as a place written again in a row is noted once: the frame is patched at any
+          // count of them.
           const std::uint32_t patching = bitOf(FrameWay::patched) | bitOf(FrameWay::drawnAtEnds);
           const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
+          const std::size_t placesWritten = std::min(written, drawn.size());
           const bool isAsWanted =
-              written > 2 * elements ? ways == bitOf(FrameWay::copied) : ways != 0 && (ways & ~patching) == 0;
+              placesWritten > 2 * elements ? ways == bitOf(FrameWay::copied) : ways != 0 && (ways & ~patching) == 0;
           if (i > 0 && !isAsWanted) found.push_back(said + waysOf(ways));
         }
       }
@@ -707,10 +710,11 @@ TEST(FrameWays, FramesOfMoreWritesThanAnyBeforeAreDrawnRightAndPatched) {
 // for it, in a few steps a write, whatever the count: the names' texts, the tips' alphas and the names' places of all
 // the map's buildings, in the order they draw and in its reverse, as a game that writes one field of each building
 // after another does. Found::looked counts the steps: one where a write lies where the one before it leads, or where
-// a frame before had to look for it, a few where it lies on the other side at first; and those that gather again the
-// places of each name whose place was written besides its text, from the first such write on, so that the first name
-// moved costs a few steps, not a pass over all.
+// a frame before had to look for it, a few where it lies on the other side at first, and those that gather again the
+// places of each name whose place was written besides its text, so that the first name moved costs a few steps, not
+// a pass over all.
 TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
+  constexpr std::uint64_t kStepsAWrite = 4;
   std::vector<std::string> found;
   for (const bool isReversed : {false, true}) {
     Map on;
@@ -755,11 +759,9 @@ TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
       // Texts alone are passed over by the update.
       const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
       if ((ways & ~bitOf(FrameWay::passedOver)) != bitOf(FrameWay::drawnAtEnds)) found.push_back(said + waysOf(ways));
-      // Written as in the frames before, each is found at a step among the places found and at one among the ends:
-      // where the one before leads, or where a frame before had to look for it. Each place from the first moved name
-      // on is looked at twice again to gather them.
-      const std::size_t gathered = count > 2 * n ? 2 * (count - 2 * n) : 0;
-      if (const std::uint64_t steps = foundKept().looked - looked; steps != 2 * count + gathered)
+      // Written as in the frames before, each is found in a few steps among the places found and the ends, whatever
+      // the count: a pass over the places or the ends for each write would take count steps a write.
+      if (const std::uint64_t steps = foundKept().looked - looked; steps > kStepsAWrite * count)
         found.push_back(said + std::to_string(steps) + " steps");
       if (std::string differs = difference(frame, drawnAnew(on.map.stage)); !differs.empty())
         found.push_back(said + differs);

@@ -1,0 +1,138 @@
+// A write marks its element once, however often its place is written, and a frame of many writes finds the elements
+// that hold them in work that grows as the writes and the tree do: counted, in places noted and in the steps of the
+// search (Found::looked), never timed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "display/field.hpp"
+#include "display/stage.hpp"
+#include "display/writtenPlaces.hpp"
+#include "support/frameChanges.hpp"
+#include "ui/cUI.hpp"
+#include "ui/text.hpp"
+
+namespace {
+
+using namespace display;
+using support::frameChanges::difference;
+using support::frameChanges::drawnAnew;
+
+/// `count` short texts in rows of ten on a stage of their own, their first frame drawn.
+struct Texts {
+  explicit Texts(std::size_t count) {
+    for (std::size_t each = 0; each < count; ++each) {
+      auto& text = stage.root().insertWithTag("text", cUI::newText({.text = "00:00", .size = 20})).as<ui::Text>();
+      text.x = 40 + 73 * static_cast<float>(each % 10);
+      text.y = 10 + 1300 * static_cast<float>(each / 10) / static_cast<float>(count / 10 + 1);
+      texts.push_back(&text);
+    }
+    stage.frame();
+  }
+  /// Each text written once, with a clock of its own.
+  void write(int frame) {
+    for (std::size_t each = 0; each < texts.size(); ++each) {
+      const int left = 3599 - (frame + 7 * static_cast<int>(each)) % 3600;
+      std::string clock = "00:00";
+      clock[0] = static_cast<char>('0' + left / 600), clock[1] = static_cast<char>('0' + left / 60 % 10);
+      clock[3] = static_cast<char>('0' + left % 60 / 10), clock[4] = static_cast<char>('0' + left % 10);
+      texts[each]->setText(clock);
+    }
+  }
+
+  Stage stage{{750, 1334}};
+  std::vector<ui::Text*> texts;
+};
+
+// One place written any number of times in a row, as a drag writes a piece's `x` at each touch, is noted once: its
+// frame takes the ways that one write's takes and draws what a fresh drawing does, with no count past which the frame
+// compares everything.
+TEST(WriteMarks, APlaceWrittenAgainInARowIsNotedOnce) {
+  std::vector<std::string> found;
+  std::uint32_t onceWays = 0;
+  for (const int times : {1, 2, 240, 244, 300, 1'000}) {
+    Texts screen(20);
+    Field<float>& x = screen.texts[7]->x;
+    const float start = x.get();
+    for (int frame = 0; frame < 4; ++frame) {
+      const float from = frame % 2 == 0 ? start : start + 1, by = frame % 2 == 0 ? 1.0F : -1.0F;
+      const FrameWays before = screen.stage.waysTaken();
+      const writes::Noted noted = writes::noted;
+      for (int time = 1; time <= times; ++time) x = from + by * static_cast<float>(time) / static_cast<float>(times);
+      const std::string said = std::to_string(times) + " times, frame " + std::to_string(frame) + ": ";
+      if (writes::noted != noted + 1) found.push_back(said + std::to_string(writes::noted - noted) + " noted");
+      if (std::string differs = difference(screen.stage.frame(), drawnAnew(screen.stage)); !differs.empty())
+        found.push_back(said + differs);
+      // From the third frame on, as the frames before found the place.
+      const std::uint32_t ways = screen.stage.waysTaken().takenSince(before);
+      if (frame == 3 && times == 1) onceWays = ways;
+      if (frame == 3 && ways != onceWays) found.push_back(said + "other ways");
+    }
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
+// Where a count was held between two writes of one place, as a text's layout holds the count it was made at, the
+// second is noted too: what holds the count finds it, so the text measures and draws as one made at what was written
+// last.
+TEST(WriteMarks, APlaceWrittenAgainAfterACountIsHeldIsNotedAgain) {
+  struct Case {
+    const char* what;
+    void (*write)(ui::Text& text, float value);
+  };
+  const Case cases[] = {
+      {"size", [](ui::Text& text, float value) { text.size = value; }},
+      {"width", [](ui::Text& text, float value) { text.setWidth(value); }},
+  };
+  for (const Case& each : cases) {
+    Texts screen(3);
+    ui::Text& text = *screen.texts[1];
+    text.setText("倒计时：09:57");
+    screen.stage.frame();
+    const writes::Noted noted = writes::noted;
+    each.write(text, 30);
+    static_cast<void>(text.naturalSize());  // laid out, holding the count
+    each.write(text, 44);
+    EXPECT_EQ(writes::noted, noted + 2) << each.what;
+    Texts fresh(3);
+    ui::Text& made = *fresh.texts[1];
+    made.setText(text.text());
+    each.write(made, 44);
+    const Vec measured = text.naturalSize(), wanted = made.naturalSize();
+    EXPECT_TRUE(measured.x == wanted.x && measured.y == wanted.y)
+        << each.what << ": " << measured.x << " by " << measured.y << ", made anew " << wanted.x << " by " << wanted.y;
+    EXPECT_EQ(difference(screen.stage.frame(), drawnAnew(screen.stage)), "") << each.what;
+  }
+}
+
+// A frame of 2,000 writes of places that no frame found before finds them all in one walk, steps as many as the tree's
+// elements and the writes, not a walk for every few writes; the frames after find each where the one before found
+// it. So the work grows as the writes do: 2,000 texts take ten times the steps of 200, within a tenth.
+TEST(WriteMarks, AFrameOfManyWritesFindsThemInStepsThatGrowAsTheWrites) {
+  std::vector<std::string> found;
+  std::uint64_t stepsOf200 = 0;
+  for (const std::size_t count : {200, 2'000}) {
+    Texts screen(count);
+    const std::uint64_t elements = count + 1;
+    std::uint64_t most = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+      screen.write(frame);
+      const std::uint64_t looked = foundKept().looked;
+      const DrawList& drawn = screen.stage.frame();
+      const std::uint64_t steps = foundKept().looked - looked;
+      most = std::max(most, steps);
+      const std::string said = std::to_string(count) + " texts, frame " + std::to_string(frame) + ": ";
+      if (steps > 2 * (elements + count)) found.push_back(said + std::to_string(steps) + " steps");
+      if (std::string differs = difference(drawn, drawnAnew(screen.stage)); !differs.empty())
+        found.push_back(said + differs);
+    }
+    if (count == 200) stepsOf200 = most;
+    if (count == 2'000 && most > 11 * stepsOf200)
+      found.push_back(std::to_string(most) + " steps at most, against " + std::to_string(stepsOf200) + " of 200");
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
+}  // namespace
