@@ -968,9 +968,13 @@ struct ManyWrites {
         {"500OwnTexts", 7'150, [this](int i) { texts500.writeAndDraw(i); }, 20, "125OwnTexts", 4 * 1.1},
         {"2000OwnTexts", 28'500, [this](int i) { texts2000.writeAndDraw(i); }, 10, "125OwnTexts", 16 * 1.1},
     };
+    // A place written again in a row is stored until its count keeps it once: each write after the first costs what
+    // storing and passing over one place does, about 15 instructions, and no count of them costs more.
     for (const int times : {1, 240, 244, 300, 1'000}) {
-      made.push_back({"nameMoved" + std::to_string(times) + (times == 1 ? "Time" : "Times"), 35.5,
-                      [this, times](int i) { moveAndDraw(times, i); }, 200, times == 1 ? "" : "nameMoved1Time", 1.1});
+      const double again = times - 1;
+      made.push_back({"nameMoved" + std::to_string(times) + (times == 1 ? "Time" : "Times"), 35.5 + 0.11 * again,
+                      [this, times](int i) { moveAndDraw(times, i); }, 200, times == 1 ? "" : "nameMoved1Time",
+                      1.1 + 0.0035 * again});
     }
     return made;
   }();

@@ -17,10 +17,12 @@ using Noted = std::uint16_t;
 /// times kPerElement, where comparing every element costs no more than finding what so many writes lay in. A write past
 /// the room stores nothing.
 ///
-/// A write of the place written last is that write again, and stores nothing: a place written any number of times in
-/// a row, as a drag writes a piece's `x` at each touch, takes one place. Only where a count was held since that place
-/// was stored (`heldNoted`), as a text's layout holds the count it was made at, is it stored again, so that what holds
-/// the count finds it among those written since.
+/// A write of the place written last is that write again: the count that takes it (`takeNoted`) keeps it once, and
+/// where the room is full it stores nothing, so a place written any number of times in a row, as a drag writes a
+/// piece's `x` at each touch, takes one place of the frame and never outgrows the room. The check stays out of the
+/// write itself, which is inlined wherever a field is set. Only where a count was held since that place was stored
+/// (`heldNoted`), as a text's layout holds the count it was made at, is it kept again, so that what holds the count
+/// finds it among those written since.
 inline constexpr Noted kKnown = 32, kUnknown = 0xFFFF;
 inline constexpr std::size_t kPerElement = 2;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local Noted noted, room;
@@ -56,7 +58,6 @@ inline void noteWrite() { writes::noted = writes::kUnknown; }
 inline void noteWrite(const void* place) {
   const writes::Noted noted = writes::noted;
   if (noted < writes::room) [[likely]] {
-    if (writes::isStoredLast(place)) return;
     writes::places[noted] = place;
     writes::noted = static_cast<writes::Noted>(noted + 1);
   } else if (noted != writes::kUnknown) {

@@ -69,6 +69,9 @@ void noteBeyondRoom(const void* place) {
     }
     places = grown.at.data(), room = static_cast<Noted>(grownTo);
   }
+  // Full to what it may grow to: places written again in a row since the count held last are kept once, as the count
+  // that takes them keeps them, before the write is taken for one whose place is not known.
+  if (noted >= room && room != 0) noted = static_cast<Noted>(std::unique(places + held, places + noted) - places);
   if (noted < room) {
     places[noted] = place;
     noted = static_cast<Noted>(noted + 1);
@@ -121,7 +124,11 @@ void takeNoted() {
   if (noted != kUnknown) {
     if (kept.places.size() < noted) [[unlikely]]
       kept.places.resize(room);
-    std::copy(places, places + noted, kept.places.begin());
+    // A place written again in a row, after the count held last, is that write again: the count keeps it once, as
+    // those before that count stand where what holds them finds them.
+    const auto from = std::copy(places, places + held, kept.places.begin());
+    const auto end = std::unique_copy(places + held, places + noted, from);
+    kept.noted = static_cast<Noted>(end - kept.places.begin());
   }
   noted = held = 0;
 }

@@ -46,9 +46,9 @@ struct Texts {
   std::vector<ui::Text*> texts;
 };
 
-// One place written any number of times in a row, as a drag writes a piece's `x` at each touch, is noted once: its
-// frame takes the ways that one write's takes and draws what a fresh drawing does, with no count past which the frame
-// compares everything.
+// One place written any number of times in a row, as a drag writes a piece's `x` at each touch, is taken once: its
+// frame takes the ways that one write's takes and draws what a fresh drawing does, with no count past which the place
+// is lost and the frame compares everything.
 TEST(WriteMarks, APlaceWrittenAgainInARowIsNotedOnce) {
   std::vector<std::string> found;
   std::uint32_t onceWays = 0;
@@ -59,10 +59,9 @@ TEST(WriteMarks, APlaceWrittenAgainInARowIsNotedOnce) {
     for (int frame = 0; frame < 4; ++frame) {
       const float from = frame % 2 == 0 ? start : start + 1, by = frame % 2 == 0 ? 1.0F : -1.0F;
       const FrameWays before = screen.stage.waysTaken();
-      const writes::Noted noted = writes::noted;
       for (int time = 1; time <= times; ++time) x = from + by * static_cast<float>(time) / static_cast<float>(times);
       const std::string said = std::to_string(times) + " times, frame " + std::to_string(frame) + ": ";
-      if (writes::noted != noted + 1) found.push_back(said + std::to_string(writes::noted - noted) + " noted");
+      if (writes::noted == writes::kUnknown) found.push_back(said + "the place lost");
       if (std::string differs = difference(screen.stage.frame(), drawnAnew(screen.stage)); !differs.empty())
         found.push_back(said + differs);
       // From the third frame on, as the frames before found the place.
