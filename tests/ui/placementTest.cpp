@@ -2583,6 +2583,12 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
     {"newSevenDayFabs.cpp", "createAchieveItem",
      "a milestone \"built around its origin\" whose icon stands 28.7 and whose value 84.5 below it: it hangs below the "
      "origin"},
+    {"mainViewFabs.cpp", "createAchieveItem",
+     "the linked sign-in's milestone, \"built around its origin\", its glow 40, its button group 44 and its value 89 "
+     "below it: it hangs below the origin"},
+    {"yanyunerViewFabs.cpp", "createAchieveItem",
+     "a milestone \"drawn around its origin\", its button group at (0, 44) and its value at (0, 89): it hangs below "
+     "the origin"},
     {"casting.cpp", "createMaterialItem",
      "\"built around its origin: a plate ... 132 wide, right of the origin\", the icon group at the origin"},
     {"gameQAFabs.cpp", "createAnswerItem1",
