@@ -474,6 +474,8 @@ struct PastByDesign {
 constexpr PastByDesign kRowsPastTheirListByDesign[] = {
     {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs2 createBoostDetailItem",
      "a detail row 656 wide from the 2 of the left padding of a 654-wide list, its corner tag 1.6 past its corner"},
+    {"assets.fabs.active.chargeBuildingView.chargeBuildingViewFabs createFloorItem",
+     "a floor's second cloud has its right edge \"at x 975, outside the row's right edge\" of the 750-wide list"},
 };
 
 bool isPastByDesign(const catalog::Entry& entry) {
