@@ -474,6 +474,11 @@ struct PastByDesign {
 constexpr PastByDesign kRowsPastTheirListByDesign[] = {
     {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs2 createBoostDetailItem",
      "a detail row 656 wide from the 2 of the left padding of a 654-wide list, its corner tag 1.6 past its corner"},
+    {"assets.fabs.active.chargeBuildingView.chargeBuildingViewFabs createFloorItem",
+     "a floor's second cloud has its right edge \"at x 975, outside the row's right edge\" of the 750-wide list"},
+    {"assets.fabs.active.allianceMvpVote.allianceMvpVoteViewFabs createItemNotice",
+     "a vote record line of no stated width, which the view centres by its texts' anchors from x -261.7759 to "
+     "320.2248: the time written after that last anchor runs a few units past the view's right edge"},
 };
 
 bool isPastByDesign(const catalog::Entry& entry) {
@@ -2583,6 +2588,12 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
     {"newSevenDayFabs.cpp", "createAchieveItem",
      "a milestone \"built around its origin\" whose icon stands 28.7 and whose value 84.5 below it: it hangs below the "
      "origin"},
+    {"mainViewFabs.cpp", "createAchieveItem",
+     "the linked sign-in's milestone, \"built around its origin\", its glow 40, its button group 44 and its value 89 "
+     "below it: it hangs below the origin"},
+    {"yanyunerViewFabs.cpp", "createAchieveItem",
+     "a milestone \"drawn around its origin\", its button group at (0, 44) and its value at (0, 89): it hangs below "
+     "the origin"},
     {"casting.cpp", "createMaterialItem",
      "\"built around its origin: a plate ... 132 wide, right of the origin\", the icon group at the origin"},
     {"gameQAFabs.cpp", "createAnswerItem1",
