@@ -220,9 +220,9 @@ FABS_MODULE(createBattleReportView, createQueryRoleView, createBattleMyItem, cre
 // The battle report and player query popups, each in the 1166-high frame at the origin, from which it hangs.
 FABS_PLACE(centred, createBattleReportView, createQueryRoleView);
 // The server entries, buttons at their natural size centred on their origins, go over the server drop-down's
-// background, 137.7921 x 120, which hangs from the group's origin by its top-left corner: the first stands in the
-// middle of its width, in the top half of its height.
-FABS_PLACE(in("createBattleReportView", "_gAreaScroll").at(68.896, 30), createSelectAreaItem);
+// background, 137.7921 x 120, which hangs from the group's origin by its top-left corner. "The controller places their
+// entries itself": an entry stands at the group's origin until it does.
+FABS_PLACE(in("createBattleReportView", "_gAreaScroll").centredOnOrigin(), createSelectAreaItem);
 // The saved-player entries, 209.051 by 61 and centred on their origins, go over the drop-down's 211.9721-wide
 // background, which hangs from the group's origin by its top-left corner: the first stands at the background's top.
 FABS_PLACE(in("createBattleReportView", "_gPerpleScroll").at(105.98605, 30.5), createSaveItem);
