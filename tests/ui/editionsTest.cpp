@@ -101,6 +101,9 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.newOolongYardView.oolongYardViewFabs createMapView", Differs::kWhole,
      "the second yard's dimming layer keeps the screen's height but moves down with the bottom edge, so on a tall "
      "screen it reaches below it; the first's stays centred on the screen"},
+    {"assets.fabs.active.southToNorthView.southToNorthViewFabs createTopRankView", Differs::kWhole,
+     "the water diversion's channel map has `_gTopRank`, a holder for the top-rank panel at the screen's top-left "
+     "corner, past which the waiting panel reaches; the slot machine names no holder for its panel"},
     {"assets.fabs.active.trialView.trialViewFabs createNoActiveTime", Differs::kInHolder,
      "the sea trade puts its closed-hours panel into `_gNotActiveTime`; the trial's panels are placed where the "
      "controller likes"},

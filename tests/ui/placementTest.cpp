@@ -1444,6 +1444,11 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
      "no point of the floor's content is given for its event items, \"each laid out about its own centre\": an item "
      "waits centred on the content's origin, the view's top-left corner"},
     {"assets.fabs.active.QNDungeonsView.QNDungeonsFabs createEventBigItem", "an event item, as above"},
+    {"assets.fabs.active.FJDungeonView.FJDungeonFabs createGetText",
+     "\"the screen controllers ... place the markers\" of the dungeon map at points that no design gives: a piece "
+     "waits on the origin of the map's content layer, the view's top-left corner"},
+    {"assets.fabs.active.FJDungeonView.FJDungeonFabs createMapRect", "a piece of the dungeon map, as above"},
+    {"assets.fabs.active.FJDungeonView.FJDungeonFabs createGoRect", "a piece of the dungeon map, as above"},
     {"assets.fabs.active.addChessView.addChessViewFabs createChessItem",
      "the controller sets the cells in `_gCheckerboard` at points that no design gives: a cell waits centred on the "
      "board's origin, its top-left corner"},
@@ -2641,8 +2646,6 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
      "the highlighted place icon has its frame \"at (0, −10)\"; the frame centred on the origin is the plain icon's"},
     {"hunt.cpp", "createIcon2",
      "the highlighted place icon has its frame \"at (0, −10)\"; the frame centred on the origin is the plain icon's"},
-    {"map.cpp", "createPlayer", "a figure laid out \"around the figure's place with its bubble above\""},
-    {"canalMapViewFabs.cpp", "createPlayer", "a figure laid out \"around the figure's place with its bubble above\""},
     {"events.cpp", "createDebuffComp",
      "\"one debuff label: a group holding only `_txt_debuff`\"; the centre is the event pieces'"},
     {"fjGeFabs.cpp", "createNameItem",
