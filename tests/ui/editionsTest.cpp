@@ -107,6 +107,9 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.trialView.trialViewFabs createNoActiveTime", Differs::kInHolder,
      "the sea trade puts its closed-hours panel into `_gNotActiveTime`; the trial's panels are placed where the "
      "controller likes"},
+    {"assets.fabs.active.fjGeView.fjGeFabs createNameItem", Differs::kInHolder,
+     "the progress-reward event names the main view's `_gName` and the card's `_gName` as the groups that can take "
+     "its name plates; the New Year collection leaves where they are shown to the controller"},
 };
 
 std::string nameOf(const catalog::Entry& entry) { return std::string(entry.module) + " " + std::string(entry.factory); }

@@ -2616,9 +2616,6 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
      "on its origin is the third kind's"},
     {"subdueNianViewFabs.cpp", "createWeapontem1",
      "the weapon and bag items put their first child \"at the origin\" and say no more of where it stands"},
-    {"krvTravelFabs1.cpp", "createAchieveView",
-     "the achievement page is \"the shape of a page for the award popup's `_gContent`\"; the words of a top centre "
-     "are the other two pages'"},
     {"stages.cpp", "createHeadItem2",
      "the contestant figure is told \"top to bottom the figure, the honour emblem and the name block\", with no "
      "word of its origin"},
