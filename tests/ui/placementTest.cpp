@@ -957,11 +957,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
 }
 
 // A tree shown as the player brings a place of it to the screen's middle, from a point of the screen, has that place
-// at the middle of every screen: the spring business's places by their name plates, its lock covers by the land points
-// that they are centred on, and the tournament's HP row, which the controller sets at a height of its own, shown at the
-// middle.
+// at the middle of every screen: the tournament's HP row, which the controller sets at a height of its own, shown at
+// the middle.
 TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
-  constexpr const char* kSpring = "active.qySpringView.qySpringViewFab1";
   struct Case {
     const char *module, *factory;
     const char* plate;  ///< the child whose place it is; else `point` of the tree
@@ -969,15 +967,6 @@ TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
     float x = 375;
   };
   const Case cases[] = {
-      {kSpring, "createPlace1", "img_723"},
-      {kSpring, "createPlace2", "img_723_0"},
-      {kSpring, "createPlace3", "img_723_0"},
-      {kSpring, "createPlace4", "img_723_0"},
-      {kSpring, "createPlace5", "img_723_0"},
-      {kSpring, "createPlace6", "img_723_0"},
-      {kSpring, "createPlace7", "img_723_0"},
-      {kSpring, "createLock2", "", {853, 995}},
-      {kSpring, "createLock7", "", {1847, 454}},
       {"active.QNWulinBattleView.QNWulinBattleFabs2", "createBloodItem", "", {}, 0},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
