@@ -1452,6 +1452,9 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
      "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
      "375, so it reaches 20 past the list's right edge"},
+    {"assets.fabs.active.wujCard.wujCardViewFabs2 createAchieveItem",
+     "where along the bar the controller places its chests is not given: a chest is shown from the view's top-left "
+     "corner, and its count, 75 below its origin, runs 33 past the foot of the 145-high view"},
 };
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
