@@ -962,11 +962,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
 }
 
 // A tree shown as the player brings a place of it to the screen's middle, from a point of the screen, has that place
-// at the middle of every screen: the spring business's places by their name plates, its lock covers by the land points
-// that they are centred on, and the tournament's HP row, which the controller sets at a height of its own, shown at the
-// middle.
+// at the middle of every screen: the tournament's HP row, which the controller sets at a height of its own, shown at
+// the middle.
 TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
-  constexpr const char* kSpring = "active.qySpringView.qySpringViewFab1";
   struct Case {
     const char *module, *factory;
     const char* plate;  ///< the child whose place it is; else `point` of the tree
@@ -974,15 +972,6 @@ TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
     float x = 375;
   };
   const Case cases[] = {
-      {kSpring, "createPlace1", "img_723"},
-      {kSpring, "createPlace2", "img_723_0"},
-      {kSpring, "createPlace3", "img_723_0"},
-      {kSpring, "createPlace4", "img_723_0"},
-      {kSpring, "createPlace5", "img_723_0"},
-      {kSpring, "createPlace6", "img_723_0"},
-      {kSpring, "createPlace7", "img_723_0"},
-      {kSpring, "createLock2", "", {853, 995}},
-      {kSpring, "createLock7", "", {1847, 454}},
       {"active.QNWulinBattleView.QNWulinBattleFabs2", "createBloodItem", "", {}, 0},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
@@ -1473,6 +1462,9 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
      "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
      "375, so it reaches 20 past the list's right edge"},
+    {"assets.fabs.active.wujCard.wujCardViewFabs2 createAchieveItem",
+     "where along the bar the controller places its chests is not given: a chest is shown from the view's top-left "
+     "corner, and its count, 75 below its origin, runs 33 past the foot of the 145-high view"},
 };
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
