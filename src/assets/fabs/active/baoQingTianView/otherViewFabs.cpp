@@ -173,9 +173,13 @@ FABS_PLACE(screen.larger(edge::bottom,
 FABS_PLACE(row.larger(edge::right | edge::bottom.onShort(),
                       "the board, 756 wide and 1362 high, runs 6 past the right edge and past a 1334 screen's bottom"),
            createCombineView);
-// The board is art with no slots, "placed by the controller", and no holder is named for its pieces: the circle mark
-// "at the origin", the numbered node, the empty clue item and the target box "under an arrow" have no stated size.
-FABS_PLACE(row, createFoundItem, createNodeItem, createCludItem, createTargetItem);
+// The search scene's `_gCirle`, "empty, at x 375, y 667 (the design canvas's centre)", is the "group for the circle
+// marks of `createFoundItem`": a mark, its image "at the origin", stands at the group's origin until the controller
+// places it.
+FABS_PLACE(in("createSearchView", "_gCirle"), createFoundItem);
+// The board is art with no slots, "placed by the controller", and no holder is named for its other pieces: the
+// numbered node, the empty clue item and the target box "under an arrow" have no stated size.
+FABS_PLACE(row, createNodeItem, createCludItem, createTargetItem);
 // "Progress strip 750 x 89": its strip image "set to 750 x 89, centred at x -20, y 10.6".
 FABS_PLACE(row.box(750, 89, 395, 33.9), createProgressItem);
 // "Track 400 wide with a clipping strip 450 x 75", the strip "anchored at its bottom-left corner at x -225, y 11.7216
