@@ -168,10 +168,10 @@ FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardIt
 FABS_PLACE(screen.larger(edge::bottom,
                          "the props drawer's backdrop, 630 in height, is centred 105 below the bottom edge"),
            createSearchView);
-// The clue board is laid out about its centre line, its bag art from 490 above its origin: shown centred across the
-// screen with the bag's top at the screen's top.
-FABS_PLACE(at(375, 490).larger(edge::bottom.onShort(),
-                               "the bag art, 1362 down the screen, and the board run past a 1334 screen's bottom"),
+// The "clue-combining board, about 756 wide and 1362 high, placed by the controller", which no design gives a place:
+// larger than the screen, it is shown from the screen's top-left corner.
+FABS_PLACE(row.larger(edge::right | edge::bottom.onShort(),
+                      "the board, 756 wide and 1362 high, runs 6 past the right edge and past a 1334 screen's bottom"),
            createCombineView);
 // The board is art with no slots, "placed by the controller", and no holder is named for its pieces: the circle mark
 // "at the origin", the numbered node, the empty clue item and the target box "under an arrow" have no stated size.

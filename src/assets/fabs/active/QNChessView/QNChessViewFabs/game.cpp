@@ -193,7 +193,8 @@ FABS_PLACE(screen, createGuideView);
 // screen's top-left corner under the top bar. Where the controller sets a count off is left to it, which no design
 // gives: the count, built from its left end, stands at the holder's origin until the controller places it.
 FABS_PLACE(in("createMainView", "_gAddCrack"), createAddCrackNumItem);
-// "A label mark: one image, no root fields": no holder or place is given for it.
+// "A label mark: one image, no root fields", one of the board items that the controller puts "into the main view's
+// empty groups"; which of them takes it is not said, and no place is given for it.
 FABS_PLACE(row, createLabelTipItem);
 // `_gGuideTipPopup`, "at (375, 624); empty; holder of the guide tip popup", whose banner is "centred 15 units below the
 // root's origin ... so that it overhangs both edges when the popup stands on the centre line".
