@@ -160,6 +160,7 @@ FABS_PLACE(in("createMainView", "_cusScrollView/_gContent")
                        "the cell's hit area waits across the map's top-left corner until the controller "
                        "places it"),
            createMapRect);
+// The go plate, its name 136.8 above its origin and its buttons left and right of it, waits there too.
 FABS_PLACE(in("createMainView", "_cusScrollView/_gContent")
                .larger(edge::left | edge::top,
                        "the go plate waits on the map's top-left corner, its buttons left of it and its name above, "

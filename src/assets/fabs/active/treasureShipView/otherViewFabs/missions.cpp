@@ -127,8 +127,8 @@ FABS_PLACE(centred, createAwardPreview, createMissionList);
 FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMission")
                .larger(edge::right, "the expand button waits past the right edge until the strip is folded away"),
            createMissionView);
-// A mission row laid out from its top-left corner.
-// Its design says where its parts stand, one under the other on x 64.3 to 65.0, but gives the tile no width.
+// A mission row laid out from its top-left corner: its design says where its parts stand, one under the other on x
+// 64.3 to 65.0, but gives the tile no width.
 FABS_PLACE(in("createMissionView", "_CusListView_4").origin(0, 0), createMissionItem1);
 // 650 by 289, laid out from its top-left corner.
 FABS_PLACE(in("createMissionList", "_CusListView_5").box(650, 289), createMissionItem2);
