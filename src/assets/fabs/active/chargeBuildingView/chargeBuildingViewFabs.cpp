@@ -228,7 +228,7 @@ FABS_PLACE(screen.larger(edge::left | edge::top | edge::bottom,
                          "the upper cloud starts 146 above the top, the lower one reaches 155 below the bottom edge, "
                          "and `_imgCloud` waits wholly past the left edge"),
            createMainView);
-// The list's "rows are the building's floors, built by `createFloorItem`, 750 wide like the list": one floor, "its
+// The list's "rows are the building's floors, built by `createFloorItem` ..., 750 wide like the list": one floor, "its
 // elements placed from the row's left edge (x 0 to 750)", its origin its top-left corner, the clipped content's top
 // edge and the clouds' tops "on the row's top". The list's cells are 1700 wide (`itemWidth`); the floor begins its
 // cell's line at the list's left edge.
