@@ -338,8 +338,8 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the sc
 // The main screen, full screen.
 FABS_PLACE(screen.larger(edge::bottom, "the main picture reaches 143 below the design bottom edge"), createMainView);
 // The dispatch and contest rows have their origin at their top-left corner.
-// A dispatch row with "its origin at their top-left corner", in a list whose items are 670 by 165, its highlight across
-// that width.
+// A dispatch row, of those that "have their origin at their top-left corner", in a list whose items are 670 by 165,
+// its highlight across that width.
 FABS_PLACE(in("createDispatchView", "_cl_view").box(670, 165), createDispatchItem);
 // A row with its origin at its top-left corner, its background and separator 600 wide from x 0: a row 600 wide.
 FABS_PLACE(in("createPKListItem1", "_cl_list2").box(600, 0).origin(0, 0), createPKListItem3);
