@@ -208,8 +208,9 @@ FABS_PLACE(
         edge::top.onTall(),
         "the scene hangs from the design line y 1334, so on a 1624 screen its backdrop reaches 145 above the top"),
     createEventView);
-// A row of the odds list laid out from its top-left corner, about 150 high, closed by its separator at y 150: as
-// wide as that separator, the 660 of line4.png, centred in the 668-wide list.
+// A row of the odds list laid out from its top-left corner, about 150 high, closed by its separator line4.png at y
+// 150: as wide as that separator, which the rows of other screens that draw it from their corner centre in their 660,
+// and centred in the 668-wide list.
 FABS_PLACE(in("createChanceView", "_CusListView1").box(660, 150), createChanceItem);
 // "The redeem cards go here": "the small redeem card, laid out downwards from its top centre", its width not given.
 FABS_PLACE(in("createReedemView", "_scrollView1").origin(0, 0).centredOnOrigin(display::kX), createChangeItem2);
