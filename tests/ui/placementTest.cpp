@@ -2606,8 +2606,6 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
     {"boardAndSolving.cpp", "createAddAttrItem",
      "an attribute line is \"an icon group `_g_icon` at the origin\" with its value to the right; the plate centred "
      "on its origin is the third kind's"},
-    {"subdueNianViewFabs.cpp", "createWeapontem1",
-     "the weapon and bag items put their first child \"at the origin\" and say no more of where it stands"},
     {"stages.cpp", "createHeadItem2",
      "the contestant figure is told \"top to bottom the figure, the honour emblem and the name block\", with no "
      "word of its origin"},
