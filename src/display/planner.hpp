@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "display/canvas.hpp"
+#include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/group.hpp"
@@ -160,7 +161,7 @@ class Planner {
       for (std::size_t next = 0; const void* place : places) {
         const std::size_t at = found->indexOf(place, next);
         next = at < found->places ? at + 1 : 0;
-        assert(!found->comparedEachFrame[each]->isHeldInSearch(place) ||
+        assert(!ElementFrame::isHeldInSearch(*found->comparedEachFrame[each], place) ||
                (at < found->places && found->in[at] && isTextTakenInPlace(*found->in[at], place)));
       }
     }
@@ -211,7 +212,7 @@ class Planner {
   // element taken out notes one.
   const writes::Noted noted = writes::noted;
   if (noted == writes::kUnknown || !way_.end || !way_.canvas || way_.list != lists_.before ||
-      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || way_.end->isGroup_) {
+      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || ElementFrame::of(*way_.end).isGroup) {
     return false;
   }
   const Object::SizeKeepingWrites text = way_.end->sizeKeepingWrites();
@@ -242,7 +243,7 @@ inline bool Planner::areWritesIdleAtEnds() const {
       }
       if (looked == kept.size()) return false;
     }
-    if (!text.isAsCompared || kept[next].element->isGroup_) return false;
+    if (!text.isAsCompared || ElementFrame::of(*kept[next].element).isGroup) return false;
     ++next;
     return true;
   };
@@ -261,7 +262,8 @@ inline bool Planner::areWritesIdleAtEnds() const {
   const writes::Noted noted = writes::noted;
   const Object* end = way_.end;
   if (noted == writes::kUnknown || !end || !way_.canvas || way_.list != lists_.before ||
-      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || !end->keepsDrawn_ || !end->updatesQuietly_) {
+      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || !ElementFrame::of(*end).keepsDrawn ||
+      !ElementFrame::of(*end).updatesQuietly) {
     return nullptr;
   }
   // Its offsets, as `scrollTo` notes them, after nothing or the text at the end of its way: the view tells the rest
@@ -343,11 +345,11 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // that frame made the one before, only that element is compared, and drawn.
   bool hasChanged = false;
   frame.isAlongWay = written >= 0 && way_.canvas && way_.list == lists_.before &&
-                     root.checkWrittenIn(placesSince, way_, isEveryWriteNoted, hasChanged);
+                     ElementFrame::checkWrittenIn(root, placesSince, way_, isEveryWriteNoted, hasChanged);
   // Where they all lie in texts that the frame before drew anew, each on a canvas that it kept, as a screen of several
   // timers writes them, only those are compared, and drawn.
   frame.isAtEnds = !frame.isAlongWay && written > 0 && ends_.list == lists_.before &&
-                   root.checkWrittenAtEnds(placesSince, ends_, isEveryWriteNoted, hasChanged);
+                   ElementFrame::checkWrittenAtEnds(root, placesSince, ends_, isEveryWriteNoted, hasChanged);
 #ifndef NDEBUG
   if (written >= 0) checkWrittenOutsideResting(placesSince);
 #endif
@@ -357,10 +359,10 @@ inline bool Planner::areWritesIdleAtEnds() const {
   } else if (frame.isAtEnds) {
     // Compared at their ends already.
   } else if (written >= 0) {
-    root.markWritten(placesSince);
-    hasChanged = root.checkWritten(isEveryWriteNoted, end, placesSince);
+    ElementFrame::markWritten(root, placesSince);
+    hasChanged = ElementFrame::checkWritten(root, isEveryWriteNoted, end, placesSince);
   } else {
-    hasChanged = root.checkDrawn(isEveryWriteNoted);
+    hasChanged = ElementFrame::checkDrawn(root, isEveryWriteNoted);
     // Where more writes were noted than the room could grow to, it may grow to as many as comparing this tree whole
     // costs.
     if (writes::outgrewRoom()) writes::allowFor(elementsFrom(root));
