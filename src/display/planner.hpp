@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -80,6 +81,12 @@ class FrameWays {
 /// The bit of `way` among those FrameWays::takenSince gives.
 constexpr std::uint32_t bitOf(FrameWay way) { return std::uint32_t{1} << static_cast<std::uint32_t>(way); }
 
+/// Whether a frame that takes `way` edits the frame before in place, as the patcher does (display/patch.hpp); a frame
+/// that takes any other way of drawing is drawn anew.
+constexpr bool patches(FrameWay way) {
+  return way == FrameWay::drawnAlone || way == FrameWay::drawnAtEnds || way == FrameWay::patched;
+}
+
 /// Chooses the way each frame of a stage takes, from what the frames before kept, as the frame goes through its phases
 /// (update, compare, draw), and counts the way it took. It keeps what a frame leaves for the next: what it was drawn
 /// for, what its comparison took in, the way to its writes and the ends that a patched frame kept.
@@ -105,6 +112,30 @@ class Planner {
     const Object* end;
   };
 
+  /// What a frame's way of drawing is chosen from: what its comparison found, and, once a way that patches was tried,
+  /// whether the patcher patched.
+  struct Evidence {
+    /// Whether the frame is drawn on the screen and art of the frame before.
+    bool isScreenAsBefore = false;
+    /// Whether every write since the frame before is of a known place (Frame::written).
+    bool isEveryPlaceKnown = false;
+    /// Whether the comparison found the writes along the way kept, or at the ends kept.
+    bool isAlongWay = false, isAtEnds = false;
+    /// Whether a way that patches was tried, and whether it patched the frame before.
+    bool isPatchTried = false, isPatched = false;
+  };
+  /// The way of drawing that a frame of `evidence` takes, and nothing else: where the writes can be told on the
+  /// screen and art of the frame before, a way that patches, the least work first; where the patch was tried and
+  /// could not tell the runs of the frame before, or the screen or art is another, drawn anew from nothing; otherwise
+  /// drawn anew, copying what changed in nothing.
+  static constexpr FrameWay choose(const Evidence& evidence) {
+    if (evidence.isPatchTried && !evidence.isPatched) return FrameWay::drawnAnew;
+    if (evidence.isScreenAsBefore && evidence.isEveryPlaceKnown) {
+      return evidence.isAlongWay ? FrameWay::drawnAlone : evidence.isAtEnds ? FrameWay::drawnAtEnds : FrameWay::patched;
+    }
+    return evidence.isScreenAsBefore ? FrameWay::copied : FrameWay::drawnAnew;
+  }
+
   /// Before the update: whether the tree, left quiet by the update before, on the screen and art it drew, may be passed
   /// over, as it may where nothing was written since but what the frame before drew alone or at its ends, taken in
   /// place, or the offsets of the view it drew alone left at rest by `scrollTo` (FrameWay::passedOver).
@@ -121,11 +152,15 @@ class Planner {
   /// along the way kept, at the ends kept, where they were marked, or else everywhere. Gives whether the frame before
   /// stands as it is (FrameWay::still, FrameWay::unchanged).
   bool compare(Group& root, Frame& frame, Vec size);
-  /// The way to draw a frame that changed: one that patches the frame before where the writes can be told, or else
-  /// drawn anew, copying what changed in nothing where the screen and art are as before.
+  /// The way to draw a frame that changed, as `choose` finds it from what the comparison found; and a list of commands
+  /// begun for it.
   FrameWay plan(const Frame& frame);
-  /// Of a way that patches: the way the frame takes, where the patcher did patch the frame before or did not.
-  FrameWay patched(FrameWay way, bool isPatched);
+  /// Of a way that patches, tried: the way the frame takes, as `choose` finds it now that it knows whether the patcher
+  /// patched the frame before.
+  FrameWay patched(const Frame& frame, FrameWay way, bool isPatched);
+  /// Of a way that draws anew: the canvas that the tree draws the frame on, into `making`, emptied first, copying from
+  /// `before`, the frame before, where the way says.
+  Canvas canvasAnew(FrameWay way, DrawList& making, const DrawList& before, Box screen);
   /// As the frame is given: counts the way it took, and keeps what it was drawn for.
   void present(FrameWay way, const Frame& frame, Vec size);
 
@@ -175,6 +210,15 @@ class Planner {
       for (const Owned& child : group->children()) elements += elementsFrom(*child);
     }
     return elements;
+  }
+  /// What `frame` gives `choose`, where the patcher patched or not (`isPatched`) after a way that patches was tried.
+  static Evidence evidenceOf(const Frame& frame, std::optional<bool> isPatched = std::nullopt) {
+    return {.isScreenAsBefore = frame.isScreenAsBefore,
+            .isEveryPlaceKnown = frame.written >= 0,
+            .isAlongWay = frame.isAlongWay,
+            .isAtEnds = frame.isAtEnds,
+            .isPatchTried = isPatched.has_value(),
+            .isPatched = isPatched.value_or(false)};
   }
   /// The sizes compared as bits, which for sides that are finite and positive is as numbers.
   static bool isSameSize(Vec one, Vec other) {
@@ -386,24 +430,29 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // follows a run that grew or shrank moves along. Where the writes lay in one element, down one way that changed in
   // nothing else, and the frame before kept the canvas it drew that element on, only that element is drawn; where they
   // lay in the elements it kept at its ends, only those. Otherwise the frame walks down to what changed, and keeps
-  // that canvas where there is one such element.
-  if (frame.isScreenAsBefore && frame.written >= 0) {
-    return frame.isAlongWay ? FrameWay::drawnAlone : frame.isAtEnds ? FrameWay::drawnAtEnds : FrameWay::patched;
-  }
-  // Where more may have changed, the frame is made anew from the one before, which copies the rest once.
-  way_.canvas.reset();
-  return frame.isScreenAsBefore ? FrameWay::copied : FrameWay::drawnAnew;
+  // that canvas where there is one such element. Where more may have changed, the frame is made anew from the one
+  // before, which copies the rest once, and keeps no canvas.
+  const FrameWay way = choose(evidenceOf(frame));
+  if (!patches(way)) way_.canvas.reset();
+  return way;
 }
 
-[[gnu::always_inline]] inline FrameWay Planner::patched(FrameWay way, bool isPatched) {
+[[gnu::always_inline]] inline FrameWay Planner::patched(const Frame& frame, FrameWay way, bool isPatched) {
   way_.list = lists_.now;
   if (isPatched && way != FrameWay::drawnAlone) ends_.list = lists_.now;
-  if (isPatched) return way;
   // A patch that went wrong has left no run of the frame before that can be told: everything draws anew. So does one
   // where only the element along the way was compared, and it drew other than as many commands as before, as the
   // groups above it are as an earlier comparison left them.
-  way_.canvas.reset();
-  return FrameWay::drawnAnew;
+  const FrameWay taken = choose(evidenceOf(frame, isPatched));
+  if (!patches(taken)) way_.canvas.reset();
+  return taken;
+}
+
+[[gnu::always_inline]] inline Canvas Planner::canvasAnew(FrameWay way, DrawList& making, const DrawList& before,
+                                                         Box screen) {
+  making.clear();
+  lists_.moved = 0;
+  return Canvas::ofFrame(making, screen, way == FrameWay::copied ? &before : nullptr, lists_);
 }
 
 [[gnu::always_inline]] inline void Planner::present(FrameWay way, const Frame& frame, Vec size) {
