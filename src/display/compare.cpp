@@ -224,8 +224,8 @@ bool ElementFrame::takeWrittenText(Object& element, std::span<const void* const>
   Found& found = foundKept();
   // Shown and compared as known, of a kind that notes its writes, and written alone where each place that the search
   // just made found it lies, as a countdown's text in a map whose offset was written too.
-  if (places.empty() || own.isGroup || !own.isWritten || own.isWrittenBelow || !own.addsDrawnState ||
-      !own.notesWrites || !own.wasShown || own.drawnState == 0 || !element.isPresent() || found.root == nullptr) {
+  if (places.empty() || own.isGroup || !own.isWritten || own.isWrittenBelow || !own.isKnownAsShown() ||
+      !element.isPresent() || found.root == nullptr) {
     return false;
   }
   ScratchPlaces<const void*> taken(places.size());
@@ -237,10 +237,8 @@ bool ElementFrame::takeWrittenText(Object& element, std::span<const void* const>
     if (found.in[at] == &element) taken[owned++] = places[each];
     next = at + 1;
   }
-  if (owned == 0 || !element.takeMarkedWrites(taken.first(owned))) return false;
+  if (owned == 0 || !takeTextAlone(element, taken.first(owned))) return false;
   own.isWritten = own.isWrittenInSeveral = 0;
-  own.hasChanged = own.hasChangedOnlyMarked = 1;
-  own.hasChangedBelow = 0;
   return true;
 }
 
@@ -270,23 +268,17 @@ bool ElementFrame::checkWrittenIn(Object& root, std::span<const void* const> pla
   }
   // The groups above it were not written, and are left as their last comparison found them.
   auto& end = const_cast<Object&>(*way.end);
-  // Where its text alone was written, in a kind that notes its writes and was compared as known and shown, its drawn
-  // state is as it was but for that text: it changed, and nothing else need be compared.
-  if (!slot(end).isGroup && slot(end).addsDrawnState && slot(end).notesWrites && slot(end).wasShown &&
-      slot(end).drawnState != 0 && end.takeMarkedWrites(places)) {
+  if (takeTextAlone(end, places)) {
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, the
     // frame is the one before.
     if (slot(end).drawnCount == 0 && way.canvas && epoch::holds(way.stamp, epoch::dependsOn::kPlacesFound) &&
         end.drawsNothingOn(*way.canvas, way.drewNothingIn == way.list)) {
       slot(end).hasChanged = 0;
-      slot(end).hasChangedBelow = 0;
       hasChanged = false;
       way.drewNothingIn = way.list;
       return true;
     }
     way.drewNothingIn = 0;
-    slot(end).hasChanged = slot(end).hasChangedOnlyMarked = 1;
-    slot(end).hasChangedBelow = 0;
     hasChanged = true;
     return true;
   }
@@ -321,17 +313,17 @@ bool ElementFrame::checkWrittenBelow(Object& group, std::span<const void* const>
   }
   // Shown and compared as known, of a kind that notes its writes, at the end of the way that each group from here
   // down to it walked when last compared, changing in nothing of its own.
-  if (!below || slot(*below).isGroup || !slot(*below).addsDrawnState || !slot(*below).notesWrites ||
-      !slot(*below).wasShown || slot(*below).drawnState == 0 || slot(*below).isWritten || !below->isPresent()) {
+  if (!below || slot(*below).isGroup || !slot(*below).isKnownAsShown() || slot(*below).isWritten ||
+      !below->isPresent()) {
     return false;
   }
   for (const Object* on = below; on != &group;) {
     const Group* above = on->parent_;
     if (!above) return false;
     const std::span<const Owned> drawn = above->drawnChildren();
-    const std::size_t way = slot(*above).childOnWay();
-    if (!slot(*above).isOnWayAlone() || way >= drawn.size() || drawn[way].get() != on ||
-        drawn.size() != above->children().size() || !above->isPresent() || slot(*above).isWritten ||
+    const std::size_t way = slot(*above).childAloneOnWay(drawn.size());
+    if (way == drawn.size() || drawn[way].get() != on || drawn.size() != above->children().size() ||
+        !above->isPresent() || slot(*above).isWritten ||
         (above != &group && (slot(*above).hasChanged || slot(*above).keepsDrawn || !slot(*above).wasShown))) {
       return false;
     }
@@ -349,10 +341,7 @@ bool ElementFrame::checkWrittenBelow(Object& group, std::span<const void* const>
     own.hasChanged = 0;
   }
   bool changed = true;
-  if (below->takeMarkedWrites(taken.first(owned))) {
-    slot(*below).hasChanged = slot(*below).hasChangedOnlyMarked = 1;
-    slot(*below).hasChangedBelow = 0;
-  } else {
+  if (!takeTextAlone(*below, taken.first(owned))) {
     slot(*below).isWritten = 1;
     changed = checkDrawn(*below, isEveryWriteNoted, true);
   }

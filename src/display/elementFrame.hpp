@@ -125,6 +125,12 @@ class ElementFrame {
   /// as a countdown's text is in each frame: the writes lie below it, and no other child that the group draws keeps
   /// what it drew, since a frame that patches the one before visits only those of `changedChildren`.
   static bool isOnlyWritten(const Object& group, std::span<const Owned> drawn, std::size_t childCount);
+  /// Where `element`, no group, was compared in the frame before as shown and known, of a kind that notes its writes,
+  /// and every one of `places` is one whose writes its kind only marks in its drawn state as a change (a text whose
+  /// text alone was written): takes that mark as its change, comparing nothing else of it, as a fresh comparison would
+  /// find it, and nothing below it changed. Whether it did; where not, nothing has changed. Every way that compares
+  /// only what was written takes a text so.
+  static bool takeTextAlone(Object& element, std::span<const void* const> places);
   /// Of checkWritten, at the end of its way: where the places among `places` that the search found in this element,
   /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
   /// Whether it did.
@@ -161,5 +167,14 @@ class ElementFrame {
   /// What drawKeptMoved walks by (display/keptContent.cpp).
   struct MovedContent;
 };
+
+// Inline, as each way that compares only what was written asks it of each text written.
+[[gnu::always_inline]] inline bool ElementFrame::takeTextAlone(Object& element, std::span<const void* const> places) {
+  FrameSlot& own = slot(element);
+  // Its drawn state is as it was but for that text: it changed, and nothing else need be compared.
+  if (own.isGroup || !own.isKnownAsShown() || !element.takeMarkedWrites(places)) return false;
+  own.markChangedOnlyMarked();
+  return true;
+}
 
 }  // namespace display

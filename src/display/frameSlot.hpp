@@ -81,6 +81,12 @@ struct FrameSlot {
   std::size_t childOnWay() const { return changedFrom; }
   /// Whether the child on the way is the only one that the frame after its last comparison draws.
   bool isOnWayAlone() const { return changedTo == childOnWay() + 1; }
+  /// Of a group that draws `drawn` children, the child on the way where it is the only one that the frame after its
+  /// last comparison draws, as that comparison walked down to the writes past the others: the way that a frame whose
+  /// writes lie below that child alone follows again, past groups that changed in nothing. `drawn` where there is none.
+  std::size_t childAloneOnWay(std::size_t drawn) const {
+    return isOnWayAlone() && childOnWay() < drawn ? childOnWay() : drawn;
+  }
   /// Says that only the child on the way was compared, so that the frame draws only it.
   void drawOnlyChildOnWay() { changedTo = changedFrom + 1; }
 };

@@ -35,9 +35,9 @@ bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas
   // Each child where the last frame kept drew it, one after another, testing alike where the view shows now, as
   // though it moved alone.
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
-  const std::size_t wayFrom = slot(*view).childOnWay(), viewFrom = canvas.beforeStart();
+  const std::size_t wayFrom = slot(*view).childAloneOnWay(children.size()), viewFrom = canvas.beforeStart();
   const std::size_t end = kept.lastStart + kept.lastCommands;
-  if (!slot(*view).isOnWayAlone() || wayFrom >= children.size()) return false;
+  if (wayFrom == children.size()) return false;
   const KeptContent::Place at{kept.shift.x, kept.shift.y};
   std::size_t to = kept.lastStart, sight = 0, onSight = 0;
   for (std::size_t index = 0; index < children.size(); ++index) {
@@ -66,8 +66,8 @@ bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas
       return false;
     }
     const std::span<const Owned> drawn = static_cast<const Group*>(on)->drawnChildren();
-    const std::size_t next = slot(*on).childOnWay(), ends = onSight + lastSights[onSight].count;
-    if (!slot(*on).isOnWayAlone() || next >= drawn.size()) return false;
+    const std::size_t next = slot(*on).childAloneOnWay(drawn.size()), ends = onSight + lastSights[onSight].count;
+    if (next == drawn.size()) return false;
     above[depth++] = onSight;
     std::size_t each = onSight + 1;
     for (std::size_t index = 0;; ++index) {

@@ -196,7 +196,7 @@ bool ElementFrame::checkWrittenAtEnds(Object& root, std::span<const void* const>
     const std::span<const void* const> own =
         end.written == 1 ? std::span<const void* const>(&end.firstWritten, 1)
                          : std::span<const void* const>(byEnd.data() + startOf[index], filled[index] - startOf[index]);
-    if (!element.takeMarkedWrites(own)) {
+    if (!takeTextAlone(element, own)) {
       slot(element).isWritten = 1;
       changed = checkDrawn(element, isEveryWriteNoted, true) || changed;
       // Moved, turned or scaled besides its text, as a name that moves: the rest of it is as it was, and it may draw
@@ -204,7 +204,6 @@ bool ElementFrame::checkWrittenAtEnds(Object& root, std::span<const void* const>
       if (slot(element).hasChanged && isMovedText(element, own)) slot(element).hasChangedOnlyMarked = 1;
       continue;
     }
-    slot(element).hasChangedBelow = 0;
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, it
     // is as it was.
     if (slot(element).drawnCount == 0 && element.drawsNothingOn(end.canvas, end.drewNothingIn == ends.list)) {
@@ -214,7 +213,6 @@ bool ElementFrame::checkWrittenAtEnds(Object& root, std::span<const void* const>
       continue;
     }
     end.drewNothingIn = 0;
-    slot(element).hasChanged = slot(element).hasChangedOnlyMarked = 1;
     changed = true;
   }
   hasChanged = changed;

@@ -170,6 +170,21 @@ class Planner {
   const FrameWays& waysTaken() const { return ways_; }
 
  private:
+  /// Whether the frame before, patched, kept the canvas that it drew the element at the end of its way on (`way_`),
+  /// in the list it made: a frame of writes in that element alone may draw it alone there.
+  bool isWayKept() const { return way_.canvas && way_.list == lists_.before; }
+  /// And the element at its end lies in the tree still, as it does while no write of an unknown place was taken since
+  /// that frame kept it, as an element taken out notes one.
+  bool isWayEndInTree() const {
+    return way_.end && isWayKept() && epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept);
+  }
+  /// Whether the frame before, patched, kept the elements that it drew anew (`ends_`), in the list it made: a frame of
+  /// writes in two or more of them may draw them alone, each on its canvas.
+  bool areEndsKept() const { return ends_.list == lists_.before; }
+  /// And all of them, each lying in the tree still, as the end of the way does.
+  bool areEndsInTree() const {
+    return ends_.isWhole && areEndsKept() && epoch::holds(ends_.stamp, epoch::dependsOn::kElementsKept);
+  }
   /// Whether the writes noted since the frame before compared its tree were all of the text that it patched alone, at
   /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
   /// the tree was left quiet, its update would do nothing.
@@ -252,11 +267,9 @@ class Planner {
 
 [[gnu::always_inline]] inline bool Planner::areWritesIdle() const {
   // Only the text at the end of the way that the frame before patched, each text set taken in place since that frame
-  // compared it. The end lies in the tree while no write of an unknown place was taken since that frame kept it, as an
-  // element taken out notes one.
+  // compared it.
   const writes::Noted noted = writes::noted;
-  if (noted == writes::kUnknown || !way_.end || !way_.canvas || way_.list != lists_.before ||
-      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || ElementFrame::of(*way_.end).isGroup) {
+  if (noted == writes::kUnknown || !isWayEndInTree() || ElementFrame::of(*way_.end).isGroup) {
     return false;
   }
   const Object::SizeKeepingWrites text = way_.end->sizeKeepingWrites();
@@ -265,11 +278,10 @@ class Planner {
 }
 
 inline bool Planner::areWritesIdleAtEnds() const {
-  // The ends lie in the tree as in areWritesIdle. A screen of timers writes its texts in the order they draw, or in
-  // runs of it: each is looked for from the end after the last one found on.
+  // A screen of timers writes its texts in the order they draw, or in runs of it: each is looked for from the end
+  // after the last one found on.
   const writes::Noted noted = writes::noted;
-  if (noted == 0 || noted == writes::kUnknown || !ends_.isWhole || ends_.list != lists_.before ||
-      !epoch::holds(ends_.stamp, epoch::dependsOn::kElementsKept)) {
+  if (noted == 0 || noted == writes::kUnknown || !areEndsInTree()) {
     return false;
   }
   const std::span<const KeptEnds::End> kept = ends_.ends;
@@ -301,12 +313,11 @@ inline bool Planner::areWritesIdleAtEnds() const {
 }
 
 [[gnu::always_inline]] inline ScrollView* Planner::viewLeftByScrollTo() const {
-  // Only a view's own offsets note its own address; its fields note theirs. The end lies in the tree as in
-  // areWritesIdle, which is known before it is read. A kind of the game's own, or a list, updates otherwise.
+  // Only a view's own offsets note its own address; its fields note theirs. The end lies in the tree, which is known
+  // before it is read. A kind of the game's own, or a list, updates otherwise.
   const writes::Noted noted = writes::noted;
   const Object* end = way_.end;
-  if (noted == writes::kUnknown || !end || !way_.canvas || way_.list != lists_.before ||
-      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || !ElementFrame::of(*end).keepsDrawn ||
+  if (noted == writes::kUnknown || !isWayEndInTree() || !ElementFrame::of(*end).keepsDrawn ||
       !ElementFrame::of(*end).updatesQuietly) {
     return nullptr;
   }
@@ -388,11 +399,11 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // Where they all lie in the element that the frame before drew alone, or at the end of the way it walked down, and
   // that frame made the one before, only that element is compared, and drawn.
   bool hasChanged = false;
-  frame.isAlongWay = written >= 0 && way_.canvas && way_.list == lists_.before &&
+  frame.isAlongWay = written >= 0 && isWayKept() &&
                      ElementFrame::checkWrittenIn(root, placesSince, way_, isEveryWriteNoted, hasChanged);
   // Where they all lie in texts that the frame before drew anew, each on a canvas that it kept, as a screen of several
   // timers writes them, only those are compared, and drawn.
-  frame.isAtEnds = !frame.isAlongWay && written > 0 && ends_.list == lists_.before &&
+  frame.isAtEnds = !frame.isAlongWay && written > 0 && areEndsKept() &&
                    ElementFrame::checkWrittenAtEnds(root, placesSince, ends_, isEveryWriteNoted, hasChanged);
 #ifndef NDEBUG
   if (written >= 0) checkWrittenOutsideResting(placesSince);
