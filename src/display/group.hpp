@@ -16,7 +16,7 @@ class Group : public Object {
  public:
   static constexpr std::string_view kKind = "group";
 
-  Group() { isGroup_ = 1; }
+  Group() { frame_.isGroup = 1; }
 
   std::string_view kind() const override { return kKind; }
   Group* asGroup() final { return this; }
@@ -141,6 +141,7 @@ class Group : public Object {
   static void letGoOf(Object& object);
 
  private:
+  friend class ElementFrame;  // whose steps compare and draw the children it draws
   friend class Object;
   friend class Stage;
 
@@ -187,7 +188,7 @@ class Group : public Object {
   const std::uint32_t times = inserted->timesInserted_;
   inserted->timesInserted_ = ((times + 1) & kInsertions) | (times & kHasHeld);
   timesInserted_ |= kHasHeld;
-  if (inserted->isUpdated_ > isUpdated_) [[unlikely]]
+  if (inserted->frame_.isUpdated > frame_.isUpdated) [[unlikely]]
     needsUpdates();
   childrenChanged();
   return *inserted;
