@@ -84,6 +84,10 @@ void Group::letGoOfTaken(Object& object) {
   object.timesInserted_ &= ~kSetAside;
 }
 
+Object& Group::insertTheLongWay(std::string_view tag, Owned&& child) {
+  return insertMakingNoField(tag, std::move(child));
+}
+
 void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() : 2 * children_.size()); }
 
 void Group::removeChildren() {
