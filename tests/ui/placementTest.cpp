@@ -476,9 +476,6 @@ constexpr PastByDesign kRowsPastTheirListByDesign[] = {
      "a detail row 656 wide from the 2 of the left padding of a 654-wide list, its corner tag 1.6 past its corner"},
     {"assets.fabs.active.chargeBuildingView.chargeBuildingViewFabs createFloorItem",
      "a floor's second cloud has its right edge \"at x 975, outside the row's right edge\" of the 750-wide list"},
-    {"assets.fabs.active.allianceMvpVote.allianceMvpVoteViewFabs createItemNotice",
-     "a vote record line of no stated width, which the view centres by its texts' anchors from x -261.7759 to "
-     "320.2248: the time written after that last anchor runs a few units past the view's right edge"},
 };
 
 bool isPastByDesign(const catalog::Entry& entry) {
