@@ -8,8 +8,8 @@
 //   FABS_PLACE(at(375, 634), createMonsterEventView);
 //   FABS_PLACE(atBottom(375), createBottomBar);
 //   FABS_PLACE(row, createRankViewItem);
-//   // A record row 750 wide whose origin is its top-left corner, closed by the separator at its foot, 236 down.
-//   FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 236), createItemView);
+//   // A record row 750 wide whose origin is its top-left corner, closed by the separator at its foot, 235.958 down.
+//   FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 235.958), createItemView);
 //   // A rank row 630 by 65 around its origin.
 //   FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 //   // An award row of no fixed size whose origin is its top centre, 351 right of its left end.
