@@ -211,6 +211,7 @@ std::string declarationOf(const catalog::Entry& entry) {
       said.append(quoted(where.holderFactory)).append(", ").append(quoted(where.holderPath)).append(")");
       if (where.inScrollView == Placement::kAtPoint) said += ".at(" + written(where.x) + ", " + written(where.y) + ")";
       if (where.isPointAboutMiddle) said += ".aboutMiddle()";
+      if (where.isPointKeptFromBottom) said += ".keptFromBottom()";
       if (where.inScrollView == Placement::kOnCentreLine) said += ".onCentreLine()";
       break;
   }

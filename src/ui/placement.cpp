@@ -507,10 +507,14 @@ display::Box drawnInAScrollView(const display::Object& tree) {
 display::Box boxOf(display::Box measured, const Placement& where) { return statedBoxOf(where).around(measured); }
 
 /// The point that `where` names in its holder or on the screen, on a screen of `screen`: its y moved down by half the
-/// extra height of a screen taller than the design where it keeps its place about the middle.
+/// extra height of a screen taller than the design where it keeps its place about the middle, and by all of it where
+/// it keeps its distance from the bottom edge.
 Vec pointIn(const Placement& where, Vec screen) {
   constexpr double kDesignHeight = 1334;
-  double y = where.isPointAboutMiddle ? where.y + (static_cast<double>(screen.y) - kDesignHeight) / 2 : where.y;
+  const double extra = static_cast<double>(screen.y) - kDesignHeight;
+  double y = where.y;
+  if (where.isPointAboutMiddle) y += extra / 2;
+  if (where.isPointKeptFromBottom) y += extra;
   return {static_cast<float>(where.x), static_cast<float>(y)};
 }
 

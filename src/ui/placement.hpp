@@ -8,8 +8,8 @@
 //   FABS_PLACE(at(375, 634), createMonsterEventView);
 //   FABS_PLACE(atBottom(375), createBottomBar);
 //   FABS_PLACE(row, createRankViewItem);
-//   // A record row 750 wide whose origin is its top-left corner, closed by the separator at its foot, 236 down.
-//   FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 236), createItemView);
+//   // A record row 750 wide whose origin is its top-left corner, closed by the separator at its foot, 235.958 down.
+//   FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 235.958), createItemView);
 //   // A rank row 630 by 65 around its origin.
 //   FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 //   // An award row of no fixed size whose origin is its top centre, 351 right of its left end.
@@ -129,8 +129,8 @@ struct Placement {
   /// the origin stands at (x, y) from where the view's content begins.
   enum InScrollView { kFromCorner, kOnCentreLine, kAtPoint } inScrollView = kFromCorner;
   /// For kAt, and kIn at a point (`at`): whether the point's y keeps its place about the screen's middle
-  /// (`aboutMiddle`).
-  bool isPointAboutMiddle = false;
+  /// (`aboutMiddle`), and, for kIn at a point, whether it keeps its distance from the bottom edge (`keptFromBottom`).
+  bool isPointAboutMiddle = false, isPointKeptFromBottom = false;
   /// For kIn a holder that waits off the screen: how far the controller moves the holder to bring it in, as its design
   /// says (`broughtInBy`), if it says.
   double broughtInX = 0, broughtInY = 0;
@@ -155,6 +155,15 @@ struct Placement {
     Placement middle = *this;
     middle.isPointAboutMiddle = true;
     return middle;
+  }
+  /// The same placement into a holder at a point (`at`) whose y, a y of the 1334-high design, keeps its distance from
+  /// the screen's bottom edge, as `layout::getRelativeOffsetY` keeps one: on a taller screen it moves down by the whole
+  /// extra height. A holder at the screen's corner that the controller puts a bar into with the bar's bottom centre on
+  /// the bottom edge, `.at(375, 1334).keptFromBottom()`, shows it on the bottom edge of every screen.
+  constexpr Placement keptFromBottom() const {
+    Placement kept = *this;
+    kept.isPointKeptFromBottom = true;
+    return kept;
   }
   /// The same placement into a scroll view whose controller puts its pieces on the view's vertical centre line, one
   /// under the other: the piece's origin goes to that line, and the top of its stated box, or of what it surely
@@ -411,8 +420,8 @@ Stand standOf(const display::Object& tree, display::Origin piece, const Placemen
 
 /// Declares where the controller puts the listed factories: `screen`, `popup`, `row`, `topLeft`, `bottomLeft`,
 /// `at(x, y)`, `atBottom(x, up)` or `in([module,] factory, path)`, the last optionally `.at(x, y)` of a plain holder
-/// or scroll view (and then `.aboutMiddle()`), or `.onCentreLine()` of a scroll view, each optionally `.larger(edges,
-/// "why")`; a popup also
+/// or scroll view (and then `.aboutMiddle()` or `.keptFromBottom()`), or `.onCentreLine()` of a scroll view, each
+/// optionally `.larger(edges, "why")`; a popup also
 /// `.offCentre(sides, "why")`; a row, a top-left panel or a piece `in` a list or scroll view also `.box(width, height[,
 /// originX, originY])`, its stated size and origin, and `.origin(x, y)`, where its origin stands from its box's
 /// top-left corner, with or without its size, or `.centredOnOrigin([axis])`, a row centred on its origin.

@@ -34,6 +34,7 @@ std::string standingOf(const Placement& where, bool withHolder) {
   if (where.x != 0 || where.y != 0 || where.inScrollView == Placement::kAtPoint) {
     said << " at (" << where.x << ", " << where.y << (where.fromBottom ? " up)" : ")");
     if (where.isPointAboutMiddle) said << " about the middle";
+    if (where.isPointKeptFromBottom) said << " kept from the bottom";
   }
   if (where.isBoxed) {
     said << ", box " << where.boxWidth << " by " << where.boxHeight << " about (" << where.boxOriginX << ", "

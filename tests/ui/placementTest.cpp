@@ -111,6 +111,7 @@ std::string nameOf(const Placement& where) {
       name << "in(\"" << where.holderModule << "\", \"" << where.holderFactory << "\", \"" << where.holderPath << "\")";
       if (where.inScrollView == Placement::kAtPoint) name << ".at(" << where.x << ", " << where.y << ")";
       if (where.isPointAboutMiddle) name << ".aboutMiddle()";
+      if (where.isPointKeptFromBottom) name << ".keptFromBottom()";
       if (where.inScrollView == Placement::kOnCentreLine) name << ".onCentreLine()";
       break;
   }
@@ -929,6 +930,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
       // At (10, 20) of a group at (100, 300) of the screen, kept about the middle: 145 lower in the group on a 1624
       // screen, whose middle lies 145 lower.
       {"demo.placementTrial", "createMiddlePiece", {110, 320}, {110, 465}},
+      // At (10, 20) of that group, kept from the bottom edge: 290 lower in the group on a 1624 screen, whose bottom
+      // edge lies 290 lower.
+      {"demo.placementTrial", "createBottomPiece", {110, 320}, {110, 610}},
       // A notice whose point in its holder at the screen's corner no design gives waits at that corner.
       {"active.QNChessView.QNChessViewFabs", "createPopupItem", {0, 0}, {0, 0}},
       // A crack count, whose point no design gives either, waits at its holder's corner.
@@ -1449,9 +1453,6 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.warlordsView.warlordsViewFabs createRewardItem",
      "how the controller stacks the tiers down `_gContent` is not given: a tier's node waits on the group's origin, "
      "26.85 above the view's top"},
-    {"assets.fabs.common.commonResetFabs createWifeSkillItem",
-     "where the controller stacks the rows in `_gList` is not given: a row waits hanging from the group's origin, the "
-     "scroll area's corner"},
     {"assets.fabs.gamelib.gNewUIFabs2 createSkinUpItem1",
      "which rows go into `_gInfo` and where is the controller's: the row waits on the group's origin, the top of the "
      "view's content"},
@@ -2885,6 +2886,7 @@ ui::Prefab createSlotPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createCornerPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createPointPiece() { return treeOver({0, 0, 40, 40}); }
 ui::Prefab createMiddlePiece() { return treeOver({0, 0, 40, 40}); }
+ui::Prefab createBottomPiece() { return treeOver({0, 0, 40, 40}); }
 
 /// A screen with a list whose rows start 10 below its top-left corner, at (100, 200), centred across it.
 ui::Prefab createListScreen() {
@@ -2936,12 +2938,13 @@ ui::Prefab createStandingTab() { return treeOver({0, -40, 120, 0}); }
 
 FABS_MODULE(createSlotPopup, createSlotPiece, createCornerPiece, createPointPiece, createListScreen, createRowPiece,
             createScrollScreen, createScrolledMap, createStandingTab, createStatedRow, createGrowingListsScreen,
-            createRowDown, createRowAcross, createMiddlePiece);
+            createRowDown, createRowAcross, createMiddlePiece, createBottomPiece);
 FABS_PLACE(popup, createSlotPopup);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot"), createSlotPiece);
 FABS_PLACE(in("createSlotPopup", "_gCorner"), createCornerPiece);
 FABS_PLACE(in("createSlotPopup", "gTurned/_gSlot").at(10, 5), createPointPiece);
 FABS_PLACE(in("createScrollScreen", "gView").at(10, 20).aboutMiddle(), createMiddlePiece);
+FABS_PLACE(in("createScrollScreen", "gView").at(10, 20).keptFromBottom(), createBottomPiece);
 FABS_PLACE(screen, createListScreen);
 FABS_PLACE(in("createListScreen", "_list"), createRowPiece);
 FABS_PLACE(in("createListScreen", "_list").box(260, 60, 40, 20), createStatedRow);

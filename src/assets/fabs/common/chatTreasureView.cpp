@@ -60,9 +60,9 @@ Prefab createSysChatItem() {
 }  // namespace
 
 FABS_MODULE(createStowViwe, createOpenView, createOpenItemView, createSysChatItem);
-// The list's "chat rows", "730 x 400", each "a chat row centred on the group's origin": its origin stands on the list's
-// centre line, so a row is stated the list's width around it. No height is given.
-FABS_PLACE(in("createOpenView", "_cusListOpen").box(730, 0).centredOnOrigin(), createOpenItemView);
+// The list's "chat rows", each "a chat row centred on the group's origin", of no stated size: the list, "730 x 400",
+// centres it on its centre line.
+FABS_PLACE(in("createOpenView", "_cusListOpen").centredOnOrigin(), createOpenItemView);
 // The stowed strip and the opened panel are centred on their origin.
 FABS_PLACE(popup, createStowViwe, createOpenView);
 // "A system message row centred on the group's origin"; no list of the module is named for it, so it is shown alone.

@@ -47,6 +47,7 @@ Prefab createItemView() {
 FABS_MODULE(createNoticeView, createItemView);
 // A full-screen layer, x running from 0 at the screen's left edge, its strip pinned to the bottom edge.
 FABS_PLACE(screen, createNoticeView);
-// A record row 750 wide whose origin is its top-left corner, closed by the separator at its foot, 236 down.
-FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 236), createItemView);
+// A record row 750 wide whose origin is its top-left corner, closed by the separator "centred on the row's foot (y
+// 235.958)".
+FABS_PLACE(in("createNoticeView", "_gOpen/_scrollView").box(750, 235.958), createItemView);
 }  // namespace assets::fabs::common::commonNoticeView

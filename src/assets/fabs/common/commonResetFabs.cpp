@@ -384,12 +384,8 @@ FABS_PLACE(in("createBaseView", "_cusListBase").box(750, 0).origin(375, 0), crea
 // A halo row, "196.4733 high, laid out from its origin at the top centre" over a hidden background "750 by 196.4733",
 // is "placed from the top-left corner of its scroll area": that 750-wide box from the area's corner.
 FABS_PLACE(in("createHaloView", "_cusListHalo").box(750, 196.4733, 375, 0), createHaloItem);
-// The wife-skill rows, laid out from their origin at the top centre with a background 750 wide, go into the group of
-// the 750-wide scroll area at its top-left corner; where in it the controller stacks them is not given: a row stands
-// at the group's origin until the controller places it.
-FABS_PLACE(in("createWifeView", "_gList")
-               .box(750, 0)
-               .origin(375, 0)
-               .larger(edge::left, "the row waits hanging from the scroll area's corner, its left half past it"),
-           createWifeSkillItem);
+// A wife-skill row, "196.4733 high, laid out from its origin at the top centre" over a hidden background "750 by
+// 196.4733", goes into `_gList`, the content group at the top-left corner of the 750-wide scroll area, "placed from the
+// top-left corner of its scroll area": that 750-wide box from the group's corner, its origin 375 right of it.
+FABS_PLACE(in("createWifeView", "_gList").at(375, 0).box(750, 196.4733, 375, 0), createWifeSkillItem);
 }  // namespace assets::fabs::common::commonResetFabs

@@ -202,16 +202,14 @@ FABS_PLACE(screen, createFoundTeam);
 // A team row of 668 by 163.0105, built around its centre.
 FABS_PLACE(in("createSearchTeam", "_dTableView").box(668, 163.0105, 334, 81.50525), createItemInfo);
 // "`_dTableViewArea` takes `createSelectAreaItem` servers", each "one server of the drop-down, at the natural size of
-// its art", its button centred on the origin: the origin stands on the centre line of the drop-down, "138 by 141", so a
-// server is stated its width around it.
-FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea").box(138, 0).centredOnOrigin(),
-           createSelectAreaItem);
+// its art", its button centred on the origin: the table centres it on its centre line.
+FABS_PLACE(in("createSearchTeam", "gSelectArea/_gAreaScroll/_dTableViewArea").centredOnOrigin(), createSelectAreaItem);
 // "The application lists take `createApplyItem` or `createApplyItem2` rows": "an application row, 172.4582 high at the
-// natural width of its background, built around its centre", and the same row with a score line. Built around its
-// centre, a row has its origin on the 650-wide table's centre line, so it is stated the table's width around it.
-FABS_PLACE(in("createApplyList", "_delayTableView").box(650, 172.4582, 325, 86.2291), createApplyItem);
-// The same row with a score line, in the table "650 by 921", its origin on the table's centre line.
-FABS_PLACE(in("createApplyListNoRondom", "_dTableView").box(650, 172.4582, 325, 86.2291), createApplyItem2);
+// natural width of its background, built around its centre", and the same row with a score line: the table centres
+// each on its centre line.
+FABS_PLACE(in("createApplyList", "_delayTableView").box(0, 172.4582).centredOnOrigin(), createApplyItem);
+// The same row with a score line, in the table "650 by 921".
+FABS_PLACE(in("createApplyListNoRondom", "_dTableView").box(0, 172.4582).centredOnOrigin(), createApplyItem2);
 // Each popup is built around its origin, where its shared frame (1166, 946 or 426 high) stands and hangs from.
 FABS_PLACE(centred, createApplyList, createApplyListNoRondom, createCheckApplyList, createPlayerDetail,
            createSearchResult, createSearchTeam, createSearchTeam2);

@@ -37,8 +37,12 @@ Prefab createBottomView() {
 }
 
 FABS_MODULE(createBottomView);
-// The bar's bottom edge lies on its origin, on the screen's bottom edge.
-FABS_PLACE(atBottom(375).larger(edge::bottom,
-                                "the sixth tab stands 7 lower than the others, below the bar's bottom edge"),
+// The home overlay's controller puts the tab bar into the slot group "for the bottom interface", `_gBottom`, which
+// stands at the screen's top-left corner. The bar, 750 wide, has the bottom centre of its strip at its origin: the
+// "home tab bar at the bottom" stands with it on the middle of the bottom edge, kept there on a taller screen.
+FABS_PLACE(in("home.homeView.homeViewFabs", "createMainUI", "_gBottom")
+               .at(375, 1334)
+               .keptFromBottom()
+               .larger(edge::bottom, "the sixth tab stands 7 lower than the others, below the bar's bottom edge"),
            createBottomView);
 }  // namespace assets::fabs::common::homeBottom

@@ -61,6 +61,8 @@ Prefab createTopView2() {
 }  // namespace
 
 FABS_MODULE(createTopView, createTopView2);
-// The strips hang from their origin, on the screen's centre line at the top.
-FABS_PLACE(at(375, 0), createTopView, createTopView2);
+// The home overlay's controller puts the home top bar into the slot group "for the top interface", `_gTopUI`, which
+// stands at the screen's top-left corner. Both forms are full-width bars that hang from their origin, the top centre
+// of their 750-wide strips: the origin stands on the screen's centre line at the top edge.
+FABS_PLACE(in("home.homeView.homeViewFabs", "createMainUI", "_gTopUI").at(375, 0), createTopView, createTopView2);
 }  // namespace assets::fabs::common::homeTop

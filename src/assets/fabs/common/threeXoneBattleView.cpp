@@ -167,9 +167,9 @@ FABS_PLACE(at(375, 0).larger(edge::right | edge::top | edge::bottom,
                              "name, 19 letters of 26 points set 108 "
                              "right of the centre line, runs past the right edge"),
            createBattleView);
-// "One opponent card, measured from the cell's top-left corner", its clipping container centred at x 112.6374: a card
-// 225.2748 wide.
-FABS_PLACE(in("createThreeChoseView", "_CusListCard").box(225.2748, 0).origin(0, 0), createEnemyCardItem);
+// "One opponent card, measured from the cell's top-left corner": "three cards 225.922 wide" in a line "315.028 high",
+// the clipping container that fills the cell.
+FABS_PLACE(in("createThreeChoseView", "_CusListCard").box(225.922, 315.028), createEnemyCardItem);
 // The start dialog, the interlude, the result and the influence tip are laid out around their own origin.
 FABS_PLACE(popup, createSelect, createTransitionView, createSettlementView, createInfluenceUpTipView);
 }  // namespace assets::fabs::common::threeXoneBattleView

@@ -10,9 +10,9 @@ Prefab createTopView() {
 
 FABS_MODULE(createTopView);
 // "A screen places a bar on the centre line near the top of the screen (`x` 375 or 0.5 × `_W`, `y` 32 to 45 ...)":
-// shown where the screens that use it put it.
-FABS_PLACE(at(375, 40).larger(edge::right | edge::top,
-                              "the title plate rises above the top edge where a screen puts the bar, and the close "
-                              "button stands 5 past the right"),
+// shown where the chapter screen, the one that uses it, puts it.
+FABS_PLACE(at(375, 39.6).larger(edge::right | edge::top,
+                                "the title plate rises above the top edge where a screen puts the bar, and the close "
+                                "button stands 5 past the right"),
            createTopView);
 }  // namespace assets::fabs::common::topView

@@ -12,6 +12,9 @@ Prefab createTopView() {
 
 FABS_MODULE(createTopView);
 // "A screen places a bar on the centre line near the top of the screen (`x` 375 or 0.5 × `_W`, `y` 32 to 45 ...)":
-// shown where the screens that use it put it.
-FABS_PLACE(at(375, 39), createTopView);
+// shown where the recruitment screens put it.
+FABS_PLACE(at(375, 32).larger(edge::top | edge::sides,
+                              "the 785 by 78 rank strip, centred 32 below the top edge, rises 7 above it and "
+                              "overhangs each side by 17.5"),
+           createTopView);
 }  // namespace assets::fabs::common::topView4

@@ -9,9 +9,9 @@ Prefab createTopView() {
 }
 
 FABS_MODULE(createTopView);
-// "A screen places a bar on the centre line near the top of the screen (`x` 375 or 0.5 × `_W`, `y` 32 to 45 ...)":
-// shown where the screens that use it put it.
-FABS_PLACE(at(375, 40).larger(
+// "A screen places a bar on the centre line near the top of the screen (`x` 375 or 0.5 × `_W`, `y` 32 to 45 ...)";
+// no screen uses this second form of `topView`, which is shown where the chapter screen puts the first.
+FABS_PLACE(at(375, 39.6).larger(
                edge::right | edge::top,
                "the close button hangs higher than the bar, rises above the top edge and stands 7 past the right"),
            createTopView);

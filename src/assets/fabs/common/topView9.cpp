@@ -14,6 +14,9 @@ Prefab createTopView() {
 
 FABS_MODULE(createTopView);
 // "A screen places a bar on the centre line near the top of the screen (`x` 375 or 0.5 × `_W`, `y` 32 to 45 ...)":
-// shown where the screens that use it put it.
-FABS_PLACE(at(375, 45), createTopView);
+// shown where most of the screens that use it put it.
+FABS_PLACE(at(375, 38).larger(edge::top,
+                              "the 56-high strip, centred 17 above the origin 38 below the top edge, rises 7 "
+                              "above it"),
+           createTopView);
 }  // namespace assets::fabs::common::topView9
