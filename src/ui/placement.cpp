@@ -562,15 +562,15 @@ std::string pieceInHolder(const Chain& chain, const Placement& where, display::O
 /// whatever the screen's height, and takes the room of three holdings, with its index, while a screen keeps it.
 ///
 /// They are kept up to kMostKept, whatever the number of screens, and a screen takes room for the holdings it has, no
-/// more: the catalog's holders take about 990 a screen (480 of them lists'), and about 280 more for the layouts of
-/// lists that set their rows otherwise than on any screen before, so that 330 shapes are kept, in some 18.5 MB, and a
-/// game whose screen changes shape (turned, split, unfolded), or a window resized through three hundred sizes over and
-/// over, finds each as it left it. Where new holdings find no room, screens go until there is, drawn by
-/// lot from all but the few used most lately (`makeRoom`). So a round through more shapes than fit loses a share of
-/// them each time, not all, as it would were the screen used least lately always the one to go (the one that the round
-/// needs next); and a screen turned back and forth, even after such a round, keeps both its shapes. The lots follow
-/// from a fixed seed and the order in which screens are asked for, and what is kept or built again changes what placing
-/// costs, never where a tree goes.
+/// more: the catalog's holders take about 1,080 a screen (490 of them lists'), and about 260 more for the layouts of
+/// lists that set their rows otherwise than on any screen before, so that some 310 shapes are kept, in some 18.5 MB,
+/// and a game whose screen changes shape (turned, split, unfolded), or a window resized through three hundred sizes
+/// over and over, finds each as it left it. Where new holdings find no room, screens go until there is, drawn by lot
+/// from all but the few used most lately (`makeRoom`). So a round through more shapes than fit loses a share of them
+/// each time, not all, as it would were the screen used least lately always the one to go (the one that the round needs
+/// next); and a screen turned back and forth, even after such a round, keeps both its shapes. The lots follow from a
+/// fixed seed and the order in which screens are asked for, and what is kept or built again changes what placing costs,
+/// never where a tree goes.
 class Holders {
  public:
   struct Probe {

@@ -331,11 +331,11 @@ struct Stand {
 /// actually stands; else the holder's tree is built for the screen and placed by its own declaration, once for each
 /// holder, screen and set of display::Resources in a process: what each of its groups gives the pieces put into it
 /// (the transform to the screen, and how a list sets its rows) is kept, whatever the number of screens, up to
-/// kMostHoldingsKept holdings in all, 330 screens of the catalog's holders, so that a game whose screen changes shape
-/// among a few, or a window resized through three hundred sizes in turn, finds each as it left it; past that, screens
-/// drawn by lot from all but the few used most lately are let go of, so that a round through more shapes than fit keeps
-/// a share of them, and a holder of theirs is built again when a piece needs it. Placing measures trees, so it runs on
-/// the thread of the Resources in use, as drawing does (display/resources.hpp).
+/// kMostHoldingsKept holdings in all, some 310 screens of the catalog's holders, so that a game whose screen changes
+/// shape among a few, or a window resized through three hundred sizes in turn, finds each as it left it; past that,
+/// screens drawn by lot from all but the few used most lately are let go of, so that a round through more shapes than
+/// fit keeps a share of them, and a holder of theirs is built again when a piece needs it. Placing measures trees, so
+/// it runs on the thread of the Resources in use, as drawing does (display/resources.hpp).
 ///
 /// Whatever it throws, it leaves the tree as it was. It throws std::invalid_argument for a screen whose sides are not
 /// positive and finite, as a stage does, and for a parent that stands scaled to nothing on the screen (or in the
