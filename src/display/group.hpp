@@ -16,7 +16,7 @@ class Group : public Object {
  public:
   static constexpr std::string_view kKind = "group";
 
-  Group() { isGroup_ = 1; }
+  Group() { frame_.isGroup = 1; }
 
   std::string_view kind() const override { return kKind; }
   Group* asGroup() final { return this; }
@@ -72,7 +72,7 @@ class Group : public Object {
   /// element that a factory inserts, it is a field of no tree yet and brings none.
   static bool isFirstInsertion(const Object& inserted) { return inserted.timesInserted_ == 1; }
   /// `object` as a group, as its asGroup gives it, but without a call.
-  static Group* of(Object& object) { return object.isGroup_ ? static_cast<Group*>(&object) : nullptr; }
+  static Group* of(Object& object) { return object.frame_.isGroup != 0 ? static_cast<Group*>(&object) : nullptr; }
 
   /// Where the children's positions count from, in its own coordinates.
   virtual Vec childOrigin() const { return {}; }
@@ -146,6 +146,7 @@ class Group : public Object {
   static void letGoOf(Object& object);
 
  private:
+  friend class ElementFrame;  // whose steps compare and draw the children it draws
   friend class Object;
   friend class Stage;
 
@@ -194,7 +195,7 @@ class Group : public Object {
   const std::uint32_t times = inserted->timesInserted_;
   inserted->timesInserted_ = ((times + 1) & kInsertions) | (times & kHasHeld);
   timesInserted_ |= kHasHeld;
-  if (inserted->isUpdated_ > isUpdated_) [[unlikely]]
+  if (inserted->frame_.isUpdated > frame_.isUpdated) [[unlikely]]
     needsUpdates();
   childrenChanged();
   return *inserted;
@@ -206,7 +207,7 @@ class Group : public Object {
   // anything, and so holds nothing above it, under a tag held inline, updated only where this group is already. Any
   // other takes the long way.
   if (!inserted || inserted->hasHeld() || inserted == this || tag.size() > Tag::kCapacity ||
-      inserted->isUpdated_ > isUpdated_) [[unlikely]]
+      inserted->frame_.isUpdated > frame_.isUpdated) [[unlikely]]
     return insertTheLongWay(tag, std::move(child));
   if (children_.size() == children_.capacity()) [[unlikely]]
     growChildren();

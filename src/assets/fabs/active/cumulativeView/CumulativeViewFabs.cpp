@@ -67,6 +67,6 @@ Prefab createAwardShowItem() {
 FABS_MODULE(createCumulative, createAwardShowItem);
 // Laid out around its origin, the screen's centre, with fixed sizes.
 FABS_PLACE(popup, createCumulative);
-// A reward card 750 wide, laid out from its top-left corner.
-FABS_PLACE(in("createCumulative", "_cusListView").box(750, 0).origin(0, 0), createAwardShowItem);
+// A reward card "laid out from its top-left corner, 750 wide and, by its first rectangle, 985.9636 high".
+FABS_PLACE(in("createCumulative", "_cusListView").box(750, 985.9636), createAwardShowItem);
 }  // namespace assets::fabs::active::cumulativeView::CumulativeViewFabs

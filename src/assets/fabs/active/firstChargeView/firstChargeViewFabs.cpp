@@ -210,8 +210,11 @@ FABS_PLACE(in("createFirstCharge", "_gAward"), createShowAward);
 FABS_PLACE(popup, createServiceView);
 // The main view is laid out in screen coordinates, x 375 the centre line and y growing downwards from the top.
 FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 7 below the bottom edge"), createMainView);
-// The VIP page is laid out around its origin, its bottom plate hanging to 705 below it and its shade growing upwards
-// with the screen from 422 below it: the origin stands 667 above the foot of every screen, as on a 1334 one.
-FABS_PLACE(atBottom(375, 667).larger(edge::bottom, "the bottom plate reaches 38 below the screen's bottom edge"),
+// The VIP page is "laid out around its origin", as the service page is; where the controller puts that origin is not
+// said, so it stands at the middle of the screen. Its bottom plate hangs to 705 below it, and its shade, anchored 422
+// below it, grows upwards by the whole of a taller screen's extra height.
+FABS_PLACE(popup.larger(edge::bottom.onShort() | edge::top.onTall(),
+                        "the bottom plate reaches 38 below a 1334 screen's foot, and on a taller one the shade, grown "
+                        "by all of the extra height, reaches 40 above its top"),
            createVipView);
 }  // namespace assets::fabs::active::firstChargeView::firstChargeViewFabs

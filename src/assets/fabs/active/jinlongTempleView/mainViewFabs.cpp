@@ -24,11 +24,12 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
 // The place icons are "two forms of a place marker that the controller builds as it needs them and puts on its
-// screens", the temple map among them, "the map of places with the place icons that the controller adds to it"; no
-// group of the map is named for them, so each is shown alone. The plain one has "positions from the icon's origin;
-// the frame is centred on it", the highlighted one its frame "at (0, −10)". The NPC preview card names no list and "is
-// laid out about the vertical line x = 0 through its origin, from its top edge downwards", at the natural width of its
-// art.
+// screens", the temple map among them, "the map of places with the place icons that the controller adds to it". They
+// go onto the map itself, with no group of it named for them: a holder is a group within a tree, never its root, and
+// where on the map each stands is the controller's, so each is shown alone. The plain one has "positions from the
+// icon's origin; the frame is centred on it", the highlighted one its frame "at (0, −10)". The NPC preview card names
+// no list and "is laid out about the vertical line x = 0 through its origin, from its top edge downwards", at the
+// natural width of its art.
 FABS_PLACE(row.centredOnOrigin(), createIcon1);
 FABS_PLACE(row, createIcon2);
 FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createPreviewItem);

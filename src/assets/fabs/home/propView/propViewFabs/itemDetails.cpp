@@ -231,10 +231,11 @@ FABS_PLACE(popup, createPropNewDetailView, createPropNormalDetailView);
 FABS_PLACE(in("createPropNewDetailView", "_gMid").centredOnOrigin(), createPropSkinMidItem, createPropFashionMidItem,
            createPropHeadMidItem, createPropHeadFrameMidItem, createPropGiftBoxMidItem);
 // "The list `_cusListView`, 650 by 580 and centred, which the controller fills with cards of `createGiftBoxItem`",
-// "one card of the gift box list"; the card's size is not given. Drawn from its top-left corner, its figure at
-// (160, 330) and its name strip low in the card, 536 down: it takes the list's height, 580, from its top, so that the
-// list lines cards up by their tops, figures and all, rather than by the plates low in them.
-FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView").box(0, 580).origin(0, 0), createGiftBoxItem);
+// "one card of the gift box list"; the card's size is not given, and its width is left to the controller. It is drawn
+// from its top-left corner, its figure at (160, 330) and its name strip low in the card, 536 down: its origin is its
+// top, so that the one-row list, which sets its cards from its top, lines them up by their tops, figures and all,
+// rather than by the plates low in them.
+FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView").origin(0, 0), createGiftBoxItem);
 // An item cell of about 114 by 113 whose origin is its top-left corner, "for the lists of items that the controller
 // shows": the controller puts "item cells into the warehouse grid `_cusListView`", "the stored items, five to a row",
 // which this cell fits.

@@ -153,6 +153,6 @@ FABS_PLACE(in("createMoushiDetail", "_gMan")
            createMoushi13, createMoushi15, createMoushi17, createMoushi19, createMoushi21, createMoushi23);
 // A batch tab, a cell of the bottom strip drawn from its top-left corner.
 FABS_PLACE(in("createMoushiDetail", "gBottom/_cusScrollView").origin(0, 0), createTabBtn);
-// The halo row, 750 wide, drawn from its top-left corner, which the controller lists.
+// "The halo row, 750 wide, drawn from its top-left corner"; no list or holder is named for it, so it is shown alone.
 FABS_PLACE(row.box(750, 0).origin(0, 0), createMoushiHaloItem);
 }  // namespace assets::fabs::home::servantView::mainViewFabs
