@@ -136,6 +136,9 @@ const std::map<std::string, std::string, std::less<>> kOverlapByDesign = {
      "its plate, 646.59 wide at a scale of 1.0072, is 651.25 wide in a list of 651"},
     {"active.QNWulinBattleView.QNWulinBattleFabs2 createBoostDetailItem",
      "a detail row 656 wide from the 2 of the left padding of a 654-wide list, its corner tag 1.6 past its corner"},
+    {"active.allianceMvpVote.allianceMvpVoteViewFabs createItemNotice",
+     "a vote record's line stands on the view's centre line, and its time, anchored 320.2248 right of it, runs 4 past "
+     "the view's right edge"},
     {"active.baoQingTianView.mainViewFabs createPlotItem", "the chapter list's line gap is -30"},
     {"active.bwDrawView.bwDrawFabs createCaseDetailItem", "the case list's line gap is -5"},
     {"active.bwEventNoteView.bwEventNoteFabs1 createRewardItem",

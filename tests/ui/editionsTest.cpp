@@ -101,9 +101,15 @@ const Differing kDiffering[] = {
     {"assets.fabs.active.newOolongYardView.oolongYardViewFabs createMapView", Differs::kWhole,
      "the second yard's dimming layer keeps the screen's height but moves down with the bottom edge, so on a tall "
      "screen it reaches below it; the first's stays centred on the screen"},
+    {"assets.fabs.active.southToNorthView.southToNorthViewFabs createTopRankView", Differs::kWhole,
+     "the water diversion's channel map has `_gTopRank`, a holder for the top-rank panel at the screen's top-left "
+     "corner, past which the waiting panel reaches; the slot machine names no holder for its panel"},
     {"assets.fabs.active.trialView.trialViewFabs createNoActiveTime", Differs::kInHolder,
      "the sea trade puts its closed-hours panel into `_gNotActiveTime`; the trial's panels are placed where the "
      "controller likes"},
+    {"assets.fabs.active.fjGeView.fjGeFabs createNameItem", Differs::kInHolder,
+     "the progress-reward event names the main view's `_gName` and the card's `_gName` as the groups that can take "
+     "its name plates; the New Year collection leaves where they are shown to the controller"},
 };
 
 std::string nameOf(const catalog::Entry& entry) { return std::string(entry.module) + " " + std::string(entry.factory); }

@@ -474,6 +474,11 @@ struct PastByDesign {
 constexpr PastByDesign kRowsPastTheirListByDesign[] = {
     {"assets.fabs.active.QNWulinBattleView.QNWulinBattleFabs2 createBoostDetailItem",
      "a detail row 656 wide from the 2 of the left padding of a 654-wide list, its corner tag 1.6 past its corner"},
+    {"assets.fabs.active.chargeBuildingView.chargeBuildingViewFabs createFloorItem",
+     "a floor's second cloud has its right edge \"at x 975, outside the row's right edge\" of the 750-wide list"},
+    {"assets.fabs.active.allianceMvpVote.allianceMvpVoteViewFabs createItemNotice",
+     "a vote record line of no stated width, which the view centres by its texts' anchors from x -261.7759 to "
+     "320.2248: the time written after that last anchor runs a few units past the view's right edge"},
 };
 
 bool isPastByDesign(const catalog::Entry& entry) {
@@ -957,11 +962,9 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
 }
 
 // A tree shown as the player brings a place of it to the screen's middle, from a point of the screen, has that place
-// at the middle of every screen: the spring business's places by their name plates, its lock covers by the land points
-// that they are centred on, and the tournament's HP row, which the controller sets at a height of its own, shown at the
-// middle.
+// at the middle of every screen: the tournament's HP row, which the controller sets at a height of its own, shown at
+// the middle.
 TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
-  constexpr const char* kSpring = "active.qySpringView.qySpringViewFab1";
   struct Case {
     const char *module, *factory;
     const char* plate;  ///< the child whose place it is; else `point` of the tree
@@ -969,15 +972,6 @@ TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
     float x = 375;
   };
   const Case cases[] = {
-      {kSpring, "createPlace1", "img_723"},
-      {kSpring, "createPlace2", "img_723_0"},
-      {kSpring, "createPlace3", "img_723_0"},
-      {kSpring, "createPlace4", "img_723_0"},
-      {kSpring, "createPlace5", "img_723_0"},
-      {kSpring, "createPlace6", "img_723_0"},
-      {kSpring, "createPlace7", "img_723_0"},
-      {kSpring, "createLock2", "", {853, 995}},
-      {kSpring, "createLock7", "", {1847, 454}},
       {"active.QNWulinBattleView.QNWulinBattleFabs2", "createBloodItem", "", {}, 0},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
@@ -1439,6 +1433,11 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
      "no point of the floor's content is given for its event items, \"each laid out about its own centre\": an item "
      "waits centred on the content's origin, the view's top-left corner"},
     {"assets.fabs.active.QNDungeonsView.QNDungeonsFabs createEventBigItem", "an event item, as above"},
+    {"assets.fabs.active.FJDungeonView.FJDungeonFabs createGetText",
+     "\"the screen controllers ... place the markers\" of the dungeon map at points that no design gives: a piece "
+     "waits on the origin of the map's content layer, the view's top-left corner"},
+    {"assets.fabs.active.FJDungeonView.FJDungeonFabs createMapRect", "a piece of the dungeon map, as above"},
+    {"assets.fabs.active.FJDungeonView.FJDungeonFabs createGoRect", "a piece of the dungeon map, as above"},
     {"assets.fabs.active.addChessView.addChessViewFabs createChessItem",
      "the controller sets the cells in `_gCheckerboard` at points that no design gives: a cell waits centred on the "
      "board's origin, its top-left corner"},
@@ -1463,6 +1462,9 @@ constexpr PastByDesign kPiecesPastTheirHolderByDesign[] = {
     {"assets.fabs.active.tradeView.tradeViewFabs createMainRankView",
      "a row \"710 wide\" whose \"x is measured from the list's left edge\", its touch area, as wide, centred at x "
      "375, so it reaches 20 past the list's right edge"},
+    {"assets.fabs.active.wujCard.wujCardViewFabs2 createAchieveItem",
+     "where along the bar the controller places its chests is not given: a chest is shown from the view's top-left "
+     "corner, and its count, 75 below its origin, runs 33 past the foot of the 145-high view"},
 };
 
 // A piece that its module puts into a holder that a scroll view, a container or a masked group clips, placed as
@@ -2583,6 +2585,12 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
     {"newSevenDayFabs.cpp", "createAchieveItem",
      "a milestone \"built around its origin\" whose icon stands 28.7 and whose value 84.5 below it: it hangs below the "
      "origin"},
+    {"mainViewFabs.cpp", "createAchieveItem",
+     "the linked sign-in's milestone, \"built around its origin\", its glow 40, its button group 44 and its value 89 "
+     "below it: it hangs below the origin"},
+    {"yanyunerViewFabs.cpp", "createAchieveItem",
+     "a milestone \"drawn around its origin\", its button group at (0, 44) and its value at (0, 89): it hangs below "
+     "the origin"},
     {"casting.cpp", "createMaterialItem",
      "\"built around its origin: a plate ... 132 wide, right of the origin\", the icon group at the origin"},
     {"gameQAFabs.cpp", "createAnswerItem1",
@@ -2600,9 +2608,6 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
      "on its origin is the third kind's"},
     {"subdueNianViewFabs.cpp", "createWeapontem1",
      "the weapon and bag items put their first child \"at the origin\" and say no more of where it stands"},
-    {"krvTravelFabs1.cpp", "createAchieveView",
-     "the achievement page is \"the shape of a page for the award popup's `_gContent`\"; the words of a top centre "
-     "are the other two pages'"},
     {"stages.cpp", "createHeadItem2",
      "the contestant figure is told \"top to bottom the figure, the honour emblem and the name block\", with no "
      "word of its origin"},
@@ -2630,8 +2635,6 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
      "the highlighted place icon has its frame \"at (0, −10)\"; the frame centred on the origin is the plain icon's"},
     {"hunt.cpp", "createIcon2",
      "the highlighted place icon has its frame \"at (0, −10)\"; the frame centred on the origin is the plain icon's"},
-    {"map.cpp", "createPlayer", "a figure laid out \"around the figure's place with its bubble above\""},
-    {"canalMapViewFabs.cpp", "createPlayer", "a figure laid out \"around the figure's place with its bubble above\""},
     {"events.cpp", "createDebuffComp",
      "\"one debuff label: a group holding only `_txt_debuff`\"; the centre is the event pieces'"},
     {"fjGeFabs.cpp", "createNameItem",

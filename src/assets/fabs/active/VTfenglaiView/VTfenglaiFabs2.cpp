@@ -98,6 +98,8 @@ FABS_PLACE(row, createScoreTipItem);
 // The overlay's item layer "coincides with the board's origin when the overlay is put into `_g_guideV`, which lies at
 // the game screen's origin".
 FABS_PLACE(in("createMainView", "_g_guideV").at(0, 0), createGuideView);
-// One element cell, centred on its origin; the controller lays the cells out on the board.
-FABS_PLACE(popup, createElementItem);
+// "The cells are element items placed into `_g_board` by the controller", each with a touch area "124 x 112, centred
+// on the item's origin"; "the clip area leaves room for six columns of 124 and six rows of 112 from the board's
+// origin", so the first cell of the first column and row is centred 62 right of and 56 below that origin.
+FABS_PLACE(in("createMainView", "_g_board").at(62, 56), createElementItem);
 }  // namespace assets::fabs::active::VTfenglaiView::VTfenglaiFabs2

@@ -71,11 +71,11 @@ Prefab createItemNotice() {
 FABS_MODULE(createVoteView, createItemVote, createItemNotice);
 // The "candidate rows" of the delayed scroll view, each a "candidate row 667.4519 x 190.4806, centred on its origin".
 FABS_PLACE(in("createVoteView", "_delayScrollView").box(667.4519, 190.4806, 333.72595, 95.2403), createItemVote);
-// The "vote record" rows, each a "vote record row, one line centred on its origin", of no stated size.
-// Its design gives it no width, and its line is centred on the origin only up and down: it runs from x -261.8 to the
-// time, from x 320.2248 about 90 long. A chosen box of the view's width, the origin 301 in, leaves 39 on either side.
-FABS_PLACE(in("createVoteView", "_scrollViewNotice").box(750, 0, 301, 0).centredOnOrigin(display::kY),
-           createItemNotice);
+// The "vote record" rows, each a "vote record row, one line centred on its origin", of no stated size: its texts,
+// each "anchored at its left end", stand on the origin's line, from the running number at x -261.7759 to the time at
+// x 320.2248. Where across the view the line's origin goes is not given, so a row stands as the view shows its content
+// at rest, from what it draws.
+FABS_PLACE(in("createVoteView", "_scrollViewNotice").centredOnOrigin(display::kY), createItemNotice);
 // The vote screen, full screen in screen coordinates (x 0 to 750).
 FABS_PLACE(screen.larger(edge::right, "the close button overhangs the right edge by 6"), createVoteView);
 }  // namespace assets::fabs::active::allianceMvpVote::allianceMvpVoteViewFabs

@@ -168,14 +168,18 @@ FABS_MODULE(createSearchView, createCombineView, createFoundItem, createrewardIt
 FABS_PLACE(screen.larger(edge::bottom,
                          "the props drawer's backdrop, 630 in height, is centred 105 below the bottom edge"),
            createSearchView);
-// The clue board is laid out about its centre line, its bag art from 490 above its origin: shown centred across the
-// screen with the bag's top at the screen's top.
-FABS_PLACE(at(375, 490).larger(edge::bottom.onShort(),
-                               "the bag art, 1362 down the screen, and the board run past a 1334 screen's bottom"),
+// The "clue-combining board, about 756 wide and 1362 high, placed by the controller", which no design gives a place:
+// larger than the screen, it is shown from the screen's top-left corner.
+FABS_PLACE(row.larger(edge::right | edge::bottom.onShort(),
+                      "the board, 756 wide and 1362 high, runs 6 past the right edge and past a 1334 screen's bottom"),
            createCombineView);
-// The board is art with no slots, "placed by the controller", and no holder is named for its pieces: the circle mark
-// "at the origin", the numbered node, the empty clue item and the target box "under an arrow" have no stated size.
-FABS_PLACE(row, createFoundItem, createNodeItem, createCludItem, createTargetItem);
+// The search scene's `_gCirle`, "empty, at x 375, y 667 (the design canvas's centre)", is the "group for the circle
+// marks of `createFoundItem`": a mark, its image "at the origin", stands at the group's origin until the controller
+// places it.
+FABS_PLACE(in("createSearchView", "_gCirle"), createFoundItem);
+// The board is art with no slots, "placed by the controller", and no holder is named for its other pieces: the
+// numbered node, the empty clue item and the target box "under an arrow" have no stated size.
+FABS_PLACE(row, createNodeItem, createCludItem, createTargetItem);
 // "Progress strip 750 x 89": its strip image "set to 750 x 89, centred at x -20, y 10.6".
 FABS_PLACE(row.box(750, 89, 395, 33.9), createProgressItem);
 // "Track 400 wide with a clipping strip 450 x 75", the strip "anchored at its bottom-left corner at x -225, y 11.7216

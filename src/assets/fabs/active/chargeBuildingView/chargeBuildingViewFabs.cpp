@@ -228,10 +228,13 @@ FABS_PLACE(screen.larger(edge::left | edge::top | edge::bottom,
                          "the upper cloud starts 146 above the top, the lower one reaches 155 below the bottom edge, "
                          "and `_imgCloud` waits wholly past the left edge"),
            createMainView);
-// One floor, 750 wide from its left edge, for the building's floor list `_cusList`, whose items are 1700 wide: shown
-// alone, as the list would not stand it from its left edge. Its origin is its top-left corner: the clipped content's
-// top edge and the clouds' tops stand "on the row's top".
-FABS_PLACE(
-    row.larger(edge::right, "the second cloud starts wholly right of the floor's right edge").box(750, 0).origin(0, 0),
-    createFloorItem);
+// The list's "rows are the building's floors, built by `createFloorItem` ..., 750 wide like the list": one floor, "its
+// elements placed from the row's left edge (x 0 to 750)", its origin its top-left corner, the clipped content's top
+// edge and the clouds' tops "on the row's top". The list's cells are 1700 wide (`itemWidth`); the floor begins its
+// cell's line at the list's left edge.
+FABS_PLACE(in("createMainView", "_cusList")
+               .box(750, 0)
+               .origin(0, 0)
+               .larger(edge::right, "the second cloud starts wholly right of the floor's right edge"),
+           createFloorItem);
 }  // namespace assets::fabs::active::chargeBuildingView::chargeBuildingViewFabs

@@ -334,7 +334,7 @@ FABS_PLACE(in("createSelectChildList", "_list").box(652, 160), createMyChildItem
 // Its background is "centred at (329.10, 84.84)": a row 658.2 wide.
 FABS_PLACE(in("createChildNpcView", "_list").box(658.2, 175), createChildNpcItem);
 // `_gItem`, the "empty group at (1.39, −79.81)" on the line under the column heads, "receives the `createTopRankItem`
-// rows, one under the other", each "618 by 28" around its origin: the first stands with its top on the group's origin,
-// its columns under the heads, as in the family's other panels.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 14), createTopRankItem);
+// rows, one under the other", each "618 by 28" about its touch area, its columns under the heads. Where the first row
+// stands in the group is left to the controller: a row stands centred on the group's origin until it places it.
+FABS_PLACE(in("createTopRankView", "_gItem").box(618, 28).centredOnOrigin(), createTopRankItem);
 }  // namespace assets::fabs::active::childBattle::MainViewFabs

@@ -298,9 +298,11 @@ FABS_PLACE(popup, createSuccessView);
 // The rank page and the defence view hang their screen-high backgrounds 667 above the origin: the origin is the design
 // canvas's centre.
 FABS_PLACE(at(375, 667), createRankView, createCampView);
-// The generals' rank panel is "laid out for that page", its frame "anchored at its top centre 480 up" and as high as
-// the screen gives it, and the my-defence view is "laid out to stand at the same origin as the defence view": each
-// stands at the page's origin.
+// "The generals' rank panel, centred on the screen", is "laid out for that page", the rank page: its frame, "anchored
+// at its top centre 480 up", grows downward with the screen, as the page's background does, so it stands at the page's
+// origin, and what shows of it, from the countdown plate over the frame to the frame's foot, lies 83 below the top
+// and 37 above the bottom of either screen. The my-defence view is "laid out to stand at the same origin as the
+// defence view": each stands at the page's origin.
 FABS_PLACE(at(375, 667), createServantRankView, createMyDefView);
 // "The personal rank panel, centred on the screen", its frame of fixed height "anchored at its top centre 520 up": its
 // origin at the middle of every screen.

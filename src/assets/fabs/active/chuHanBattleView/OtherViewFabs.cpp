@@ -269,8 +269,10 @@ FABS_PLACE(popup, createRankPersonal);
 FABS_PLACE(row.centredOnOrigin(), createVsItem);
 // Centred on its origin across, the report popup hangs its 946-high frame from 195 above the origin to 751 below.
 FABS_PLACE(centred, createReportView);
-// The camp page, "laid out from the screen's top-left corner", goes into "the page slot `_gView`"; the sort chooser
-// into "`_gSort`, empty: the sort chooser's slot", which "stands on the column-head row, at the third head".
+// The camp page, "laid out from the screen's top-left corner", goes into "the page slot `_gView`". Of the three slots
+// named for the sort chooser (the camp page's `_gSort`, the personal rank popup's `_gSort` and the battle board's
+// `_gSortVip`), it goes into the first, this page's "`_gSort`, empty: the sort chooser's slot", which "stands on the
+// column-head row, at the third head".
 FABS_PLACE(in("createOutFrameView", "_gView").origin(0, 0), createMainView);
 FABS_PLACE(in("createMainView", "_gSort"), createSortVipView);
 // An option, 96 by 39 with its origin at its top-left corner.

@@ -232,10 +232,12 @@ Prefab createLeaveNpcView() {
 
 FABS_MODULE(createMapView, createTopRankView, createMainViewRankItem, createHouse, createPlayer, createRankPersonal,
             createPersonalItem, createBeGiveOrderView, createScoreItem, createLeaveNpcView);
-// The controller "places the houses and figures on the map", and "which of the map's places take the houses and which
-// the figures" is left open ("ties no factory to them"); "where the controller shows `createScoreItem`" is left open
-// too: each is shown alone.
-FABS_PLACE(row, createHouse, createPlayer, createScoreItem);
+// The controller "places the houses and figures on the map", the 900 by 1334 map container, whose places count from
+// its middle. Which of the map's places take the houses and which the figures is left to the controller ("ties no
+// factory to them"): each stands at the map's middle until the controller places it.
+FABS_PLACE(in("createMapView", "_scrollViewMain/_containerMap"), createHouse, createPlayer);
+// Where the controller shows the score line is left open ("the tree ties no row factory to them"): it is shown alone.
+FABS_PLACE(row, createScoreItem);
 // The given-order popup stands on a panel of its own, as the leave-NPC popup does, hung from 230.5 above the origin;
 // the panel is at the art's own size, so all that surely shows lies above the origin.
 FABS_PLACE(popup.offCentre(edge::top,

@@ -321,7 +321,8 @@ FABS_PLACE(in("createRewardView", "_cusListView")
            createPreItem4);
 // `_gContent`, "the place of the tab's content": "`createChangeView` ... and `createRewardView` ... fit inside the
 // panel below this point, anchored at their top centre".
-FABS_PLACE(in("createRewardReview", "_gContent"), createChangeView, createRewardView);
+FABS_PLACE(in("createRewardReview", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createChangeView,
+           createRewardView);
 // The guide overlay, the big-prize notice and the story opener are laid out around their group's origin; the tip
 // bar's 750 x 227 plate is centred on its origin.
 FABS_PLACE(popup, createGuideView, createBigNotice, createTipView, createOpenStroy);

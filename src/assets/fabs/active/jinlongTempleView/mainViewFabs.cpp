@@ -24,9 +24,11 @@ FABS_MODULE(createIcon1, createIcon2, createPreviewItem, createPlayerRank, creat
             createVisitView, createDefendItem, createEnemyItem, createAskItem, createMainView, createMapView,
             createPlotView);
 // The place icons are "two forms of a place marker that the controller builds as it needs them and puts on its
-// screens", the plain one with "positions from the icon's origin; the frame is centred on it", the highlighted one
-// with its frame "at (0, −10)"; the NPC preview card names no list and "is laid out about the vertical line x = 0
-// through its origin, from its top edge downwards", at the natural width of its art.
+// screens", the temple map among them, "the map of places with the place icons that the controller adds to it"; no
+// group of the map is named for them, so each is shown alone. The plain one has "positions from the icon's origin;
+// the frame is centred on it", the highlighted one its frame "at (0, −10)". The NPC preview card names no list and "is
+// laid out about the vertical line x = 0 through its origin, from its top edge downwards", at the natural width of its
+// art.
 FABS_PLACE(row.centredOnOrigin(), createIcon1);
 FABS_PLACE(row, createIcon2);
 FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createPreviewItem);
@@ -36,10 +38,10 @@ FABS_PLACE(popup, createPlayerRank);
 FABS_PLACE(atBottom(375, 669), createPlotView);
 // The entry gate and the temple map, full-screen pages under the same top bar and title image.
 FABS_PLACE(screen, createMainView, createMapView);
-// The controller puts "rows into the panel's `_gItem`", the row group at (0, -73) just under the column heads; a row,
-// "centred on its origin" on a touch area 618.0585 x 30, stands with its texts under the heads, the first with its
-// top on the group's origin.
-FABS_PLACE(in("createMapView", "TopRankView/_gItem").at(0, 15), createTopRankItem);
+// The controller puts "rows into the panel's `_gItem`", the row group at (0, -73), 18 below the column heads' line. A
+// row is centred on its origin on a touch area 618.0585 x 30; where each row goes in the group is left to the
+// controller, which no design gives: a row stands centred on the group's origin until the controller places it.
+FABS_PLACE(in("createMapView", "TopRankView/_gItem").box(618.0585, 30).centredOnOrigin(), createTopRankItem);
 // "The row is centred on its origin", over its touch area 630 x 65: "its rows are 630 wide in the 654-wide list".
 FABS_PLACE(in("createPlayerRank", "gMid/_cusList").box(630, 65, 315, 32.5), createPlayerItem);
 // The rows "all 660 wide for the 664-wide list", "each laid out around its origin, the centre of its touch area":

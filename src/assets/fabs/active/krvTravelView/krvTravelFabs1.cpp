@@ -254,13 +254,16 @@ Prefab createDishTypeAwardItem() {
 FABS_MODULE(createRepeatGetView, createRankViewItem, createAwardView, createAchieveView, createAchieveItem,
             createVisitList, createVisitItem3, createVisitItem2, createCookAwardItem, createCookAward,
             createDishTypeAward, createDishTypeTabItem1, createDishTypeTabItem2, createDishTypeAwardItem);
-// "The page of the chosen tab goes into `_gContent`", "the top centre of the content panel": the cook award page and
-// the dish-type award page are each "laid out from its top centre", the achievement page "the shape of a page for the
-// award popup's `_gContent`".
+// "The page of the chosen tab goes into `_gContent`", "the top centre of the content panel": the cook award page, the
+// dish-type award page and the achievement page are each "laid out from its top centre" (the achievement page
+// "downwards from its top centre, the shape of a page for the award popup's `_gContent`").
 FABS_PLACE(in("createAwardView", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createCookAward);
 FABS_PLACE(in("createAwardView", "_gContent")
+               .origin(0, 0)
+               .centredOnOrigin(display::kX)
                .larger(edge::bottom, "its background grows with the screen and ends 23 past the bottom edge"),
            createAchieveView);
+// The dish-type award page, from its top centre too.
 FABS_PLACE(in("createAwardView", "_gContent")
                .origin(0, 0)
                .centredOnOrigin(display::kX)
@@ -269,11 +272,10 @@ FABS_PLACE(in("createAwardView", "_gContent")
 // The achievement rows, 594 by 162 around a point 304.6 right of their origin, stand with their origin on the
 // vertical track at x 90.54 of the list, the first row's top at the list's top.
 FABS_PLACE(in("createAchieveView", "_cs_list").at(90.5372, 81), createAchieveItem);
-// "The controller adds the dish-type tab items to the strip", each drawn about its origin, over the strip's "track
-// line ..., a filled rectangle 690 by 9 anchored at its left middle (0, 0.5) at (19.002, 52.4288)": the tabs sit on
-// that line. Where along it the first stands is not given: it is put 50 along from the line's left end, so that its
-// halo lies whole on the strip.
-FABS_PLACE(in("createDishTypeAward", "_cs_tab").at(69.002, 52.4288), createDishTypeTabItem1, createDishTypeTabItem2);
+// "The controller adds the dish-type tab items to the strip", each drawn about its origin; where in the strip each
+// tab stands is left to the controller, which no design gives: a tab stands from the strip's top-left corner until
+// the controller places it.
+FABS_PLACE(in("createDishTypeAward", "_cs_tab").centredOnOrigin(), createDishTypeTabItem1, createDishTypeTabItem2);
 // "The dish-type award row, laid out from its top-left corner; its separator at y 182.6599 closes it", the separator
 // "615.536 wide".
 FABS_PLACE(in("createDishTypeAward", "_cl_curList").box(615.536, 182.6599), createDishTypeAwardItem);

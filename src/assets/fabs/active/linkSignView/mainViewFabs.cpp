@@ -108,11 +108,10 @@ FABS_MODULE(createMainView, createAchieveItem, createDayItem, createAchieveDetai
 // The activity screen, laid out on the design canvas from the top down, with no full-screen background of its own.
 FABS_PLACE(screen, createMainView);
 // "One milestone, built around its origin": "the milestone items (`createAchieveItem`) are put into the same scroll
-// view by the controller and scroll with the bar", at no point given. The bar, 537.5882 wide, runs from the view's left
-// edge "53 below the view's top edge", "set to 50 per cent": the first milestone stands where the fill ends, at the
-// bar's middle, with its button group (44 below its origin) on the bar and its value (89 below) within the 110-high
-// view.
-FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement").at(268.7941, 9), createAchieveItem);
+// view by the controller and scroll with the bar". Where along the bar each milestone goes is the controller's, by its
+// value: the design gives no point, so a milestone stands as the view shows its content at rest, from its corner, until
+// the controller sets it.
+FABS_PLACE(in("createMainView", "gProgress/_scrollAchievement"), createAchieveItem);
 // "One day tab", its button "anchored at its top-left corner ... so that the tab lies from its origin to the right".
 FABS_PLACE(in("createMainView", "gDay/_scrollTab").origin(0, 0), createDayItem);
 // "One task row of the 750-wide task list", its background "hanging from its top centre at (375, 5.5)": a row of the

@@ -178,15 +178,17 @@ FABS_PLACE(row.centredOnOrigin(), createNpcSelectItem);
 // "The map's grid group `_gGrid` is for grid rows", "687.96 below the top, at the picture's lower edge"; a row runs
 // "downward from y 0 about a vertical centre line at x 0".
 FABS_PLACE(in("createGridMap", "_gMap/_gGrid").origin(0, 0).centredOnOrigin(display::kX), createGridLine);
-// A prop card laid out from its top-left corner, which the controller places.
-FABS_PLACE(row.origin(0, 0), createSelectItem);
-// The grid dig map "runs downward from y 0 about a vertical centre line at x 0", from the middle of the top edge.
+// The prop selection panel's list `_cusList`, "a one-row list of prop cards" in three columns, takes the cards, each
+// "laid out from its top-left corner", its content on "the card's centre line, 101.5 right of" its corner: a card 203
+// wide.
+FABS_PLACE(in("createPropSelect", "Group_4/_cusList").box(203, 0).origin(0, 0), createSelectItem);
+// The grid dig map and its rows "run downward from y 0 about a vertical centre line at x 0": the map from the middle of
+// the top edge.
 FABS_PLACE(at(375, 0).larger(edge::bottom, "the bottom band reaches 41 below the bottom edge"), createGridMap);
 // "One grid cell, centred on its origin": "each row's six slots are for grid cells", the first slot `g1` "60 below
 // the row's top" and "271 left of the centre line".
 FABS_PLACE(in("createGridLine", "g1").centredOnOrigin(), createGridItem);
-// The enemy dialog lists its enemy rows, each laid out from its top-left corner, in _cusList, on its panel.
-// "One enemy row, laid out from its top-left corner", its separator "630 wide centred 320 from the left edge": a row
-// 640 wide, the list's width.
+// The enemy dialog lists its enemy rows in `_cusList`, on its panel: "one enemy row, laid out from its top-left
+// corner", its separator "630 wide centred 320 from the left edge": a row 640 wide, the list's width.
 FABS_PLACE(in("createEnemyView", "_cusList").box(640, 0).origin(0, 0), createMyEnemyItem);
 }  // namespace assets::fabs::active::newAreaImperialView::GridView

@@ -53,10 +53,10 @@ FABS_PLACE(screen.larger(edge::sides | edge::top | edge::bottom.onTall(),
 // `_gTopRank` is "an empty group at (375, 269), the place of the compact top-rank panel", which "is laid out about its
 // origin".
 FABS_PLACE(in("createMapView", "_gTopRank").at(0, 0), createTopRankView);
-// The controller puts rows into `_gItem`, "the row group, empty when built, at (0, -73)", just under the column heads;
-// a row, centred on its origin on a touch area 618.0585 x 30, stands with its texts under the heads, the first with
-// its top on the group's origin.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+// The controller puts rows into `_gItem`, "the row group, empty when built, at (0, -73)", 18 below the column heads'
+// line. A row is centred on its origin on a touch area 618.0585 x 30; where each row goes in the group is left to the
+// controller, which no design gives: a row stands centred on the group's origin until the controller places it.
+FABS_PLACE(in("createTopRankView", "_gItem").box(618.0585, 30).centredOnOrigin(), createTopRankItem);
 // The power control's "place is the map's `_gPower`", the empty group at x 650; its button stands at the origin.
 FABS_PLACE(in("createMapView", "gBottom/_gPower").at(0, 0), createPowerView);
 // "None of these factories gives a position. The controller places the blocks and lines, puts them into the block

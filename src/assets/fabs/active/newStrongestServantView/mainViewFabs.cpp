@@ -113,9 +113,10 @@ FABS_PLACE(row.box(640, 160), createBattleDefendItem);
 // `_gTopRank` "receives a top-rank panel", "laid out as the factories of the same names in the yanwutan war's module",
 // and the panel's row group `_gItem` its rows.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
-// The row is the yanwutan war's "with no difference", 30 high around its origin, and `_gItem` stands as there, just
-// under the column heads: the first row stands with its top on the group's origin, its texts under the heads.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+// The row is the yanwutan war's "with no difference", centred on its origin, and `_gItem` stands as there: the design
+// gives no place in the group for the first row, so it stands centred on the group's origin until the controller lays
+// the rows out.
+FABS_PLACE(in("createTopRankView", "_gItem").centredOnOrigin(), createTopRankItem);
 // A row of the list, its origin at its top-left corner, laid out for the list's width of 646.
 FABS_PLACE(in("createChoseView", "_list").box(646, 0).origin(0, 0), createChoseItem);
 }  // namespace assets::fabs::active::newStrongestServantView::mainViewFabs

@@ -132,8 +132,7 @@ FABS_PLACE(in("createMainView", "gMission/_cusListView").box(220, 240), createMi
 // rounding's slack.
 FABS_PLACE(in("createMainView", "_gProgress"), createProgressView);
 // "A package node of the track", whose scroll view is "the scrolling track of the progress bar"; where a node stands
-// on it is not given. The bar lies "at its left middle at (3, 58)", "199.486" wide, in the "583 by 116" view: the first
-// node stands on the bar's line at its right end, as the treasure house's first milestone does, clear of the left
-// arrow, with its count's plate "45 below the origin" within the view.
-FABS_PLACE(in("createProgressView", "_scrollPro").at(202.486, 58), createProItem);
+// on it is not given, which is left to the controller: the first node is shown as the view shows its content at rest,
+// what it draws from the view's top-left corner.
+FABS_PLACE(in("createProgressView", "_scrollPro"), createProItem);
 }  // namespace assets::fabs::active::newYearCollectFuView::newYearCollectFuViewFabs

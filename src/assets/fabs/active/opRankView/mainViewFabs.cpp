@@ -55,9 +55,10 @@ Prefab createTopRankItem() { return families::richTopRankRow(); }
 FABS_MODULE(createMainView, createRankViewItem, createTopRankItem);
 // The op rank board, a full-screen page in screen coordinates: the root's origin is the screen's top-left corner.
 FABS_PLACE(screen, createMainView);
-// "The rich-text top-rank row, 750 wide and 35 high", for `_gTopRank`, which "receives the top-rank rows" "on the
-// centre line `0.5 * _W`, under the bar": no point of the group is given, so the first row stands at its origin.
-FABS_PLACE(in("createMainView", "_gTopRank"), createTopRankItem);
+// "The rich-text top-rank row, 750 wide and 35 high", its touch area "750 x 35 ... centred on the row's origin", for
+// `_gTopRank`, which "receives the top-rank rows" "on the centre line `0.5 * _W`, under the bar": no point of the
+// group is given, so the first row stands at its origin.
+FABS_PLACE(in("createMainView", "_gTopRank").box(750, 35, 375, 17.5), createTopRankItem);
 // A rank row of six values, 630 by 65 and centred on its origin; the module builds no list of its own for it.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 }  // namespace assets::fabs::active::opRankView::mainViewFabs

@@ -158,8 +158,9 @@ FABS_MODULE(createWarView, createCsMapView, createCityDetailView, createBattleRe
 FABS_PLACE(screen, createWarView, createCityDetailView);
 // One defend row, about 640 wide and 160 high, its origin at the row's top left.
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(640, 160), createBattleDefendItem);
-// "The rich-text top-rank row ... an invisible 750 x 35 touch area", which the war view's `_gTopRank` takes.
-FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankItem);
+// "The rich-text top-rank row, exactly as" the op rank board's, "750 wide and 35 high" on "an invisible 750 x 35 touch
+// area" centred on its origin, which the war view's `_gTopRank` takes.
+FABS_PLACE(in("createWarView", "_gTopRank").box(750, 35, 375, 17.5), createTopRankItem);
 // "The player row and the servant row of the same layout as the yanwutan war's", each drawn from its top-left corner.
 // The player row is the yanwutan war's, "a card 170.4 high, centred 345.35 from the row's left edge": a row 690.7 wide.
 FABS_PLACE(in("createCityDetailView", "_cusList").box(690.7, 0).origin(0, 0), createPlayerItem);

@@ -18,13 +18,10 @@ FABS_MODULE(createMySilverView, createOtherSilverView, createTradeSilverView, cr
 // The trade end banner is laid out about its origin on its 750 by 514 background.
 FABS_PLACE(popup, createTradeEndView);
 // The my silver view, whose "positions are relative to the root": "the controller ... places each root: none of the
-// four factories moves its root", and no holder or place is named for it. Its title, random-visit plate and tip are
-// centred on its origin's vertical line, so it stands with its origin on the screen's centre line, at the canvas's
-// middle; its two touch areas are then on the screen, left of the up tip, and its buff panel, 131 right of the in/out
-// toggle at x 350, lies past the right edge.
-FABS_PLACE(at(375, 667).larger(edge::right,
-                               "the buff panel, 131 right of its in/out toggle at the right edge, lies "
-                               "past it"),
+// four factories moves its root", and no holder or place is named for it, as for the other silver view. Wider than the
+// screen, it is shown from its start: its buff panel, 131 right of the in/out toggle at x 350, lies past the right
+// edge.
+FABS_PLACE(row.larger(edge::right, "the buff panel, 131 right of its in/out toggle at x 350, lies past the right edge"),
            createMySilverView);
 // The other silver view, "another player's silver page: title art, a balance image, an ingot holder and a plate with
 // that player's name and server", whose root the controller places, as it does the my silver view's, with no holder or

@@ -33,9 +33,10 @@ FABS_PLACE(screen.larger(edge::bottom, "the award button on the bottom panel rea
 // popup", the panel's origin at the holder's, as the stall visit popup's panels stand in theirs.
 FABS_PLACE(in("createVisitView", "_gContent").at(0, 0), createVisitList, createSearchView);
 // "The area buttons built by `createSelectAreaItem()` belong to its area drop-down `_gAreaScroll`", whose panel, "138
-// x 120 ... anchor (0, 0)", stands at (-69, 0) of it. A button is centred on its origin: the first stands in the
-// middle of the panel's width, in the top half of its height.
-FABS_PLACE(in("createSearchView", "_gAreaScroll").at(0, 30), createSelectAreaItem);
+// x 120 ... anchor (0, 0)", stands at (-69, 0) of it, its top edge on the group's origin. Where each button stands in
+// the drop-down is left to the controller: a button, centred on its origin, stands at the group's origin until the
+// controller places it.
+FABS_PLACE(in("createSearchView", "_gAreaScroll").centredOnOrigin(), createSelectAreaItem);
 // A visit row, 627 by 180 around its origin.
 FABS_PLACE(in("createVisitList", "_dTableView").box(627, 180, 313.5, 90), createVisitItem);
 // The controller "puts one row built by `createUpItem()` per upgrade into its `_scrollView`": "one upgrade row, 627 x

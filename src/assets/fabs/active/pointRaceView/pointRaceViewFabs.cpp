@@ -163,10 +163,10 @@ FABS_MODULE(createMainView, createAreaRankItem, createPersonalRankItem, createPe
 FABS_PLACE(popup, createEndView);
 // The main screen, its root at the top-left corner of the design canvas.
 FABS_PLACE(screen.larger(edge::top, "the top bar's strip reaches 17 above the top edge"), createMainView);
-// A server row is "centred on the row's line ... under the server heads": those of the two-tab board, `_gTop_2` on its
-// head strip over `imgRankBg`, at the height of `_gRankDetail`. That board is built like army raising's top-rank panel,
-// whose first row's texts stand 33.31 below its heads.
-FABS_PLACE(in("createMainView", "gRank/_gRankDetail").at(0, 33.31), createAreaRankItem);
-// The first player's row lies in the rows' frame `img_70`, 30 below its top edge, which is 21.2 below the heads.
-FABS_PLACE(in("createMainView", "gRank/_gRankDetail").at(0, 51.2), createPersonalRankItem, createPersonalRankItem_1);
+// `_gRankDetail`, "on the centre line at the height of the column heads", "receives the rank rows": a server row,
+// "centred on the row's line ... under the server heads", and the personal rows, under the personal heads. How far
+// below the heads the controller sets the first row, and the rows' step, the design leaves to it ("the factory fixes
+// only the slots, their places"): each row stands at the slot's origin, on the heads' line, until it is laid out.
+FABS_PLACE(in("createMainView", "gRank/_gRankDetail"), createAreaRankItem, createPersonalRankItem,
+           createPersonalRankItem_1);
 }  // namespace assets::fabs::active::pointRaceView::pointRaceViewFabs

@@ -148,8 +148,10 @@ Prefab createRankListView() {
 FABS_MODULE(createMainView, createItemView, createRankView, createRankItemView, createListItemView, createRankListView);
 // The rank page with its personal and server tabs and the scrolling page, each full screen.
 FABS_PLACE(screen, createRankView, createRankListView);
-// The summit rank popup, "laid out at the screen's middle": its "panel 700 by 1100" centred on (0.5 × W, 667).
-FABS_PLACE(screen, createRankItemView);
+// The summit rank popup, its "panel 700 by 1100 at the screen's middle": the panel, centred at (0.5 × W, 667) of the
+// root, is its frame, shown at the middle of every screen; on a screen taller than the design the whole popup moves
+// down with it.
+FABS_PLACE(centred, createRankItemView);
 // A bare board row, 670 by 60, its touch area centred on the row; the controller puts the rows into it.
 FABS_PLACE(in("createMainView", "_tableView").box(670, 60, 335, 30), createItemView);
 // The rank board's main screen, full screen.

@@ -27,6 +27,8 @@ Prefab createMainView() {
 }  // namespace
 
 FABS_MODULE(createMainView);
-// The paged notice, full screen in screen coordinates.
-FABS_PLACE(screen, createMainView);
+// The paged notice, full screen in the coordinates of the 1334-high design: its notice "centred on the screen" at
+// (373.3659, 668.0755), the arrows at the screen's edges beside it and the toggle under it. It has no background of
+// its own, so on a taller screen it stands about the middle, the notice centred on that screen too.
+FABS_PLACE(at(0, 0).aboutMiddle(), createMainView);
 }  // namespace assets::fabs::active::sundryView::noticeLinkageFabs

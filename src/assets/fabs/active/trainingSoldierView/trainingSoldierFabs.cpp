@@ -387,10 +387,10 @@ FABS_PLACE(in("createActiveView", "_gTopRank")
                        "the panel's touch area, from 270 above its origin at y 259, reaches 11 above the "
                        "top edge"),
            createTopRankView);
-// The rows go into "the row group `_gItem` at (0, -73)", just under the column heads; a row, 30 high on a touch area
-// 618.0585 x 30 centred on its origin, stands with its texts under the heads, the first with its top on the group's
-// origin.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+// The rows go into "the row group `_gItem` at (0, -73)", 18 below the column heads' line. A row is 30 high on a touch
+// area 618.0585 x 30 centred on its origin; where each row goes in the group is left to the controller, which no
+// design gives: a row stands centred on the group's origin until the controller places it.
+FABS_PLACE(in("createTopRankView", "_gItem").box(618.0585, 30).centredOnOrigin(), createTopRankItem);
 // A player rank row, centred on its touch area of 630 x 65.
 FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerItem);
 // A challenge row's "origin is the row's top centre", its plate "680 × 225 ... anchored at its top centre on the

@@ -67,7 +67,8 @@ FABS_MODULE(createMainView, createTalkView);
 // The offer panel's top edge stands 326.4 above its origin and its 596 height reaches below it: about its origin.
 FABS_PLACE(popup, createMainView);
 // The talk view, "a servant speaking from a talk box": the servant "left of the centre line" and the box "centred
-// 433.01 below the root's origin", laid out about its origin, which stands at the screen's middle on any screen.
+// 433.01 below the root's origin". Where the controller shows it is not given; laid out about its origin, it is shown
+// as a popup is, its origin at the middle of the screen.
 FABS_PLACE(popup.offCentre(edge::bottom,
                            "the talk box and its words lie below the origin; the servant's figure, centred 160 below "
                            "it, draws about that point as large as its art"),

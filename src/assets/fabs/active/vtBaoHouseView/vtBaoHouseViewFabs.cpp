@@ -167,8 +167,8 @@ FABS_PLACE(popup, createOpenStroy);
 // the bottom edge": "a tab button of the bottom bar. Its origin is the bottom centre of its caption plate." Where the
 // first tab stands in the group is not given.
 FABS_PLACE(in("createBaoMainView", "_gBtnTab"), createBtnItem);
-// "The milestone items `createProItem` go into `_scrollPro` along `_proAward`", each "centred on its origin"; the bar
-// is "anchored at its left middle (0, 0.5) at (7.5, 57.5) in the scroll view", "88 wide": the first item on its line at
-// its right end.
-FABS_PLACE(in("createBaoActiveView", "_scrollPro").at(95.5, 57.5), createProItem);
+// "The milestone items `createProItem` go into `_scrollPro` along `_proAward`", each "centred on its origin"; where
+// along the bar the controller puts each is not given, which is left to it: the first item is shown as the view shows
+// its content at rest, what it draws from the view's top-left corner.
+FABS_PLACE(in("createBaoActiveView", "_scrollPro").centredOnOrigin(), createProItem);
 }  // namespace assets::fabs::active::vtBaoHouseView::vtBaoHouseViewFabs

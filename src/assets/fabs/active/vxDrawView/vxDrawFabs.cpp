@@ -245,14 +245,15 @@ FABS_PLACE(screen.larger(edge::bottom | edge::top.onShort(),
 // The chance-award popup and the draw-list dialog stand in the 546 and 1166-high shared frames at their origin, and
 // the prize popup is laid out downwards from its origin, its banner hanging from it.
 FABS_PLACE(centred, createChanceAwardView, createDrawListView, createGetAwardView);
-// The chance-award icons go into `_gIcon`, the left end of the panel's icon row. An icon is laid out about its origin
-// with its ribbon at its top-left corner, 32 left of the centre: the first stands with that corner at the row's end.
-FABS_PLACE(in("createChanceAwardView", "_gIcon").at(32, 0), createChanceAwardIcon);
+// The chance-award icons go into `_gIcon`, "the left end of the icon row in the panel". How the controller spaces the
+// icons along the row is not given: an icon stands at the group's origin until the controller places it.
+FABS_PLACE(in("createChanceAwardView", "_gIcon"), createChanceAwardIcon);
 // A number cell of the lower list, 153 by 30 from its top-left corner.
 FABS_PLACE(in("createDrawListView", "_cusListViewDown").box(153, 30), createDrawListNumItem);
 // The tab strip, "663 by 70": "the tab buttons `createDrawListTab` go here", each button with "its bottom-left corner
-// at the group's origin"; the first stands with that corner at the strip's bottom-left corner.
-FABS_PLACE(in("createDrawListView", "_cusScrollView").at(0, 70), createDrawListTab);
+// at the group's origin". Where the controller sets each tab on the strip is not given: the first is shown as the
+// strip shows its content at rest, what it draws from the strip's top-left corner.
+FABS_PLACE(in("createDrawListView", "_cusScrollView"), createDrawListTab);
 // `_gProItem` lies "at y 64 of the strip, on the bar's line; the milestone items `createProgressItem` go here", each
 // "centred on its origin, which the controller places on the bar's line". Where along the line is not given, which is
 // left to the controller: an item stands centred on the group's origin until the controller places it.

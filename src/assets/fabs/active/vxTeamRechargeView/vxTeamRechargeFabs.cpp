@@ -205,8 +205,8 @@ FABS_MODULE(createMainView, createActiveView, createTeamItem, createAwardView, c
 FABS_PLACE(screen, createMainView, createActiveView, createAwardView);
 // A cell 343 by 154 from its top-left corner.
 FABS_PLACE(in("createActiveView", "gTeam/_cusList").box(343, 154), createTeamItem);
-// An award row from its top-left corner.
-// Its design gives it no width: its title plate is centred at x 345.3752 and its tip at x 339.5.
+// An award row from its top-left corner. Its design gives it no width: its title plate is centred at x 345.3752 and
+// its tip at x 339.5.
 FABS_PLACE(in("createAwardView", "_cusList").origin(0, 0), createAwardItem);
 // "The gift cells are the content of the team panel's gift scroll view `_cusScrollGift`", each built "around the box's
 // centre"; where a cell stands in the view is not given.

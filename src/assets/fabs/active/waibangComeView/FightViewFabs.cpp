@@ -286,9 +286,9 @@ FABS_PLACE(popup, createDmgResultView, createMissSuccessPop);
 // by that frame.
 FABS_PLACE(centred, createMissBox);
 // `_gItem`, an "empty group at (0, −73)" just under the column heads, holds "the rows of the rank (top-rank rows)",
-// each "618 by 30" with its touch area "centred on the row": the first stands with its top on the group's origin, its
-// texts under the heads, as in the other top-rank panels of this family.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+// each "618 by 30" with its touch area "centred on the row", its texts under the heads. Where the first row stands in
+// the group is left to the controller: a row stands centred on the group's origin until it places it.
+FABS_PLACE(in("createTopRankView", "_gItem").box(618, 30).centredOnOrigin(), createTopRankItem);
 // "The panel is built around its origin, which lies on the centre line (the main screen's `_gTopRank`)".
 FABS_PLACE(in("createMainView", "_gTopRank").centredOnOrigin(display::kX), createTopRankView);
 // An enemy cell laid out from its top-left corner.

@@ -81,7 +81,6 @@ FABS_PLACE(
     screen.larger(edge::bottom.onShort(),
                   "the background stands at a fixed height below the middle and reaches past a short screen's bottom"),
     createWabaoView);
-// A line of the digging log hangs down and to the right from its origin, which stands at the log's top-left corner.
 // "One line of the digging log, hanging down from the row's origin", its stripe "about 749 by 30, hanging from the
 // row's origin to the right": a line 749 wide.
 FABS_PLACE(in("createWabaoView", "_gDown/_scrollView_notice").box(749, 0).origin(0, 0), createItem);

@@ -327,7 +327,9 @@ FABS_PLACE(
     screen.larger(edge::top.onTall(),
                   "the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
     createFightView);
-// "The route screen has no list element: route points made by `createPointItem` and the rank rows are placed by the
-// controller."
-FABS_PLACE(row, createPointItem);
+// The route screen's route area has "a place for the route's points", `_gRoute`, "on the centre line: the place of
+// the route"; "the route screen has no list element: route points made by `createPointItem` and the rank rows are
+// placed by the controller", at points that no design gives: a point stands at the place's origin until the
+// controller places it.
+FABS_PLACE(in("createRouteView", "_gRoute"), createPointItem);
 }  // namespace assets::fabs::active::whiteReligionView::whiteReligionViewFabs

@@ -251,9 +251,8 @@ FABS_PLACE(popup, createBoxEventView);
 FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);
-// "One NPC card of `_cl_npcList`, its origin at the card's top left".
-// "One NPC card, its origin at the card's top left", its card image and touch area centred at x 91.9: a card 183.8
-// wide.
+// "One NPC card of `_cl_npcList`, its origin at the card's top left", its card image and touch area centred at x
+// 91.9: a card 183.8 wide.
 FABS_PLACE(in("createMapView", "_g_mainOther/g_mainUp/g_npcs/_cl_npcList").box(183.8, 0).origin(0, 0),
            createMapNpcItem);
 // "One attribute mark of an NPC card", for "the attribute slots, in the card's lower half: three plain groups

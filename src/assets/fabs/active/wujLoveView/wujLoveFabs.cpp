@@ -46,9 +46,10 @@ FABS_PLACE(screen, createMainView);
 // foot, so the first pack stands at the bar's right end, as the first pack of a track does, centred on the line of the
 // track's arrows (3.83 in the track, 83.88 in the view) rather than on the bar, where its lower half would be cut off.
 FABS_PLACE(in("createMainView", "gProgress/_scrollPro").at(298.3949, 83.8796), createProItem);
-// "Where the name plates of `createNameItem` are shown; the main view's `_gName` and the card's `_gName` are the groups
-// that can take them" is left open, so the plate, hanging from its top centre, is shown alone.
-FABS_PLACE(row, createNameItem);
+// "The main view's `_gName` and the card's `_gName` are the groups that can take" the name plates; "where the name
+// plates of `createNameItem` are shown" is the controller's, so the plate, hanging from its top centre, stands in the
+// first, the shown reward's name place at the foot of the showcase.
+FABS_PLACE(in("createMainView", "_gName"), createNameItem);
 // The choose popup stands in the 946-high shared frame, which hangs from its origin.
 FABS_PLACE(centred, createChooseView);
 // "A mission tile, one cell (220 by 240) of the mission list", and "a figure card, 322 wide and about 656 high, for the

@@ -161,9 +161,10 @@ FABS_PLACE(in("createWarView", "_gMap")
 // the group "above the origin". No point of either group is given.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
 FABS_PLACE(in("createWarView", "_gTopRank").box(750, 0).centredOnOrigin(display::kX), createTopRankView2);
-// `_gItem` stands just under the column heads, and a row's touch area, 618.06 x 30, is "centred on the row's origin":
-// the first row stands with its top on the group's origin, its texts under the heads, as in the family's other panels.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+// `_gItem`, "above the origin", "receives the rows", whose touch area, 618.06 x 30, is "centred on the row's origin".
+// Where in the group the controller sets the first row, and the rows' step, the design doesn't say: the row stands
+// centred on the group's origin until the controller lays the rows out.
+FABS_PLACE(in("createTopRankView", "_gItem").centredOnOrigin(), createTopRankItem);
 // "Each city row (`createCityItem`) is a 750-wide band 232.47 high", drawn from its top-left corner.
 FABS_PLACE(in("createLocalMapView", "_gCity/_cusList").box(750, 232.47), createCityItem);
 // "One player row: a card 170.4 high, centred 345.35 from the row's left edge, with the player's servant list under

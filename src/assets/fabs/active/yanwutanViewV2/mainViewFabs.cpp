@@ -163,9 +163,9 @@ FABS_PLACE(in("createWarView", "_gMap"), createMapView);
 // into the group as there.
 FABS_PLACE(in("createWarView", "_gTopRank").at(0, 0), createTopRankView);
 FABS_PLACE(in("createWarView", "_gTopRank").box(750, 0).centredOnOrigin(display::kX), createTopRankView2);
-// As in the first edition, the first row, 30 high around its origin, stands with its top on the origin of `_gItem`,
-// just under the column heads, its texts under the heads.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+// As in the first edition, the row, "centred on the row's origin", stands centred on the origin of `_gItem` until the
+// controller lays the rows out: the design gives no place in the group for the first.
+FABS_PLACE(in("createTopRankView", "_gItem").centredOnOrigin(), createTopRankItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankViewItem);
 // "One player row; the origin is the row's top left."

@@ -216,11 +216,10 @@ FABS_PLACE(in("createChooseView", "_g_choose"), createChooseItem);
 // The choice group, "drawn around its origin" with its tip line at (0, 100): "whether the controller fills `_g_choose`
 // of the dialogue screen with the tree of `createChooseView`" is left open, so it is shown alone.
 FABS_PLACE(row.centredOnOrigin(), createChooseView);
-// "The milestones (`createAchieveItem`) go on this strip", each "drawn around its origin"; where along it is not given.
-// The bar, 537.5882 wide, is "anchored at its left middle at (0, 53)" of the 110-high view and "set to 50 per cent":
-// the first milestone stands where the fill ends, at the bar's middle, with its button group `_gBtn` "at (0, 44)" on
-// the bar and its value "at (0, 89)" within the view.
-FABS_PLACE(in("createMissionView", "_scrollAchievement").at(268.7941, 9), createAchieveItem);
+// "The milestones (`createAchieveItem`) go on this strip", each "drawn around its origin"; where along it is not given,
+// which is the controller's, by each milestone's value: a milestone stands as the view shows its content at rest, from
+// its corner, until the controller sets it.
+FABS_PLACE(in("createMissionView", "_scrollAchievement"), createAchieveItem);
 // One chat row of the list, whose rows are "centred": "the row is 750 × 100 around x 0". Where its origin stands up
 // and down is not given, so its height is what it draws.
 FABS_PLACE(in("createDialogView", "_cl_cusListView").box(750, 0, 375, 0), createChatItem);

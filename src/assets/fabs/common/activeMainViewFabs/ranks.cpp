@@ -95,8 +95,11 @@ Prefab createRankView() {
 }  // namespace
 
 FABS_MODULE(createTopRankView, createRankView);
-// The panel is laid across the screen's width: its origin is the top centre of the 750-wide panel.
-FABS_PLACE(at(375, 0).larger(edge::right, "the expand handle stands outside the panel's right edge, past the screen's"),
+// A "panel 750 x 300, centred on x 0, hanging down from its origin", which an activity screen "lays across its width":
+// its origin is the top centre of the panel. Where on its screen, and at what height, is the caller's ("the caller
+// places it on its screen"), so no point is given.
+FABS_PLACE(row.box(750, 300, 375, 0)
+               .larger(edge::right, "the expand handle stands outside the panel's right edge, past the screen's"),
            createTopRankView);
 // The rank popup, in the 1166-high frame, is centred on its origin, which the caller puts at the screen's centre.
 FABS_PLACE(popup, createRankView);

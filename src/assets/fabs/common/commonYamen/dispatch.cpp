@@ -156,8 +156,8 @@ FABS_PLACE(in("createOpServantList", "_cusListView").box(660, 196, 330, 98), cre
 FABS_PLACE(row, createOpSendShadow);
 // "Where the block of `createOptionalPreAllBtn` is shown" is left open: "it has the width and insets of the head
 // background of `createOptionalPreFive` and hangs from its own origin", so it stands where that content's head block
-// does, at the head of the dispatch popup's content.
-FABS_PLACE(in("createOptionalSend", "_gContent"), createOptionalPreAllBtn);
+// does, at the head of the dispatch popup's content, its head background "hanging from its top centre at the origin".
+FABS_PLACE(in("createOptionalSend", "_gContent").origin(0, 0).centredOnOrigin(display::kX), createOptionalPreAllBtn);
 // The dispatch and servant list popups are laid out around their origin, where their 1166-high shared frame stands
 // and hangs from.
 FABS_PLACE(centred, createOpServantList, createOptionalSend);

@@ -103,7 +103,7 @@ FABS_MODULE(createPropBatchUse, createPropBatchUseItem, createChooseServant, cre
 // The 1166-high shared frame stands at the popup's origin, hanging from 38 above it.
 FABS_PLACE(centred, createPropBatchUse);
 // "The rows of `createPropBatchUseItem`, `createChooseServantItem` and `createBatchUseAwardItem` have their origin at
-// their top-left corner." "The background `_img_bg` fills the row": "647.2296 by 253.7425, anchored at its top-left
+// their top-left corner"; "the background `_img_bg` fills the row": "647.2296 by 253.7425, anchored at its top-left
 // corner at the row's origin".
 FABS_PLACE(in("createPropBatchUse", "gItems/_cl_prop").box(647.2296, 253.7425), createPropBatchUseItem);
 // The servant choice popup sets its 1166-high frame 540 above its origin, around which it is laid out.

@@ -170,10 +170,14 @@ FABS_PLACE(popup, createSkinUpResult1, createSkinUpResult2, createBatchUseAward,
 // The award rows "have their origin at their top-left corner", their foot line 694 wide from x 0, the width of the list
 // "694 by 142": rows of the list's width.
 FABS_PLACE(in("createBatchUseAward", "_cl_award").box(694, 0).origin(0, 0), createBatchUseAwardItem);
-// "The controller fills `_g_content` of `createBatchUseAward2` with cards from `createBatchUseAwardItem2`", the group
-// standing "at its top-left corner" of the scroll view; "the card of `createBatchUseAwardItem2` has it on its vertical
-// centre line". No point is given: the first card's line stands 90 in, so that it lies inside the view.
-FABS_PLACE(in("createBatchUseAward2", "_cs_award/_g_content").at(90, 0), createBatchUseAwardItem2);
+// "The controller fills ... `_g_content` of `createBatchUseAward2` with cards from `createBatchUseAwardItem2`", the
+// group standing "at its top-left corner" of the scroll view; "the card of `createBatchUseAwardItem2` has it on its
+// vertical centre line". Where in the group each card goes is the controller's: the design gives no point, so a card
+// stands on the group's origin, its left half before the view's left edge, until the controller lays the cards out.
+FABS_PLACE(in("createBatchUseAward2", "_cs_award/_g_content")
+               .larger(edge::left,
+                       "a card centred on the view's left edge, 20 in, reaches past the screen's left edge"),
+           createBatchUseAwardItem2);
 // A small tag centred on its origin.
 FABS_PLACE(popup, createAwardTag);
 // "The root's origin is the screen's top-left corner"; its background "centred at `0.5 * _H`", the rest kept to the

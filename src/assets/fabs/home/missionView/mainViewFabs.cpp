@@ -140,12 +140,22 @@ Prefab createAchieveItem() {
 }  // namespace
 
 FABS_MODULE(createMainView, createMainMission, createDayMission, createAchieveView, createAchieveItem);
-// The quest screen's shell and the main quest page, laid out in the coordinates of the design canvas.
-FABS_PLACE(screen, createMainView, createMainMission);
-// The daily quest page is "laid out upward from the root's origin (every y negative)", on the canvas's bottom middle.
-FABS_PLACE(at(375, 1334), createDayMission);
-// A single list placed with no anchor call, so that it is centred on its position.
-FABS_PLACE(popup, createAchieveView);
+// The quest screen's shell, laid out in the coordinates of the design canvas.
+FABS_PLACE(screen, createMainView);
+// The three pages are the shell's content: its "content area" `_gContent`, "empty, at the root's origin", so that
+// "whatever the controller puts into it lies over the bar and the strip and under the tabs"; which page goes with which
+// tab is the controller's. The main quest page is "laid out in the coordinates of the design canvas", as the shell is:
+// it stands at the group's origin.
+FABS_PLACE(in("createMainView", "_gContent"), createMainMission);
+// The daily quest page is "laid out upward from the root's origin (every y negative)", its list "anchored at its top
+// centre ..., 968 above the origin" and "948 on the design canvas, growing with the screen": its origin stands on the
+// canvas's bottom middle, where the list keeps its top (366 down) on every screen and grows towards the foot.
+FABS_PLACE(in("createMainView", "_gContent").at(375, 1334), createDayMission);
+// The achievement page is "a single list, placed with no anchor call, so that it is centred on its position", the
+// list "`layout.getRelativeOffsetY(1160)`" high and "centred at x 0, y 70": it keeps its top (157 down) on every
+// screen as it grows only with its origin on the centre line at the screen's middle, which moves down by half the extra
+// height.
+FABS_PLACE(in("createMainView", "_gContent").at(375, 667).aboutMiddle(), createAchieveView);
 // The page's one list, "width 730" with "`columnCount` 1", takes "rows from `createAchieveItem`", each "a row centred
 // on its origin" over its background at "natural size": no height is given, and each row takes the list's width.
 FABS_PLACE(in("createAchieveView", "_CusListView").box(730, 0).centredOnOrigin(), createAchieveItem);

@@ -201,10 +201,11 @@ FABS_MODULE(createBlessView, createVisitMsgView, createBlessWord, createUserItem
             createBlessTypeItem, createChatGiftView);
 // Each drop-down holds "at its top, an empty plain group `gItem`": "the player drop-down is 198.0 wide, room for the
 // 195.8-wide rows of `createUserItem`", "the server drop-down is 160.3 wide, room for the 157.4-wide rows of
-// `createAreaItem`". A row's "origin is its bottom left corner", its background 61 (or 30) high, so the first row's
-// origin stands that far down, its background centred across the drop-down.
-FABS_PLACE(in("createVisitMsgView", "gSelectPlayer/_gPlayerScroll/gItem").at(1.1, 61), createUserItem);
-FABS_PLACE(in("createVisitMsgView", "gSelectArea/_gAreaScroll/gItem").at(1.45, 30), createAreaItem);
+// `createAreaItem`". A row's "origin is its bottom left corner", its background 61 (or 30) high: the first row, on the
+// group at the drop-down's top-left corner, has its origin that far down. Where across the drop-down the controller
+// sets the rows is not given, so they stand from its left edge.
+FABS_PLACE(in("createVisitMsgView", "gSelectPlayer/_gPlayerScroll/gItem").at(0, 61), createUserItem);
+FABS_PLACE(in("createVisitMsgView", "gSelectArea/_gAreaScroll/gItem").at(0, 30), createAreaItem);
 // "A small cell" of two icons and a count on a plate, with no frame or container; no holder or place is given.
 FABS_PLACE(row, createBlessNumItem);
 // The bless, word and visit popups have their shared frame (946 or 546 high) at their origin, hanging from it.

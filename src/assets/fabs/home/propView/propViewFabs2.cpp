@@ -112,10 +112,13 @@ Prefab createPropItem2() {
 }  // namespace
 
 FABS_MODULE(createCompositeBtnGroup, createMainView, createGemsView, createSkinsView, createPropItem2);
-// The bag's frame, and the skin page over the same full-screen background.
-FABS_PLACE(screen, createMainView, createSkinsView);
-// The gem page, its gem detail panel at the bottom edge.
-FABS_PLACE(screen.larger(edge::bottom, "the gem detail panel's background hangs below the bottom edge"),
+// The bag's frame, laid out on the screen.
+FABS_PLACE(screen, createMainView);
+// The pages go into the frame's `_gContent`, the "layer of the current tab's page", which stands at the origin: the
+// skin page over its full-screen background, and the gem page with its gem detail panel at the bottom edge.
+FABS_PLACE(in("createMainView", "g_all/_gContent"), createSkinsView);
+FABS_PLACE(in("createMainView", "g_all/_gContent")
+               .larger(edge::bottom, "the gem detail panel's background hangs below the bottom edge"),
            createGemsView);
 // The item cell of the skin grid, 130 by 130 with its origin at its top-left corner.
 FABS_PLACE(in("createSkinsView", "g_all/_cusListSkin").box(130, 130), createPropItem2);

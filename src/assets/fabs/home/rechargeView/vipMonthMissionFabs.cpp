@@ -102,7 +102,8 @@ FABS_MODULE(createUnlockView, createVipMissionView, createRmbTab);
 // The unlock notice at the centre line and the screen's middle, and the month mission view, kept relative to the
 // screen's middle.
 FABS_PLACE(screen, createUnlockView, createVipMissionView);
-// The amount tabs stand side by side along the progress bar, which begins 40 in from the tab strip's left; where the
-// controller sets each is left to it: a tab stands on the tab group's origin until the controller places it.
-FABS_PLACE(in("createVipMissionView", "gView/_cs_cusScrollViewTab/_g_tab"), createRmbTab);
+// The amount tabs, each "the tab of one recharge amount, centred on its origin", stand side by side along the progress
+// bar, which begins 40 in from the tab strip's left; where the controller sets each is left to it: a tab stands on the
+// tab group's origin until the controller places it.
+FABS_PLACE(in("createVipMissionView", "gView/_cs_cusScrollViewTab/_g_tab").centredOnOrigin(), createRmbTab);
 }  // namespace assets::fabs::home::rechargeView::vipMonthMissionFabs

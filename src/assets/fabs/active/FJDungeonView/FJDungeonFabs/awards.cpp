@@ -46,8 +46,8 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the sc
 // "A tall NPC preview row, laid out from its top-left corner: a backdrop 664.0471 high", its picture "centred at (339,
 // 180)": 678 wide about that centre line.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(678, 664.0471), createPreviewItem);
-// An achievement row, laid out from its top-left corner.
-// The achievement row of the award popups, its name plate and name on its centre line x 339.5: a row 679 wide.
+// The achievement row of the award popups, laid out from its top-left corner, its name plate and name on its centre
+// line x 339.5: a row 679 wide.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(679, 0).origin(0, 0), createAchieveItem);
 // A rank row 630 by 65, centred on its origin.
 FABS_PLACE(in("createAwardView", "_CusListPre").box(630, 65, 315, 32.5), createRankViewItem);

@@ -150,10 +150,22 @@ Prefab createGoRect() {
 }  // namespace
 
 FABS_MODULE(createMainView, createGetText, createMapRect, createEventRect, createGoRect);
-// "The four factories whose pieces lie on the dungeon map": a gain label, "one cell of the dungeon map, all of its
-// layers at the origin", an event marker and the go plate; "the screen controllers ... place the markers", and no
-// group or point of the map is named for them, so each is shown alone.
-FABS_PLACE(row, createGetText, createMapRect, createEventRect, createGoRect);
+// "The four factories whose pieces lie on the dungeon map", a gain label, "one cell of the dungeon map, all of its
+// layers at the origin", an event marker and the go plate, go onto the map's "content layer", `_gContent`, whose
+// origin lies on the map's top-left corner. "The screen controllers ... place the markers" at points of the map that
+// no design gives: each piece stands at the layer's origin until the controller places it.
+FABS_PLACE(in("createMainView", "_cusScrollView/_gContent"), createGetText, createEventRect);
+FABS_PLACE(in("createMainView", "_cusScrollView/_gContent")
+               .larger(edge::left,
+                       "the cell's hit area waits across the map's top-left corner until the controller "
+                       "places it"),
+           createMapRect);
+// The go plate, its name 136.8 above its origin and its buttons left and right of it, waits there too.
+FABS_PLACE(in("createMainView", "_cusScrollView/_gContent")
+               .larger(edge::left | edge::top,
+                       "the go plate waits on the map's top-left corner, its buttons left of it and its name above, "
+                       "until the controller places it"),
+           createGoRect);
 // The activity's full-screen main view, built from the top of the screen downwards.
 FABS_PLACE(screen.larger(edge::bottom, "the bottom strip, centred 19 up from the bottom edge, reaches 43 below it"),
            createMainView);

@@ -137,9 +137,10 @@ FABS_MODULE(createMakeCookView, createTopDishItem, createSeasoningItem, createCo
             createChooseSeasoningItem);
 // The make-cook view is a full screen in which the player sets up the dish.
 FABS_PLACE(screen, createMakeCookView);
-// The dish description for the make-cook view's top area, 750 wide from its top-left corner; the controller fills
-// that area's group as it likes, so it is shown alone.
-FABS_PLACE(row.box(750, 0).origin(0, 0), createTopDishItem);
+// "The dish description for the view's top area", `_g_cusScrollView1`, "on the centre line, 164 down: the top area of
+// the view", which "is left empty for the controller". The description is "laid out from its top-left corner across
+// the full 750 width", so its corner stands 375 left of the group's origin, on the screen's left edge.
+FABS_PLACE(in("createMakeCookView", "_g_cusScrollView1").at(-375, 0).box(750, 0).origin(0, 0), createTopDishItem);
 // "A cook-type slot for `_list_cookType` (cell 250 x 160)", its parts measured "from the cell's top-left corner".
 FABS_PLACE(in("createMakeCookView", "g_mid/_list_cookType").box(250, 160), createCookTypeItem);
 // "A seasoning slot for `_list_seasoning` in the same form", its parts measured from the cell's top-left corner: so

@@ -186,14 +186,16 @@ Prefab createGuideTipPopup() { return families::guideTipPopup("_bmTitle"); }
 
 FABS_MODULE(createMainView, createChessItem, createCursorItem, createAddScoreItem, createAddCrackNumItem,
             createLabelTipItem, createPopupItem, createGuideView, createGuideTipPopup);
-// The guide overlay: "the root's children lie in screen coordinates (x 375 is the centre line)", with no background,
-// dimming layer or touch area of its own.
-FABS_PLACE(screen, createGuideView);
+// The guide overlay goes into `_gGuideV`, "empty; holder of the guide overlay `createGuideView`", which stands at the
+// root's origin, the screen's top-left corner: "the root's children lie in screen coordinates (x 375 is the centre
+// line)", with no background, dimming layer or touch area of its own.
+FABS_PLACE(in("createMainView", "_gGuideV"), createGuideView);
 // `_gAddCrack`, "empty; holder of the floating crack counts (`createAddCrackNumItem`)", lies at the root's origin, the
 // screen's top-left corner under the top bar. Where the controller sets a count off is left to it, which no design
 // gives: the count, built from its left end, stands at the holder's origin until the controller places it.
 FABS_PLACE(in("createMainView", "_gAddCrack"), createAddCrackNumItem);
-// "A label mark: one image, no root fields": no holder or place is given for it.
+// "A label mark: one image, no root fields", one of the board items that the controller puts "into the main view's
+// empty groups"; which of them takes it is not said, and no place is given for it.
 FABS_PLACE(row, createLabelTipItem);
 // `_gGuideTipPopup`, "at (375, 624); empty; holder of the guide tip popup", whose banner is "centred 15 units below the
 // root's origin ... so that it overhangs both edges when the popup stands on the centre line".

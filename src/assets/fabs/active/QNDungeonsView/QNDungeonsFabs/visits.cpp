@@ -39,9 +39,8 @@ FABS_PLACE(popup, createBoxEventView);
 FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 127), createVisitItem3);
 // A message row 660 wide, laid out from its top-left corner.
 FABS_PLACE(in("createVisitList", "_CusListView_5").box(660, 0).origin(0, 0), createVisitItem2);
-// The box row, laid out from its top-left corner.
-// The box row of the first dungeon, "about a centre line 316.5 units to the right" of its top-left corner: a row 633
-// wide.
+// The box row "is the FJ box row", "laid out from its top-left corner about a centre line 316.5 units to the right": a
+// row 633 wide.
 FABS_PLACE(in("createVisitList", "_CusListView_5").box(633, 0).origin(0, 0), createVisitItem1);
 // The visit message popup in the 1166-high frame, whose top centre is the origin.
 FABS_PLACE(centred, createVisitList);

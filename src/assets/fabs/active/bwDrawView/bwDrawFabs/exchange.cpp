@@ -206,10 +206,10 @@ FABS_PLACE(screen, createSendOrAskView);
 // The record popup "in the 1166-high frame", laid out in screen coordinates from its frame at (375, 134).
 FABS_PLACE(screen, createRecordView);
 // "`_g_scroll` in `_g_userScroll` takes `createUserIDItem` rows (392 wide from x 6, inside the 404-wide panel)", the
-// group "empty, at the group's origin", the top-left corner of the "404 x 100 panel". A row's button is left-anchored
-// on its middle line, of its art's height: no point is given, so the first row's line stands a quarter down the panel,
-// the row in its top half.
-FABS_PLACE(in("createSendOrAskView", "_g_scroll").at(0, 25), createUserIDItem);
+// group "empty, at the group's origin", the top-left corner of the "404 x 100 panel". "What the controller puts into
+// `_g_scroll` (the ID rows themselves or a scrolling frame of them)" is left to it, and no design gives a row's place:
+// a row, its button left-anchored on its middle line, stands at the group's origin until the controller places it.
+FABS_PLACE(in("createSendOrAskView", "_g_scroll"), createUserIDItem);
 // "A row of the server-type list: a touch area 164 × 20 centred on the origin".
 FABS_PLACE(in("createSendOrAskView", "_cl_cusListViewArea").box(164, 20, 82, 10), createAreaItem);
 // The request and gift rows: "a panel 660 × 440 ... centred on" the origin.

@@ -254,9 +254,17 @@ FABS_PLACE(screen.larger(edge::every,
            createMapView);
 // "The ask-help button of a cell" goes into an event's "ask place" `_g_ask`, "at the right of the panel's top edge".
 FABS_PLACE(in("createNpcEvent", "_g_ask"), createAskHelpBtn);
-// The map's markers, each about its origin, stand on the cells where the controller puts them.
-FABS_PLACE(popup, createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp, createTrapComp,
-           createPopAttr, createSpComp);
+// "On the cells stand small markers: the box entry, the heads of players and of the boss, the belonging marker,
+// persons and objects, traps", each "centred on its own origin", and a cell's `_g_event` is the "place of the cell's
+// marker". Which cell takes which marker is the controller's: a marker stands in the place of a cell, which itself
+// waits centred on the map's top-left corner until the controller places it.
+FABS_PLACE(in("createGridItem", "_g_info/_g_event")
+               .centredOnOrigin()
+               .larger(edge::left | edge::top, "with its cell, it waits centred on the map's top-left corner"),
+           createBossComp, createPlayerComp, createBelongComp, createNpcComp, createBoxComp, createTrapComp);
+// A speech bubble and a one-line text, each centred on its origin: "what the pieces ... are placed beside" is left
+// open.
+FABS_PLACE(popup, createPopAttr, createSpComp);
 // "The cells made by `createGridItem`" go into the map screen's layer `_g_map`, "empty, at the origin" of the map's
 // content, the screen's top-left corner as the map opens; "the step and origin of the grid within `_g_map`" are the
 // controller's, which no design gives: a cell, as large as its art and centred on its origin, stands at the layer's

@@ -219,13 +219,13 @@ FABS_MODULE(createBattleReportView, createQueryRoleView, createBattleMyItem, cre
             createBattleQueryItem, createSaveItem, createSelectAreaItem);
 // The battle report and player query popups, each in the 1166-high frame at the origin, from which it hangs.
 FABS_PLACE(centred, createBattleReportView, createQueryRoleView);
-// The server entries, buttons at their natural size centred on their origins, go over the server drop-down's
-// background, 137.7921 x 120, which hangs from the group's origin by its top-left corner: the first stands in the
-// middle of its width, in the top half of its height.
-FABS_PLACE(in("createBattleReportView", "_gAreaScroll").at(68.896, 30), createSelectAreaItem);
-// The saved-player entries, 209.051 by 61 and centred on their origins, go over the drop-down's 211.9721-wide
-// background, which hangs from the group's origin by its top-left corner: the first stands at the background's top.
-FABS_PLACE(in("createBattleReportView", "_gPerpleScroll").at(105.98605, 30.5), createSaveItem);
+// "`_gAreaScroll` takes `createSelectAreaItem` entries over its background `_imgAreaScroll`" and "`_gPerpleScroll`
+// takes `createSaveItem` entries (209.051 wide) over its 211.9721-wide background": "the drop-downs are plain groups:
+// the controller places their entries itself", which no design gives. Each entry stands at its drop-down's origin, the
+// top-left corner of its background, until the controller places it: a server entry, a button centred on its origin,
+// and a saved-player entry, "209.051 x 61, centred on its origin".
+FABS_PLACE(in("createBattleReportView", "_gAreaScroll").centredOnOrigin(), createSelectAreaItem);
+FABS_PLACE(in("createBattleReportView", "_gPerpleScroll").box(209.051, 61).centredOnOrigin(), createSaveItem);
 // "Rows of the record list, 200 high and about 623 wide, laid out from their top-left corner".
 FABS_PLACE(in("createBattleReportView", "_cusListView").box(623, 200), createBattleMyItem, createBattleDefendItem);
 // A row of a case-record list, 641.4975 by 66.4645, laid out from its top-left corner.

@@ -212,8 +212,8 @@ FABS_PLACE(in("createCaseItemMid2", "_gDown/_gInfo/g1"), createDeskInfo);
 // `_gTopRank` "takes the top-rank panel", "placed by the controller in the war screen's `_gTopRank`", and its rows,
 // "618 wide and 30 high", go into its row group.
 FABS_PLACE(in("createWarView", "_gTopRank"), createTopRankView);
-// The row group `_gItem`, "empty; at y −73", stands just under the column heads, and a row's touch area is "618.0585 ×
-// 30 centred on the origin": the first row stands with its top on the group's origin, its texts under the heads, as in
-// the family's other panels.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
+// The row group `_gItem`, "empty; at y −73", "takes the rows", and a row's touch area is "618.0585 × 30 centred on the
+// origin". Where in the group the controller sets the first row the design doesn't say: the row stands centred on the
+// group's origin until the controller lays the rows out.
+FABS_PLACE(in("createTopRankView", "_gItem").centredOnOrigin(), createTopRankItem);
 }  // namespace assets::fabs::active::caseFightView::mainViewFabs

@@ -227,6 +227,14 @@ FABS_PLACE(in("createTopRankView", "_gItem").at(0, 0), createMainViewRankItem);
 // "Both maps of the siege ... have an empty group `_gZombie` that receives the figures made by `createZombie`": "the
 // figure stands on its origin (the HP bar's centre)"; no point is given for the first.
 FABS_PLACE(in("createDefendMapView", "_gMapView/_gZombie"), createZombie);
-// The result banner is centred on its origin.
-FABS_PLACE(popup, createFinishView);
+// The result banner, "a banner centred on its origin", goes into `_gFinish`, "an empty group at the root's origin, the
+// place of the finish view", on the defend map as on the attack map. Where in that place the controller shows the
+// banner the design doesn't say: it stands centred on the group's origin, the screen's top-left corner, until the
+// controller shows it.
+FABS_PLACE(in("createDefendMapView", "_gFinish")
+               .centredOnOrigin()
+               .larger(edge::left | edge::top,
+                       "the banner waits centred on the screen's top-left corner, the place's origin, until the "
+                       "controller shows it"),
+           createFinishView);
 }  // namespace assets::fabs::active::deadRisingView::defendMapViewFabs

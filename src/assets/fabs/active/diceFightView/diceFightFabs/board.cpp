@@ -288,6 +288,14 @@ FABS_PLACE(
 // "The two gain texts", "a clue icon with an empty number group beside it" and "one green gain text": the module
 // offers them for the screen's empty groups without naming which, so they are shown alone.
 FABS_PLACE(row, createGetText1, createGetText2);
-// An NPC card, a die and a treasure icon, each built around its origin.
-FABS_PLACE(popup, createCardView, createDiceIcon, createTreasureIcon);
+// `_gNpc`, "empty: the NPC cards go here", takes the cards, each "built around the root's origin, which is the centre
+// of the card face"; "the number and arrangement of NPC cards in `_gNpc`" is the controller's, so a card stands at the
+// group's origin until the controller places it.
+FABS_PLACE(in("createMainView", "_gNpc").centredOnOrigin(), createCardView);
+// "The dice placed in `_gBoneDice`, `_gTempDice`, `_gShakeDice`, `_gBloodNum`, `_gAbilityNum` and a card's `_gHpDice`":
+// a die, "around the root's origin", stands in the first, "the dice of the move", at its origin.
+FABS_PLACE(in("createMainView", "_gBoneDice").centredOnOrigin(), createDiceIcon);
+// "The treasure in `_gTreasure`", the role's treasure group: a treasure icon "around the root's origin" stands at its
+// origin.
+FABS_PLACE(in("createMainView", "_gTreasure").centredOnOrigin(), createTreasureIcon);
 }  // namespace assets::fabs::active::diceFightView::diceFightFabs

@@ -156,9 +156,10 @@ FABS_PLACE(screen.larger(edge::right, "the background stands 7 right of the cent
 // origin"; "250 wide, three across the screen".
 FABS_PLACE(in("createDispatchMainView", "scrollGroom/_CusListGroom").box(250, 320), createGroomItem);
 // "Into `_gTopRank` rows of `createTopRankItem1` (35 high each)" and "rows of `createTopRankItem2` (each 35 high)",
-// each on its touch area, 750 by 35 at the row's origin, the texts on the row's axis.
-FABS_PLACE(in("createDispatchMainView", "_gTopRank"), createTopRankItem1);
-// The second's touch area is "750 x 35 centred on the row's origin".
+// each on its touch area, the texts on the row's axis: the first's "750 x 35 at the row's origin", the second's, that
+// row without its attribute column, "750 x 35 centred on the row's origin". Where in the strip the controller sets the
+// rows the design doesn't say: the first stands at the group's origin.
+FABS_PLACE(in("createDispatchMainView", "_gTopRank").box(750, 35).centredOnOrigin(), createTopRankItem1);
 FABS_PLACE(in("createFightMainView", "_gTopRank").box(750, 35).centredOnOrigin(), createTopRankItem2);
 // "`_gPlayBack` takes the tree of `createMorePlayView`", whose "origin is the left edge of the screen".
 FABS_PLACE(in("createFightMainView", "_gPlayBack"), createMorePlayView);

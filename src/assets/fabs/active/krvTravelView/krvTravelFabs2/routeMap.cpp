@@ -326,11 +326,15 @@ FABS_MODULE(createMapView, createMapComp, createLocationItem, createMapDishItem1
             createUnlockInfoComp, createBoxComp);
 // "A full-screen frame without a background image of its own; the route map fills it", its viewport from (0, 76).
 FABS_PLACE(screen, createMapView);
-// "Which items the controller puts into which slots of the route map ..., what it draws in the line layers and where
-// it places the progress item" is left open, "the module offers the location item, the two dish points and the event
-// point for the slots", and no holder is named for the unlock information strip: each is shown alone.
-FABS_PLACE(row, createLocationItem, createMapDishItem1, createMapDishItem2, createMapEventItem, createProItem,
-           createUnlockInfoComp);
+// The controller "fills the route's slots": "the module offers the location item, the two dish points and the event
+// point for the slots", the slot groups `g_loc0` to `g_loc4` of each location and the special points `g_sp1_1` to
+// `g_sp2_8` of the route map. "Which items the controller puts into which slots" is left to it, so each stands in the
+// special point `g_sp1_3`, one that shows as the map opens.
+FABS_PLACE(in("createMapComp", "_g_special/g_sp1_3"), createLocationItem, createMapDishItem1, createMapDishItem2,
+           createMapEventItem);
+// "Where it places the progress item" is left open, and no holder is named for the unlock information strip: each is
+// shown alone.
+FABS_PLACE(row, createProItem, createUnlockInfoComp);
 // "The eight empty slots `g_build1_1` to `g_build1_8` take buildings of the first kind (`createBuildItem`)", each
 // "standing on its origin": shown in `g_build1_5`, the first of them from the left.
 FABS_PLACE(in("createJingcView", "_cs_map/_g_build/g_build1_5")

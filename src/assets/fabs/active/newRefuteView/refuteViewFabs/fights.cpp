@@ -46,11 +46,10 @@ FABS_PLACE(screen, createDamageView);
 FABS_PLACE(in("createDamageView", "gMid/_tableView").box(630, 65, 315, 32.5), createDamageItemView);
 // A row of the round schedule, 640 by 60, centred on its origin, as in the first design.
 FABS_PLACE(in("createRoundView", "_tableView").box(640, 60, 320, 30), createRoundItem);
-// The pairing of the two alliances, laid out about its origin.
-FABS_PLACE(popup, createFightItemView);
-// "The middle of a fight row, centred on its origin", a copy of the first design's: "the page has no list and no
-// holder for the fight rows: the controller places them between the alliance information and the bottom strip".
-FABS_PLACE(row.centredOnOrigin(), createFightItemBgView);
+// The two pieces of a fight row, copies of the first design's, "the middle of a fight row" and "the pairing of a fight
+// row", each "centred on its origin": "the page has no list and no holder for the fight rows: the controller places
+// them between the alliance information and the bottom strip".
+FABS_PLACE(row.centredOnOrigin(), createFightItemBgView, createFightItemView);
 // The round schedule sits in the shared 736-high frame, which hangs from its origin.
 FABS_PLACE(centred, createRoundView);
 }  // namespace assets::fabs::active::newRefuteView::refuteViewFabs

@@ -230,9 +230,8 @@ Prefab createLock7() {
 
 FABS_MODULE(createLand, createg_1, createLock2, createLock3, createLock4, createLock5, createLock6, createLock7);
 // The land and its lock covers lie in land coordinates, from the land's top-left corner. The land stands in the main
-// view's _g_land, at its origin; a lock cover goes into the land's holder of its number (g_lock2 to g_lock7), mostly
-// beyond the land's first screenful, so it is shown as the land stands when the player has dragged that lock to the
-// middle of the screen, its cover's centre at (375, 667).
+// view's _g_land, at its origin; each lock cover goes "at the origin of the spring land map's holder `g_lock2` to
+// `g_lock7`" of its number, which lies at the land's origin.
 FABS_PLACE(in("createMainView", "_g_land")
                .larger(edge::right | edge::bottom.onShort(),
                        "the spring business's land, 2310 by 1624, runs far past the right edge, and below a 1334 "
@@ -240,18 +239,18 @@ FABS_PLACE(in("createMainView", "_g_land")
            createLand);
 // An empty group, which shows nothing wherever it stands.
 FABS_PLACE(screen, createg_1);
-// The lock covers, each "centred on a land point" of its number, shown as the land stands when the player has dragged
-// that lock to the middle of the screen, its cover's centre at (375, 667) on a 1334 screen.
-FABS_PLACE(at(375 - 853, 667 - 995).aboutMiddle(), createLock2);
-FABS_PLACE(at(375 - 692, 667 - 477).aboutMiddle(), createLock3);
-FABS_PLACE(
-    at(375 - 1389, 667 - 1312).aboutMiddle().larger(edge::sides, "the lock cover's plants reach 192 past both sides"),
-    createLock4);
-FABS_PLACE(
-    at(375 - 1532, 667 - 732).aboutMiddle().larger(edge::sides, "the lock cover's plants reach 369 past both sides"),
-    createLock5);
-FABS_PLACE(at(375 - 2006, 667 - 1064).aboutMiddle(), createLock6);
-FABS_PLACE(
-    at(375 - 1847, 667 - 454).aboutMiddle().larger(edge::sides, "the lock cover's plants reach 98 past both sides"),
-    createLock7);
+// The lock covers, each "centred on a land point" of its number, in their holders; which part of the land shows is
+// the player's, who drags it: a cover stands as the land does before it is moved, and what of it lies beyond the
+// land's first screenful waits past the edges named.
+FABS_PLACE(in("createLand", "g_lock2")
+               .larger(edge::right | edge::bottom.onShort(), "the cover, 1294 by 800 about (853, 995), runs past them"),
+           createLock2);
+FABS_PLACE(in("createLand", "g_lock3").larger(edge::right, "the cover, about (692, 477), runs past it"), createLock3);
+FABS_PLACE(in("createLand", "g_lock4")
+               .larger(edge::right | edge::bottom.onShort(),
+                       "the cover, 1133 by 582 about (1389, 1312), lies past them"),
+           createLock4);
+FABS_PLACE(in("createLand", "g_lock5").larger(edge::right, "the cover, about (1532, 732), lies past it"), createLock5);
+FABS_PLACE(in("createLand", "g_lock6").larger(edge::right, "the cover, about (2006, 1064), lies past it"), createLock6);
+FABS_PLACE(in("createLand", "g_lock7").larger(edge::right, "the cover, about (1847, 454), lies past it"), createLock7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

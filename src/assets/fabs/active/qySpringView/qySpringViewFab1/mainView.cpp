@@ -198,8 +198,10 @@ FABS_PLACE(screen, createMainView);
 // The maid upgrade popup, laid out in screen coordinates: its 546-high frame "at (375, 434)", its panel below.
 FABS_PLACE(screen, createMaidUpView);
 // "As far as the tags show put into a business place's character holder (`g_av165` to `g_av169`)": the first of them
-// here, the figure's holder at the holder's origin.
-FABS_PLACE(in("createPlace7", "g_av165"), createAvGuest);
+// here, the figure's holder at the holder's origin. Place 7 lies right of the land's first screenful, until the player
+// drags the land.
+FABS_PLACE(in("createPlace7", "g_av165").larger(edge::right, "its place lies right of the land's first screenful"),
+           createAvGuest);
 // The coin gain mark, "with no position set": "the controller sets `_txt_add` and places the mark"; the guide
 // caption's number and coin "both stand at (0, 0) ... and the info text 95 units above them". No holder or place is
 // given for either.

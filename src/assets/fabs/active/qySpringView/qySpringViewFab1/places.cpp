@@ -280,51 +280,49 @@ Prefab createPlace7() {
 }  // namespace
 
 FABS_MODULE(createPlace1, createPlace2, createPlace3, createPlace4, createPlace5, createPlace6, createPlace7);
-// The places lie in land coordinates, from the land's top-left corner, and go into the land's holders at its origin.
-// A place is shown as the land stands when the player has dragged the place's name plate to the middle of the screen.
-// The touch area "over the place's ground, turned in places 2 to 7 to follow the slant of the land" is larger than the
-// screen in some places and lies mostly to one side of the plate in others, so it reaches past an edge. Place 1's plate
-// stands at (160, 777) of the land, and its touch area, "(209, 742), 344 by 186", lies around it.
-FABS_PLACE(at(375 - 160, 667 - 777).aboutMiddle(), createPlace1);
+// The places lie in land coordinates, from the land's top-left corner: each "to be inserted at the origin of the
+// spring land map's holder `g_place1` to `g_place7`", which lies at the land's origin, the holder and place of the same
+// number. Which part of the land shows is the player's, who drags it: a place stands as the land does before it is
+// moved, and those of its parts that lie beyond the land's first screenful wait past the edges named.
+// Place 1's plate stands at (160, 777), and its touch area, "(209, 742), 344 by 186", lies around it.
+FABS_PLACE(in("createLand", "g_place1"), createPlace1);
 // Place 2's plate stands at (1063, 987); its touch area, "(673, 1030), 772 by 386" turned −31, lies west of it.
-FABS_PLACE(at(375 - 1063, 667 - 987)
-               .aboutMiddle()
-               .larger(edge::left,
-                       "its ground's touch area, centred 390 west of the name plate, runs 445 past the "
-                       "left edge"),
+FABS_PLACE(in("createLand", "g_place2")
+               .larger(edge::right | edge::bottom.onShort(),
+                       "its plate lies right of the land's first screenful, and its touch area reaches 60 below a 1334 "
+                       "screen"),
            createPlace2);
-// Place 3's plate stands at (640, 713), mirrored; the picture `img_84` at (697, 527), "1177 by 520", which no screen
-// holds, and its touch area pass both sides, and the touch area, centred 326 north of the plate, rises past the top
-// of a 1334 screen, and on a 1624 one, whose middle lies 145 lower, stays 7 below it.
-FABS_PLACE(at(375 - 640, 667 - 713)
-               .aboutMiddle()
-               .larger(edge::sides | edge::top.onShort(),
-                       "its ground's picture, 1177 wide, and its touch area pass both sides, and the touch area, "
-                       "centred 326 north of the name plate, rises 138 past the top of a 1334 screen"),
-           createPlace3);
+// Place 3's plate stands at (640, 713), mirrored; the picture `img_84` at (697, 527), "1177 by 520", and its touch
+// area reach past the right edge.
+FABS_PLACE(
+    in("createLand", "g_place3")
+        .larger(edge::right | edge::top,
+                "its ground's picture, 1177 wide about x 697, runs past the right edge, and its touch area rises "
+                "92 above the top"),
+    createPlace3);
 // Place 4's plate stands at (1144, 1153), mirrored; its touch area, "(1155, 1303), 600 by 329" turned −32, lies under
-// it within the screen, and the place has no character holder.
-FABS_PLACE(at(375 - 1144, 667 - 1153).aboutMiddle(), createPlace4);
+// it, and the place has no character holder.
+FABS_PLACE(in("createLand", "g_place4")
+               .larger(edge::right | edge::bottom.onShort(),
+                       "the place lies on the land right of its first screenful and, on a 1334 screen, below it"),
+           createPlace4);
 // Place 5's plate stands at (1003, 710), mirrored; east of it lie its tip strip at (1389, 773), its touch area,
 // "(1359, 755), 504 by 600" turned 57, and the pictures `img_54` at (1368, 504) and `img_55` at (1904, 784).
-FABS_PLACE(at(375 - 1003, 667 - 710)
-               .aboutMiddle()
-               .larger(edge::right, "its far picture, 900 right of the name plate, lies past the right edge"),
+FABS_PLACE(in("createLand", "g_place5")
+               .larger(edge::right, "the place lies right of the land's first screenful, its far picture at x 1904"),
            createPlace5);
 // Place 6's plate stands at (1548, 1105); its touch area, "(1945, 1055), 813 by 356" turned −28, lies east of it, and
 // the place has no character holder.
-FABS_PLACE(at(375 - 1548, 667 - 1105)
-               .aboutMiddle()
-               .larger(edge::right,
-                       "its ground's touch area, centred 397 east of the name plate, runs 464 past the "
-                       "right edge"),
+FABS_PLACE(in("createLand", "g_place6")
+               .larger(edge::right | edge::bottom.onShort(),
+                       "the place lies right of the land's first screenful, and its touch area reaches 69 below a 1334 "
+                       "screen"),
            createPlace6);
 // Place 7's plate stands at (1314, 367), mirrored; its touch area, "(1841, 346), 945 by 600" turned 27, lies east of
 // it.
-FABS_PLACE(at(375 - 1314, 667 - 367)
-               .aboutMiddle()
-               .larger(edge::right,
-                       "its ground's touch area, centred 527 east of the name plate, runs 709 past the "
-                       "right edge"),
-           createPlace7);
+FABS_PLACE(
+    in("createLand", "g_place7")
+        .larger(edge::right | edge::top,
+                "the place lies right of the land's first screenful, and its touch area rises 136 above the top"),
+    createPlace7);
 }  // namespace assets::fabs::active::qySpringView::qySpringViewFab1

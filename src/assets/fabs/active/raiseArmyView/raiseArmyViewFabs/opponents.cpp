@@ -173,12 +173,10 @@ FABS_PLACE(in("createQueryView", "_scrollView").box(714, 0).centredOnOrigin(), c
 // A defence report row, "on the same background and badge as the recommended-player row", centred on the origin: the
 // origin stands on the 737-wide table's centre line.
 FABS_PLACE(in("createReportView", "_scrollView").box(737, 0).centredOnOrigin(), createReportItem);
-// `_gAreaScroll` "takes entries of `createSelectAreaItem`", holding "137.7921 x 120 ... anchored at its top-left
-// corner: the server drop-down panel". An entry is a button at its natural size, centred on its origin: the first
-// stands in the middle of the panel's width, in the top half of its height.
-FABS_PLACE(in("createQueryView", "gTop/gSelectArea/_gAreaScroll").at(68.896, 30), createSelectAreaItem);
-// `_gPerpleScroll` "takes entries of `createSaveItem`", each on a plate 209.051 x 61 centred on its origin, in the
-// player drop-down panel "211.9721 x 123.2108 ... anchored at its top-left corner": room for two, the first in the
-// panel's top half.
-FABS_PLACE(in("createQueryView", "gTop/gSelectPlayer/_gPerpleScroll").at(105.986, 30.5), createSaveItem);
+// `_gAreaScroll` "takes entries of `createSelectAreaItem`" and `_gPerpleScroll` "takes entries of `createSaveItem`",
+// each group holding its drop-down panel by the panel's top-left corner. An entry, a button at its natural size or a
+// plate 209.051 x 61, is centred on its origin. "How their entries are arranged inside them" is the controller's, so
+// an entry stands at its group's origin, the panel's top-left corner, until the controller lays the entries out.
+FABS_PLACE(in("createQueryView", "gTop/gSelectArea/_gAreaScroll").centredOnOrigin(), createSelectAreaItem);
+FABS_PLACE(in("createQueryView", "gTop/gSelectPlayer/_gPerpleScroll").centredOnOrigin(), createSaveItem);
 }  // namespace assets::fabs::active::raiseArmyView::raiseArmyViewFabs

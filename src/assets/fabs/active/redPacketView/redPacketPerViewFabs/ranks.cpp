@@ -163,9 +163,10 @@ FABS_PLACE(in("createPlayerRank", "gMid/_tableView").box(630, 65, 315, 32.5), cr
 FABS_PLACE(in("createPlayerAreaRank", "gMid/_tableView").box(630, 65, 315, 32.5), createPlayerAreaItem);
 // "A row of the open-rule table, 60 high", its two texts on the line through its origin.
 FABS_PLACE(in("createOpenRuleView", "gMid/_cusScrollView").box(0, 60).centredOnOrigin(), createOpenRuleItem);
-// The rows, "which the controller adds" to `_gItem`, "empty, at y -73", just under the column heads; a row, on a touch
-// area "618 by 30, centred on the row", stands with its values under the heads, the first with its top on the group's
-// origin.
-FABS_PLACE(in("createTopRankView", "_gItem").at(0, 15), createTopRankItem);
-FABS_PLACE(in("createTopRankAreaView", "_gItem").at(0, 15), createTopRankAreaItem);
+// The rows, "which the controller adds" to `_gItem`, "empty, at y -73", 15 below the column heads' line. A row is
+// centred on its origin on a touch area "618 by 30, centred on the row", 618.0585 exactly as the shared row's; where
+// each row goes in the group is left to the controller, which no design gives: a row stands centred on the group's
+// origin until the controller places it.
+FABS_PLACE(in("createTopRankView", "_gItem").box(618.0585, 30).centredOnOrigin(), createTopRankItem);
+FABS_PLACE(in("createTopRankAreaView", "_gItem").box(618.0585, 30).centredOnOrigin(), createTopRankAreaItem);
 }  // namespace assets::fabs::active::redPacketView::redPacketPerViewFabs

@@ -143,7 +143,7 @@ Prefab createTransferSuccess() {
 FABS_MODULE(createNewRoleView, createTransferRole, createPhoneCode, createTransferSuccess);
 // A full screen of its own, laid out from the top-left corner of the design canvas.
 FABS_PLACE(screen, createTransferRole);
-// "A page for the event frame's page group `_gView`, laid out around an origin at the screen's centre".
+// "A page for the event frame's page group `_gView` ..., laid out around an origin at the screen's centre".
 FABS_PLACE(in("createMainView", "_gView").centredOnOrigin(), createNewRoleView);
 // The success notice is centred on its origin.
 FABS_PLACE(popup, createTransferSuccess);

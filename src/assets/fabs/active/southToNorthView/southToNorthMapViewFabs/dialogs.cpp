@@ -83,10 +83,10 @@ FABS_MODULE(createCityDetailsView, createCutSceneAnimation, createRebuildView, c
 // each spans the origin, and the result and cut-scene panels from 247 and 380 above it.
 FABS_PLACE(popup, createCityDetailsView, createCutSceneAnimation, createRebuildView, createSurePropView,
            createResultView);
-// The not-open notice, a panel "600 by 200 ... centred on the origin", goes into the map screen's `_gNoActive`, "the
-// holder for ... the not-open notice", an empty group at the root's origin, the screen's top-left corner. Where the
-// controller shows the notice in it is left to it, which no design gives: the notice stands at the holder's origin
-// until the controller places it.
+// The not-open notice, a panel "600 by 200 ... centred on the origin", goes into the map screen's `_gNoActive`, one of
+// "the holders for a notice, the top-rank panel, chat and the not-open notice", an empty group at the root's origin,
+// the screen's top-left corner. Where the controller shows the notice in it is left to it, which no design gives: the
+// notice stands at the holder's origin until the controller places it.
 FABS_PLACE(in("createMainView", "_gNoActive")
                .centredOnOrigin()
                .larger(edge::left | edge::top, "it waits centred on the screen's top-left corner"),

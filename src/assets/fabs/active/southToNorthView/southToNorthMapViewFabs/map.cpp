@@ -196,22 +196,24 @@ FABS_PLACE(screen, createMainView);
 FABS_PLACE(popup, createMarkView);
 // "Where the pieces go, as the layer and field names pair them: block cells on `_gBlockLayer`, city cells on `_gCity`,
 // player figures on `_gPeople`". Each layer's origin lies on the map's left edge, 3106 down it at its middle height,
-// and the controller "positions the returned group in map coordinates", which no design gives: a piece stands at its
-// layer's origin, a cell of 122 by 122 centred on it ("around the group's origin as their centre") and a figure
-// standing on it ("around the figure's place with its bubble above"), below what shows of the map as it opens, until
-// the controller places it.
+// and the controller "positions the returned group in map coordinates", which no design gives: each piece stands at
+// its layer's origin, below what shows of the map as it opens, until the controller places it. A block cell is 122 by
+// 122, laid out "around the group's origin as their centre".
 FABS_PLACE(in("createMainView", "_cusScrollMap/_container/_gBlockLayer")
                .box(122, 122)
                .centredOnOrigin()
                .larger(edge::left | edge::bottom,
                        "centred on the map's left edge, 3106 down it, until the controller places it"),
            createBlockView);
+// A city cell is a cell of the same 122 by 122, laid out "around the group's origin as their centre", on `_gCity`.
 FABS_PLACE(in("createMainView", "_cusScrollMap/_container/_gCity")
                .box(122, 122)
                .centredOnOrigin()
                .larger(edge::left | edge::bottom,
                        "centred on the map's left edge, 3106 down it, until the controller places it"),
            createCityView);
+// A player figure, on `_gPeople`, is laid out "around the figure's place with its bubble above": the figure that the
+// controller puts into its empty `_gNpc` stands on that place, of a size that no design gives.
 FABS_PLACE(in("createMainView", "_cusScrollMap/_container/_gPeople")
                .larger(edge::left | edge::bottom,
                        "the figure stands on the map's left edge, 3106 down it, until the controller places it"),

@@ -177,10 +177,11 @@ FABS_PLACE(row.box(632, 122.37, 316, 61.185), createMsgFind);
 FABS_PLACE(popup, createQueryRoleView);
 // Both popups stand in the 1166-high shared frame at the origin, which reaches from 38 above it to 1128 below.
 FABS_PLACE(centred, createSelectMsgView, createVisitMsgView);
-// `_gAreaScroll` is "the server list ... the controller inserts the server entries", each "centred on the entry's
-// origin"; its backing, 137.79 by 120, hangs from the group's origin. No entry's point is given: the first stands on
-// the backing's centre line in its upper half, 30 below its top edge.
-FABS_PLACE(in("createMsgFind", "gTop/gSelectArea/_gAreaScroll").at(0, 30), createSelectAreaItem);
+// `_gAreaScroll` is "the server list ... the controller inserts the server entries", each a button "centred on the
+// entry's origin"; its backing, 137.79 by 120, hangs from the group's origin. Where the entries go in the list, and
+// how they are spaced, is left to the controller, which no design gives: an entry stands centred on the group's
+// origin, the top centre of the backing, until the controller places it.
+FABS_PLACE(in("createMsgFind", "gTop/gSelectArea/_gAreaScroll").centredOnOrigin(), createSelectAreaItem);
 // The first player entry inside the drop-down list from its top-left corner at (-105, 0): its plate, 210 by 61 from
 // (-129.66, -30.5) of the entry, fills the list's width and the top half of its height.
 FABS_PLACE(in("createMsgFind", "gTop/gSelectPlayer/_gPerpleScroll").at(24.66, 30.5), createSaveItem);

@@ -142,9 +142,10 @@ FABS_PLACE(screen, createActiveView);
 // place as `_btnKick`; takes a sign slot".
 FABS_PLACE(in("createMemberItem", "_gPer/_gSign").at(0, 0), createSignItem);
 // The controller "puts one hub rank row per entry into `_gRankDetail` under the heads", the group standing "at the
-// height of the head rows"; a row is "centred on its origin" over "a touch area 700 by 30", its texts under the heads:
-// the first just under them.
-FABS_PLACE(in("createActiveView", "gRank/_gRankDetail").at(0, 35), createRankItem);
+// height of the head rows"; a row is "centred on its origin" over "a touch area 700 by 30", each text under its head.
+// How far below the heads, and "the spacing of hub rank rows", are left to the controller, which no design gives: a
+// row stands centred on the group's origin, on the heads' line, until the controller places it.
+FABS_PLACE(in("createActiveView", "gRank/_gRankDetail").box(700, 30).centredOnOrigin(), createRankItem);
 // The member cards, one seat of the team each, centred on their origin, one under the other on the view's centre line.
 FABS_PLACE(in("createActiveView", "gMember/_scrollView").onCentreLine(), createMemberItem);
 }  // namespace assets::fabs::active::summerPalaceView::MainViewFabs

@@ -160,7 +160,8 @@ FABS_PLACE(popup, createPalaceDetailView);
 // heading", "holds the unlock rows", each "a row centred on its origin"; where the controller sets each is not given.
 FABS_PLACE(in("createPalaceDetailView", "gMonster/_gMonsterItem").centredOnOrigin(), createMonsterItem);
 FABS_PLACE(in("createPalaceDetailView", "gCondition/_gConditionItem").box(630, 0).centredOnOrigin(), createUnlockItem);
-// The controller inserts one head marker per player into the map's `_gPlayer`, whose origin is the canvas's corner, at
-// the position of the palace it stands on: the first, palace 1, at (373.28, 1053.33).
+// The controller inserts one head marker per player into the map's `_gPlayer`, whose origin is the design canvas's
+// top-left corner, "at the design-canvas position where it is to stand (a palace's position from the table puts it
+// on that palace)": shown on palace 1, at (373.28, 1053.33).
 FABS_PLACE(in("createMapView", "_gMap/_gPlayer").at(373.28, 1053.33), createHeadItem);
 }  // namespace assets::fabs::active::summerPalaceView::MapViewFabs

@@ -121,15 +121,14 @@ FABS_PLACE(row.box(687.6031, 277.7271, 343.80155, 0), createPreviewItem);
 // Both popups stand in the 1166-high shared frame at their origin.
 FABS_PLACE(centred, createAwardPreview, createMissionList);
 // "The empty `_gMission` groups of the voyage screen ... and of the treasure-ship team map ... take it", the strip
-// "which the controller positions", "laid out from its top edge at y 0". The voyage screen's `_gMission` stands at
-// its origin, under the top bar (y 0 to 78) that is drawn after it, and the time strip hangs below the bar down to
-// y 120; so the controller lays the strip out from y 122, where all of it shows above the map.
+// "which the controller positions", "laid out from its top edge at y 0". How far down the screen is left to the
+// controller, which no design gives: the strip stands with its top edge on the voyage screen's `_gMission`, at the
+// screen's top edge under the top bar that is drawn after it, until the controller places it.
 FABS_PLACE(in("active.treasureShipView.mainViewFabs", "createMainView", "_gMission")
-               .at(0, 122)
                .larger(edge::right, "the expand button waits past the right edge until the strip is folded away"),
            createMissionView);
-// A mission row laid out from its top-left corner.
-// Its design says where its parts stand, one under the other on x 64.3 to 65.0, but gives the tile no width.
+// A mission row laid out from its top-left corner: its design says where its parts stand, one under the other on x
+// 64.3 to 65.0, but gives the tile no width.
 FABS_PLACE(in("createMissionView", "_CusListView_4").origin(0, 0), createMissionItem1);
 // 650 by 289, laid out from its top-left corner.
 FABS_PLACE(in("createMissionList", "_CusListView_5").box(650, 289), createMissionItem2);

@@ -167,9 +167,8 @@ FABS_PLACE(in("createMapView", "_cs_cusScrollView/_g_map"), createMap1, createMa
 // screen's `_g_servantHead`", "bottom-left"; no point is given for the first head.
 FABS_PLACE(in("createMapView", "_g_servantHead").centredOnOrigin(), createMapServantHeadItem);
 // "The choice screen's list takes `createChooseMapItem` rows", each "one map in the choice list, centred on the
-// group's origin"; no size is given for a row.
-// "One map in the choice list, centred on the group's origin", in the list "700 wide": its origin stands on the list's
-// centre line.
+// group's origin", in the list "700 wide": no height is given for a row, and its origin stands on the list's centre
+// line.
 FABS_PLACE(in("createChooseMapView", "_cl_cusListView").box(700, 0).centredOnOrigin(), createChooseMapItem);
 // "One point of a map, centred on the group's origin; the controller puts one into each point group of a map": the
 // nineteenth of map 1 lies on the screen as the map opens.

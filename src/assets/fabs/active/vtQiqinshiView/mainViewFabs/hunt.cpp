@@ -314,11 +314,18 @@ FABS_MODULE(createMainView, createCardView, createDetailView, createFightView, c
 // The main view, the fight screen, a full screen under its top bar, and the full-screen notice, all in design-canvas
 // coordinates.
 FABS_PLACE(screen, createMainView, createFightView, createShowFirst);
-// A boss card is built "around its centre"; "the cards of the card area are separate calls of `createCardView`", the
-// card area being "an empty group at the origin" in which the controller lays them out where no design says. The
-// place icons are "copies of the temple map's place icons", the plain one's frame centred on its origin, the
+// The main view's "card area that the controller fills with boss cards", "`_gCard`, an empty group at the origin",
+// takes the cards, each built "around its centre". Where each goes in the area is left to the controller, which no
+// design gives: a card stands centred on the group's origin, the screen's top-left corner, until the controller
+// places it.
+FABS_PLACE(in("createMainView", "_gCard")
+               .centredOnOrigin()
+               .larger(edge::left | edge::top,
+                       "centred on the screen's top-left corner until the controller places it"),
+           createCardView);
+// The place icons are "copies of the temple map's place icons", the plain one's frame centred on its origin, the
 // highlighted one's "at (0, −10)"; no holder is named for them.
-FABS_PLACE(row.centredOnOrigin(), createCardView, createIcon1);
+FABS_PLACE(row.centredOnOrigin(), createIcon1);
 FABS_PLACE(row, createIcon2);
 // The fight and pass results, the boss arrival notice, the retreat summary and the result panel are all built
 // around their origin, the screen's middle, whatever they draw to one side.

@@ -80,10 +80,9 @@ FABS_PLACE(screen.larger(edge::bottom, "the content background runs past the bot
 FABS_PLACE(row.box(700, 0).origin(350, 0), createAchieveView);
 // "A milestone chest, centred on its chest": the controller "places milestone chests (`createAchieveItem`) into
 // `_cs_cusScrollView` along the bar", a view "690 by 145", with the count's plate "75 below the origin". No point is
-// given for the first chest, nor the bar's height in the view, which is drawn at 90: the first is put 70 in from the
-// view's left edge, rather than half off it, and 45 down, so that it stands over the bar and its plate under the bar
-// within the view.
-FABS_PLACE(in("createAchieveView", "_cs_cusScrollView").at(70, 45), createAchieveItem);
+// given for any chest, which is left to the controller: the first is shown as the view shows its content at rest,
+// what it draws from the view's top-left corner.
+FABS_PLACE(in("createAchieveView", "_cs_cusScrollView").centredOnOrigin(), createAchieveItem);
 // An NPC cell whose origin is its top-left corner, its parts centred 92.5 right of it.
 // "An NPC cell whose origin is its top-left corner and whose parts are centred on the vertical line 92.5 right of it":
 // a cell 185 wide.

@@ -235,8 +235,10 @@ FABS_PLACE(in("createPropNewDetailView", "_gMid").centredOnOrigin(), createPropS
 // (160, 330) and its name strip low in the card, 536 down: it takes the list's height, 580, from its top, so that the
 // list lines cards up by their tops, figures and all, rather than by the plates low in them.
 FABS_PLACE(in("createPropGiftBoxMidItem", "_cusListView").box(0, 580).origin(0, 0), createGiftBoxItem);
-// An item cell of about 114 by 113 whose origin is its top-left corner, for the controller's lists of items.
-FABS_PLACE(row.box(114, 113), createPropItem);
+// An item cell of about 114 by 113 whose origin is its top-left corner, "for the lists of items that the controller
+// shows": the controller puts "item cells into the warehouse grid `_cusListView`", "the stored items, five to a row",
+// which this cell fits.
+FABS_PLACE(in("createWarehouseView", "_cusListView").box(114, 113), createPropItem);
 // The expression preview and the second-style detail popup have the 946-high shared frame at their origin.
 FABS_PLACE(centred, createExpressionPreView, createPropNormalDetailViewV2);
 // The controller "puts the item detail panel into `_gDetail` of the bag's frame", "the item detail panel that the bag

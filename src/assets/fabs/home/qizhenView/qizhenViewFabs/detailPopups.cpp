@@ -262,8 +262,10 @@ Prefab createLockItem() {
 FABS_MODULE(createQizhenDetailView, createSkinItem, createUpView, createUpItem, createPetDetailView, createPetYamenItem,
             createPetDropDetail, createPetUpView, createLockItem);
 // The skin cards go into the tab's card row `_gCenterGroup`; where the controller sets each is not given: a card stands
-// at the row's origin until the controller places it.
+// at the row's origin until the controller places it. A card is "built upwards from its origin, which is the middle of
+// its bottom edge", its touch area "216.2913 by 312.813" anchored there.
 FABS_PLACE(in("createQizhenDetailView", "_gTab2/container/_gCenterGroup")
+               .box(216.2913, 312.813, 108.14565, 312.813)
                .larger(edge::left, "a card waits on the card row's origin, its touch area past the left edge"),
            createSkinItem);
 // The detail, drop and upgrade popups run down from their origin, the centre of their shared frame's title plate.
