@@ -84,6 +84,10 @@ void Group::letGoOfTaken(Object& object) {
   object.timesInserted_ &= ~kSetAside;
 }
 
+Object& Group::insertTheLongWay(std::string_view tag, Owned&& child) {
+  return insertMakingNoField(tag, std::move(child));
+}
+
 void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() : 2 * children_.size()); }
 
 void Group::removeChildren() {
@@ -133,16 +137,16 @@ void Group::update(float seconds) {
   // Nothing below a group that isn't updated is (needsUpdates): its children, each elsewhere in memory, are left
   // unread, as a list's rows are when it asks for them all again.
   if (isFrame) {
-    if (!isUpdated_) return;
+    if (!frame_.isUpdated) return;
     // The children are read again only after a call, which alone may change them: a child passed over costs a load
     // and a test.
     const Owned* children = children_.data();
     for (std::size_t i = 0, count = children_.size(); i < count; ++i) {
       Object& child = *children[i];
-      if (!child.isUpdated_ || !child.isVisible) continue;
+      if (!child.frame_.isUpdated || !child.isVisible) continue;
       // A kind whose `update` may do anything of its own leaves the tree otherwise than quiet; a plain group says
       // nothing, and a scroll view speaks for itself.
-      if (!child.updatesQuietly_) noteNotQuiet();
+      if (!child.frame_.updatesQuietly) noteNotQuiet();
       child.update(seconds);
       if (!self) return;
       children = children_.data();
@@ -172,7 +176,7 @@ bool Group::addDrawnState(DrawnState& state) const {
   const std::optional<Box> clip = clipBox();
   state.add(clip.value_or(Box()));
   state.add(clipMask());
-  // Which children it draws is added as they are compared (checkDrawn).
+  // Which children it draws is added as they are compared (ElementFrame::checkDrawn).
   state.add(std::uint64_t{clip.has_value()} | std::uint64_t{children_.empty()} << 1U);
   return true;
 }

@@ -16,7 +16,7 @@ class Group : public Object {
  public:
   static constexpr std::string_view kKind = "group";
 
-  Group() { isGroup_ = 1; }
+  Group() { frame_.isGroup = 1; }
 
   std::string_view kind() const override { return kKind; }
   Group* asGroup() final { return this; }
@@ -36,6 +36,9 @@ class Group : public Object {
   Object& insertWithTag(std::string_view tag, Owned&& child);
   /// As insertWithTag, but that it makes no field: for a caller that keeps its own, as a prefab's handle does.
   Object& insertMakingNoField(std::string_view tag, Owned&& child);
+  /// The same, where the child is most likely new, as a factory's are: laid out for that case, at the cost of a call
+  /// for any other.
+  Object& insertNew(std::string_view tag, Owned&& child);
   void removeChildren();
   std::span<const Owned> children() const { return children_; }
 
@@ -68,6 +71,8 @@ class Group : public Object {
   /// Whether `inserted`, just inserted, is in a tree for the first time and has never held anything: as nearly every
   /// element that a factory inserts, it is a field of no tree yet and brings none.
   static bool isFirstInsertion(const Object& inserted) { return inserted.timesInserted_ == 1; }
+  /// `object` as a group, as its asGroup gives it, but without a call.
+  static Group* of(Object& object) { return object.frame_.isGroup != 0 ? static_cast<Group*>(&object) : nullptr; }
 
   /// Where the children's positions count from, in its own coordinates.
   virtual Vec childOrigin() const { return {}; }
@@ -141,6 +146,7 @@ class Group : public Object {
   static void letGoOf(Object& object);
 
  private:
+  friend class ElementFrame;  // whose steps compare and draw the children it draws
   friend class Object;
   friend class Stage;
 
@@ -153,6 +159,8 @@ class Group : public Object {
   [[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, const Object* inserted) const;
   /// Makes room for at least one child more.
   void growChildren();
+  /// insertMakingNoField, apart: insertNew's way for a child that it doesn't take at once.
+  Object& insertTheLongWay(std::string_view tag, Owned&& child);
 
   Object* lastChildTagged(std::string_view tag) const;
   Object& requireChild(std::string_view tag) const;
@@ -161,7 +169,7 @@ class Group : public Object {
   std::vector<Owned, KeptAllocator<Owned>> children_;
 };
 
-// Here, so that a handle's insertion makes no further call on the way: it comes with every element.
+// Here, so that an insertion makes no further call on the way: it comes with every element.
 [[gnu::always_inline]] inline Object& Group::insertMakingNoField(std::string_view tag, Owned&& child) {
   Object* inserted = child.get();
   if (!inserted) [[unlikely]]
@@ -187,8 +195,29 @@ class Group : public Object {
   const std::uint32_t times = inserted->timesInserted_;
   inserted->timesInserted_ = ((times + 1) & kInsertions) | (times & kHasHeld);
   timesInserted_ |= kHasHeld;
-  if (inserted->isUpdated_ > isUpdated_) [[unlikely]]
+  if (inserted->frame_.isUpdated > frame_.isUpdated) [[unlikely]]
     needsUpdates();
+  childrenChanged();
+  return *inserted;
+}
+
+[[gnu::always_inline]] inline Object& Group::insertNew(std::string_view tag, Owned&& child) {
+  Object* inserted = child.get();
+  // The usual insertion, as a factory makes it, is made here with no call but for room: a child that has never held
+  // anything, and so holds nothing above it, under a tag held inline, updated only where this group is already. Any
+  // other takes the long way.
+  if (!inserted || inserted->hasHeld() || inserted == this || tag.size() > Tag::kCapacity ||
+      inserted->frame_.isUpdated > frame_.isUpdated) [[unlikely]]
+    return insertTheLongWay(tag, std::move(child));
+  if (children_.size() == children_.capacity()) [[unlikely]]
+    growChildren();
+  children_.push_back(std::move(child));
+  inserted->tag_.assignWithoutNoting(tag);
+  noteWrite();
+  inserted->parent_ = this;
+  // Neither set aside nor a holder: the count alone.
+  inserted->timesInserted_ = (inserted->timesInserted_ + 1) & kInsertions;
+  timesInserted_ |= kHasHeld;
   childrenChanged();
   return *inserted;
 }

@@ -64,6 +64,9 @@ class InlineString {
   static_assert(Capacity >= sizeof(char*) + sizeof(std::uint32_t), "a long string keeps its pointer and room inline");
 
  public:
+  /// The most bytes that it holds inline.
+  static constexpr std::size_t kCapacity = Capacity;
+
   InlineString() {}  // NOLINT(modernize-use-equals-default): leaves the buffer unwritten
   explicit InlineString(std::string_view text) { assign(text); }
   InlineString(const InlineString& other) { assign(other); }

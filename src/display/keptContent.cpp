@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "display/canvas.hpp"
+#include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
@@ -16,7 +17,7 @@
 
 namespace display {
 
-bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   Patch& patch = *canvas.patch();
   const KeptContent::Written& written = kept.written;
   const Object* const element = written.element;
@@ -34,21 +35,21 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   // Each child where the last frame kept drew it, one after another, testing alike where the view shows now, as
   // though it moved alone.
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
-  const std::size_t wayFrom = view->childOnWay(), viewFrom = canvas.beforeStart();
+  const std::size_t wayFrom = slot(*view).childAloneOnWay(children.size()), viewFrom = canvas.beforeStart();
   const std::size_t end = kept.lastStart + kept.lastCommands;
-  if (!view->isOnWayAlone() || wayFrom >= children.size()) return false;
+  if (wayFrom == children.size()) return false;
   const KeptContent::Place at{kept.shift.x, kept.shift.y};
   std::size_t to = kept.lastStart, sight = 0, onSight = 0;
   for (std::size_t index = 0; index < children.size(); ++index) {
     const Object& child = *children[index];
     if (sight >= lastSights.size()) return false;
     const KeptContent::Sight& last = lastSights[sight];
-    if (last.element != &child || child.drawnCount_ == kRunTooLong || viewFrom + child.drawnFrom_ != to ||
-        !KeptContent::isSteady(last, at)) {
+    if (last.element != &child || slot(child).drawnCount == FrameSlot::kRunTooLong ||
+        viewFrom + slot(child).drawnFrom != to || !KeptContent::isSteady(last, at)) {
       return false;
     }
     if (index == wayFrom) onSight = sight;
-    to += child.drawnCount_;
+    to += slot(child).drawnCount;
     sight += last.count;
   }
   if (to != end || sight != lastSights.size()) return false;
@@ -58,15 +59,15 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   std::size_t above[kDeepest];
   std::size_t depth = 0;
   const Object* on = children[wayFrom].get();
-  std::size_t elementAt = viewFrom + on->drawnFrom_;
+  std::size_t elementAt = viewFrom + slot(*on).drawnFrom;
   while (on != element) {
-    if (!on->isGroup_ || on->hasChanged_ || !on->hasChangedBelow_ || on->keepsDrawn_ || on->isComparedEachFrame_ ||
-        depth == kDeepest) {
+    if (!slot(*on).isGroup || slot(*on).hasChanged || !slot(*on).hasChangedBelow || slot(*on).keepsDrawn ||
+        slot(*on).isComparedEachFrame || depth == kDeepest) {
       return false;
     }
     const std::span<const Owned> drawn = static_cast<const Group*>(on)->drawnChildren();
-    const std::size_t next = on->childOnWay(), ends = onSight + lastSights[onSight].count;
-    if (!on->isOnWayAlone() || next >= drawn.size()) return false;
+    const std::size_t next = slot(*on).childAloneOnWay(drawn.size()), ends = onSight + lastSights[onSight].count;
+    if (next == drawn.size()) return false;
     above[depth++] = onSight;
     std::size_t each = onSight + 1;
     for (std::size_t index = 0;; ++index) {
@@ -76,11 +77,11 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
     }
     on = drawn[next].get();
     onSight = each;
-    elementAt += on->drawnFrom_;
+    elementAt += slot(*on).drawnFrom;
   }
-  const std::uint32_t drawnFrom = on->drawnFrom_, drawnCount = on->drawnCount_;
-  if (on->isGroup_ || on->keepsDrawn_ || drawnCount == kRunTooLong || lastSights[onSight].count != 1 ||
-      elementAt < kept.lastStart || elementAt + drawnCount > end) {
+  const std::uint32_t drawnFrom = slot(*on).drawnFrom, drawnCount = slot(*on).drawnCount;
+  if (slot(*on).isGroup || slot(*on).keepsDrawn || drawnCount == FrameSlot::kRunTooLong ||
+      lastSights[onSight].count != 1 || elementAt < kept.lastStart || elementAt + drawnCount > end) {
     return false;
   }
   // All of it moves where it stands, its sights and commands taken whole, as nothing of the content was noted yet
@@ -95,7 +96,7 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
   parent.reach(written.transform, written.alpha, elementAt - drawnFrom);
   // Changed only as a text whose figures were taken in place, it writes them into its run where it stands: its sight
   // and its commands are among those taken, as it tests alike where the view shows now.
-  if (on->hasChanged_ && on->hasChangedOnlyMarked_ &&
+  if (slot(*on).hasChanged && slot(*on).hasChangedOnlyMarked &&
       on->drawTakenInPlace(parent.through(on->transform(), on->alpha), patch, elementAt)) {
     kept.cursor = kept.sights.size();
     kept.written.list = canvas.lists()->now;
@@ -103,15 +104,15 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
     return true;
   }
   patch.at = elementAt;
-  on->drawKept(parent, kept);
+  drawKept(*on, parent, kept);
   if (patch.shift != 0 || kept.sights.size() != sights + 1 || kept.commands != commands + drawnCount) {
     // Of another size: what it drew is taken back, and what was taken put back, to be drawn otherwise.
     patch.drawn.resize(aside);
     patch.runs.resize(runs);
     patch.at = kept.lastStart;
     patch.shift = 0;
-    on->drawnFrom_ = drawnFrom;
-    on->drawnCount_ = drawnCount;
+    slot(*on).drawnFrom = drawnFrom;
+    slot(*on).drawnCount = drawnCount;
     kept.sights.resize(sights);
     kept.sights.swap(kept.lastSights);
     kept.commands = 0;
@@ -131,7 +132,7 @@ bool Object::drawKeptWritten(std::span<const Owned> children, const Canvas& canv
 }
 
 /// What drawKeptMoved walks by: the content kept, the patch, and where the view shows now.
-struct MovedContent {
+struct ElementFrame::MovedContent {
   KeptContent& kept;
   Patch& patch;
   KeptContent::Place shown;
@@ -146,11 +147,10 @@ struct MovedContent {
             std::size_t start, std::size_t ran, std::size_t ends, KeptContent::Sight* joined);
 };
 
-bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end, const Canvas& canvas,
-                        std::size_t beforeStart, std::size_t start, std::size_t ran, std::size_t ends,
-                        KeptContent::Sight* joined) {
+bool ElementFrame::MovedContent::walk(const Group& parent, std::size_t first, std::size_t end, const Canvas& canvas,
+                                      std::size_t beforeStart, std::size_t start, std::size_t ran, std::size_t ends,
+                                      KeptContent::Sight* joined) {
   using Sight = KeptContent::Sight;
-  constexpr std::uint32_t kRunTooLong = Object::kRunTooLong;
   MovedContent& moved = *this;
   const std::ptrdiff_t entered = patch.shift;
   // The children's sights one after another, each followed by those of the tree below it: a run of those that test
@@ -164,10 +164,10 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
     for (; at < end; at += sights[at].count) {
       const Sight& each = sights[at];
       if (!KeptContent::isSteady(each, shown)) break;
-      const std::uint32_t count = each.element->drawnCount_;
-      if (count == kRunTooLong || each.count == 0) return false;
+      const std::uint32_t count = slot(*each.element).drawnCount;
+      if (count == FrameSlot::kRunTooLong || each.count == 0) return false;
       allowed.note(each.steady);
-      if (ahead != 0) each.element->drawnFrom_ = static_cast<std::uint32_t>(each.element->drawnFrom_ + ahead);
+      if (ahead != 0) slot(*each.element).drawnFrom = static_cast<std::uint32_t>(slot(*each.element).drawnFrom + ahead);
       ran += count;
     }
     if (joined) joined->note(allowed.steady);
@@ -177,30 +177,31 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
     }
     const Sight last = sights[at];
     const Object& child = *last.element;
-    const std::uint32_t count = child.drawnCount_;
-    if (count == kRunTooLong || at + last.count > end) return false;
+    const std::uint32_t count = slot(child).drawnCount;
+    if (count == FrameSlot::kRunTooLong || at + last.count > end) return false;
     // Where its parent and the run before it say, as the last frame kept drew it.
-    const std::size_t from = beforeStart + child.drawnFrom_;
+    const std::size_t from = beforeStart + slot(child).drawnFrom;
     if (child.parent_ != &parent || from != ran) return false;
     ran = from + count;
-    if (child.isGroup_ && !last.isOwnTested && !child.keepsDrawn_ && !child.isComparedEachFrame_ && child.isPresent() &&
-        &typeid(child) == &typeid(Group) && moved.depth < MovedContent::kDeepest) {
+    if (slot(child).isGroup && !last.isOwnTested && !slot(child).keepsDrawn && !slot(child).isComparedEachFrame &&
+        child.isPresent() && &typeid(child) == &typeid(Group) && moved.depth < MovedContent::kDeepest) {
       // A plain group, which draws nothing of its own by sight: the walk goes on below it, through what it draws its
       // children through, as Group::draw does, and its sight holds what theirs allow now. (Its kind is told by the
       // address of its type's record, of which a library loaded apart may hold a copy: there it draws anew whole.)
       const auto& group = static_cast<const Group&>(child);
-      child.drawnFrom_ = static_cast<std::uint32_t>(child.drawnFrom_ + ahead);
+      slot(child).drawnFrom = static_cast<std::uint32_t>(slot(child).drawnFrom + ahead);
       Sight sight = Sight::of(&child);
       sight.count = last.count;
       ++moved.depth;
       const bool walked =
           walk(group, at + 1, at + last.count,
                canvas.through(child.transform(), child.alpha).through(Transform::shift(group.childOrigin())), from,
-               start + child.drawnFrom_, from, from + count, &sight);
+               start + slot(child).drawnFrom, from, from + count, &sight);
       --moved.depth;
       if (!walked) return false;
       const std::ptrdiff_t grown = patch.shift - entered - ahead;
-      child.drawnCount_ = static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(count + grown, kRunTooLong));
+      slot(child).drawnCount =
+          static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(count + grown, FrameSlot::kRunTooLong));
       kept.sights[at] = sight;
       if (joined) joined->join(sight);
       at += last.count;
@@ -212,7 +213,7 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
     Canvas on = canvas;
     on.reach(canvas.transform(), canvas.alpha(), start);
     patch.at = from;
-    child.drawKept(on, kept);
+    drawKept(child, on, kept);
     if (kept.sights.size() != sightsNoted + last.count || patch.at != from + count) return false;
     const auto noted = static_cast<std::ptrdiff_t>(sightsNoted);
     std::copy(kept.sights.begin() + noted, kept.sights.end(), kept.sights.begin() + static_cast<std::ptrdiff_t>(at));
@@ -225,7 +226,7 @@ bool MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
   return ran == ends;
 }
 
-bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+bool ElementFrame::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   Patch& patch = *canvas.patch();
   assert(canvas.isMovable() == kept.isMoving);
   // A virtual list's rows, placed by a shift of its own, move row by row as drawAllKept moves them, which its rows of
@@ -237,9 +238,9 @@ bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas
   // Each child where the last frame kept drew it, one after another, changed in nothing, as the view's comparison in
   // this frame found.
   std::size_t changedFrom = 0, changedTo = kept.isUnchanged ? 0 : children.size();
-  if (!kept.isUnchanged && view->changedChildren().to <= children.size()) {
-    changedFrom = view->changedChildren().from;
-    changedTo = view->changedChildren().to;
+  if (!kept.isUnchanged && slot(*view).changedChildren().to <= children.size()) {
+    changedFrom = slot(*view).changedChildren().from;
+    changedTo = slot(*view).changedChildren().to;
   }
   const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
   const std::size_t end = kept.lastStart + kept.lastCommands, viewFrom = canvas.beforeStart();
@@ -248,14 +249,14 @@ bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas
   bool isSteady = true;
   for (std::size_t index = 0; index < children.size(); ++index) {
     const Object& child = *children[index];
-    if (sight >= lastSights.size() || lastSights[sight].element != &child || child.drawnCount_ == kRunTooLong ||
-        viewFrom + child.drawnFrom_ != to ||
-        ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo)) {
+    if (sight >= lastSights.size() || lastSights[sight].element != &child ||
+        slot(child).drawnCount == FrameSlot::kRunTooLong || viewFrom + slot(child).drawnFrom != to ||
+        ((slot(child).hasChanged || slot(child).hasChangedBelow) && index >= changedFrom && index < changedTo)) {
       return false;
     }
     const KeptContent::Sight& last = lastSights[sight];
     isSteady = isSteady && KeptContent::isSteady(last, shown);
-    to += child.drawnCount_;
+    to += slot(child).drawnCount;
     sight += last.count;
   }
   if (to != end || sight != lastSights.size()) return false;
@@ -277,7 +278,7 @@ bool Object::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas
   return true;
 }
 
-void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+void ElementFrame::drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   DrawList& list = canvas.list();
   Patch* const patch = canvas.patch();
   const std::uint32_t above = canvas.record();
@@ -289,9 +290,10 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
   if (kept.isUnchanged) {
     changedTo = 0;
   } else if (const Group* group = children.empty() ? nullptr : children.front()->parent();
-             group && group->children().data() == children.data() && group->changedChildren().to <= children.size()) {
-    changedFrom = group->changedChildren().from;
-    changedTo = group->changedChildren().to;
+             group && group->children().data() == children.data() &&
+             slot(*group).changedChildren().to <= children.size()) {
+    changedFrom = slot(*group).changedChildren().from;
+    changedTo = slot(*group).changedChildren().to;
   }
   for (std::size_t index = 0; index < children.size();) {
     // Children of the content that went since the last frame kept, or came, as a virtual list's rows do as it
@@ -305,11 +307,11 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
       while (at < lastSights.size() && lastSights[at].element != &child && lastSights[at].count != 0) {
         at += lastSights[at].count;
       }
-      if (at < lastSights.size() && lastSights[at].element == &child && !child.hasChanged_) {
+      if (at < lastSights.size() && lastSights[at].element == &child && !slot(child).hasChanged) {
         kept.cursor = at;
       } else {
         kept.isMoving = false;
-        child.drawKept(canvas, kept);
+        drawKept(child, canvas, kept);
         kept.isMoving = true;
         ++index;
         continue;
@@ -319,7 +321,7 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
     // same element, that changed in nothing since, and that would each test alike now: their commands are moved in one
     // pass and their sights copied at once. One that changed draws anew (`drawKept`).
     const std::size_t first = index, firstSight = kept.cursor;
-    const std::size_t from = patch ? patch->at : canvas.beforeStart() + children[index]->drawnFrom_;
+    const std::size_t from = patch ? patch->at : canvas.beforeStart() + slot(*children[index]).drawnFrom;
     const std::size_t start = patch ? patch->now() : list.size();
     std::size_t to = from, sight = firstSight;
     if (kept.isMoving && canvas.isMovable() && from >= kept.lastStart) {
@@ -335,13 +337,14 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
         for (; index < children.size() && sight < lastSights.size(); ++index) {
           const Object& child = *children[index];
           const KeptContent::Sight& last = lastSights[sight];
-          const std::size_t count = child.drawnCount_;
-          if (last.element != &child || count == kRunTooLong || to + count > ends) break;
-          if ((child.hasChanged_ || child.hasChangedBelow_) && index >= changedFrom && index < changedTo) break;
+          const std::size_t count = slot(child).drawnCount;
+          if (last.element != &child || count == FrameSlot::kRunTooLong || to + count > ends) break;
+          if ((slot(child).hasChanged || slot(child).hasChangedBelow) && index >= changedFrom && index < changedTo)
+            break;
           if (!KeptContent::isSteady(last, at)) break;
-          if (!isPatch && beforeStart + child.drawnFrom_ != to) break;
+          if (!isPatch && beforeStart + slot(child).drawnFrom != to) break;
           steady.note(last.steady);
-          if (isRecorded) child.drawnFrom_ = static_cast<std::uint32_t>(drawnFrom + to);
+          if (isRecorded) slot(child).drawnFrom = static_cast<std::uint32_t>(drawnFrom + to);
           to += count;
           sight += last.count;
         }
@@ -360,9 +363,9 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
     if (index == first) {
       const Object& child = *children[index];
       const bool wasUnchanged = kept.isUnchanged;
-      kept.isUnchanged =
-          wasUnchanged || !(child.hasChanged_ || child.hasChangedBelow_) || index < changedFrom || index >= changedTo;
-      child.drawKept(canvas, kept);
+      kept.isUnchanged = wasUnchanged || !(slot(child).hasChanged || slot(child).hasChangedBelow) ||
+                         index < changedFrom || index >= changedTo;
+      drawKept(child, canvas, kept);
       kept.isUnchanged = wasUnchanged;
       ++index;
       continue;
@@ -379,7 +382,7 @@ void Object::drawAllKept(std::span<const Owned> children, const Canvas& canvas, 
   }
 }
 
-void Object::drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+void ElementFrame::drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   // What the last frame kept of an element drawn anew holds only for the list of a patch, which a frame drawn
   // otherwise replaces.
   Patch* const patch = canvas.patch();
@@ -394,54 +397,56 @@ void Object::drawKeptContent(std::span<const Owned> children, const Canvas& canv
   }
 }
 
-void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
+void ElementFrame::drawKept(const Object& element, const Canvas& parentCanvas, KeptContent& kept) {
+  FrameSlot& frame = slot(element);
   DrawList& list = parentCanvas.list();
   Patch* const patch = parentCanvas.patch();
   // Where it starts in the frame being made, and where it started in the frame before.
   const std::size_t start = patch ? patch->now() : list.size();
-  const std::size_t from = patch ? patch->at : parentCanvas.beforeStart() + drawnFrom_;
+  const std::size_t from = patch ? patch->at : parentCanvas.beforeStart() + frame.drawnFrom;
   // Its sight goes there, with those of the tree below it.
   const auto record = static_cast<std::uint32_t>(kept.sights.size());
   // What it was in the last frame kept, where that frame drew the same elements in the same order.
   const KeptContent::Sight* last = nullptr;
   const std::size_t at = kept.cursor;
   if (kept.isMoving && parentCanvas.isMovable()) {
-    if (at < kept.lastSights.size() && kept.lastSights[at].element == this) {
+    if (at < kept.lastSights.size() && kept.lastSights[at].element == &element) {
       last = &kept.lastSights[at];
     } else {
       kept.isMoving = false;  // the order is lost: all that follows draws anew
     }
   }
-  kept.sights.push_back(KeptContent::Sight::of(this));
+  kept.sights.push_back(KeptContent::Sight::of(&element));
   if (last) kept.cursor = at + 1;  // the tree below it follows in that frame's order
   const std::size_t next = last ? at + last->count : 0;
-  Canvas own = parentCanvas.through(transform(), alpha);
+  Canvas own = parentCanvas.through(element.transform(), element.alpha);
   own.noteIn(record);
   // Changed itself, it draws all below it anew: what they drew before stood by what it was then.
-  if (hasChanged_ && !kept.isUnchanged) own.drawAnew();
-  if (patch && drawnCount_ == kRunTooLong) {
+  if (frame.hasChanged && !kept.isUnchanged) own.drawAnew();
+  if (patch && frame.drawnCount == FrameSlot::kRunTooLong) {
     patch->isSound = false;
-  } else if (patch && last && isGroup_ && !last->isOwnTested && isPresent()) {
+  } else if (patch && last && frame.isGroup && !last->isOwnTested && element.isPresent()) {
     // A group that drew nothing of its own by sight draws it alike: what lies below it is moved or drawn aside.
     own.startPatched(start);
-    draw(own);
-    if (patch->at != from + drawnCount_) patch->isSound = false;
+    element.draw(own);
+    if (patch->at != from + frame.drawnCount) patch->isSound = false;
   } else if (patch) {
     // Changed itself, as a countdown in the content is, which the next frame that moves the content may draw alone.
-    if (hasChanged_ && !isGroup_ && !kept.isUnchanged && parentCanvas.isMovable()) [[unlikely]] {
-      kept.written = {this, parentCanvas.transform(), parentCanvas.alpha(), parentCanvas.lists()->now, epoch::now()};
+    if (frame.hasChanged && !frame.isGroup && !kept.isUnchanged && parentCanvas.isMovable()) [[unlikely]] {
+      kept.written = {&element, parentCanvas.transform(), parentCanvas.alpha(), parentCanvas.lists()->now,
+                      epoch::now()};
     }
     const std::size_t aside = patch->drawn.size();
     own.drawAside(aside);
     own.startElement(nullptr, from, aside);
-    if (isPresent()) draw(own);
+    if (element.isPresent()) element.draw(own);
     const std::size_t count = patch->drawn.size() - aside;
-    if (count != 0 || drawnCount_ != 0) patch->runs.push_back({from, drawnCount_, aside, count});
-    patch->at += drawnCount_;
-    patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
-  } else if (isPresent()) {
+    if (count != 0 || frame.drawnCount != 0) patch->runs.push_back({from, frame.drawnCount, aside, count});
+    patch->at += frame.drawnCount;
+    patch->shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(frame.drawnCount);
+  } else if (element.isPresent()) {
     own.startElement(nullptr, from, start);
-    draw(own);
+    element.draw(own);
   }
   if (last) kept.cursor = next;
   kept.sights[record].count = static_cast<std::uint32_t>(kept.sights.size() - record);
@@ -449,9 +454,9 @@ void Object::drawKept(const Canvas& parentCanvas, KeptContent& kept) const {
     kept.sights[above].join(kept.sights[record]);
   }
   if (parentCanvas.records()) {
-    drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
-    drawnCount_ =
-        static_cast<std::uint32_t>(std::min<std::size_t>((patch ? patch->now() : list.size()) - start, kRunTooLong));
+    frame.drawnFrom = static_cast<std::uint32_t>(start - parentCanvas.start());
+    frame.drawnCount = static_cast<std::uint32_t>(
+        std::min<std::size_t>((patch ? patch->now() : list.size()) - start, FrameSlot::kRunTooLong));
   }
 }
 

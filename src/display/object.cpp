@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "display/canvas.hpp"
+#include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/lookupError.hpp"
 #include "display/writtenPlaces.hpp"
 
 namespace display {
+
+// The record fills the words that the element's layout gave its frame state before it was one: no element grows.
+static_assert(sizeof(FrameSlot) == 24 && alignof(FrameSlot) == 8);
 
 Owned& Owned::operator=(Owned&& other) noexcept {
   delete std::exchange(object_, other.release());
@@ -24,9 +28,7 @@ Owned& Owned::operator=(Owned&& other) noexcept {
 
 void Owned::destroy(Object* object) noexcept { delete object; }
 
-Object::~Object() {
-  for (WeakRef* ref = firstRef_; ref; ref = ref->next_) ref->object_ = nullptr;
-}
+Object::~Object() { Ref::objectFreed(firstRef_, FreedKey{}); }
 
 Gestures& Object::gestures() {
   if (!gestures_) gestures_ = std::make_unique<Gestures>();
@@ -52,36 +54,36 @@ Transform Object::transform() const {
 
 void Object::drawInParent(const Canvas& parentCanvas) const {
   if (Patch* patch = parentCanvas.patch()) [[unlikely]]
-    return drawPatched(parentCanvas, *patch);
+    return ElementFrame::drawPatched(*this, parentCanvas, *patch);
   DrawList& list = parentCanvas.list();
   const std::size_t start = list.size();
   const DrawList* before = parentCanvas.before();
-  const std::size_t from = parentCanvas.beforeStart() + drawnFrom_;
+  const std::size_t from = parentCanvas.beforeStart() + frame_.drawnFrom;
   // Its own state and its canvas are as they were in the frame before: it drew there what it would draw now, but for
   // what changed below it.
-  const bool isAsBefore = before && !hasChanged_ && drawnCount_ != kRunTooLong && from + drawnCount_ <= before->size();
-  if (isAsBefore && !hasChangedBelow_) {
+  const bool isAsBefore = before && !frame_.hasChanged && frame_.isRunWithin(from, before->size());
+  if (isAsBefore && !frame_.hasChangedBelow) {
     const auto first = before->begin() + static_cast<std::ptrdiff_t>(from);
-    list.insert(list.end(), first, first + drawnCount_);
-    if (keepsDrawn_) [[unlikely]]
+    list.insert(list.end(), first, first + frame_.drawnCount);
+    if (frame_.keepsDrawn) [[unlikely]]
       carryKept(parentCanvas);
   } else if (isPresent()) {
     Canvas own = parentCanvas.through(transform(), alpha);
     own.startElement(isAsBefore ? before : nullptr, from, start);
-    if (before && !isAsBefore && drawnCount_ != kRunTooLong && from + drawnCount_ <= before->size()) {
+    if (before && !isAsBefore && frame_.isRunWithin(from, before->size())) {
       own.setOwnBefore(before, from);
     }
     draw(own);
   }
   if (parentCanvas.records()) {
-    drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
-    drawnCount_ = static_cast<std::uint32_t>(std::min<std::size_t>(list.size() - start, kRunTooLong));
+    frame_.drawnFrom = static_cast<std::uint32_t>(start - parentCanvas.start());
+    frame_.drawnCount = static_cast<std::uint32_t>(std::min<std::size_t>(list.size() - start, FrameSlot::kRunTooLong));
   }
 }
 
 void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
   if (KeptContent* kept = canvas.keeper(); kept && kept->isNoting) [[unlikely]] {
-    drawAllKept(children, canvas, *kept);
+    ElementFrame::drawAllKept(children, canvas, *kept);
     return;
   }
   Patch* const patch = canvas.patch();
@@ -89,12 +91,13 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
     for (const Owned& child : children) child->drawInParent(canvas);
     return;
   }
-  drawAllPatched(children, canvas, *patch);
+  ElementFrame::drawAllPatched(children, canvas, *patch);
 }
 
 void Object::needsUpdates() {
   // Up to the first that is, above which all are.
-  for (Object* object = this; object && !object->isUpdated_; object = object->parent_) object->isUpdated_ = 1;
+  for (Object* object = this; object && !object->frame_.isUpdated; object = object->parent_)
+    object->frame_.isUpdated = 1;
 }
 
 bool Object::isWithin(const Object& ancestor) const {
@@ -130,8 +133,8 @@ void Object::throwWrongKind(std::string_view wanted, const std::type_info& wante
   throw LookupError::wrongKind(*this, wanted);
 }
 
-WeakRef** WeakRef::linkToThis() {
-  WeakRef** link = &object_->firstRef_;
+Object::Ref** Object::Ref::linkToThis() {
+  Ref** link = &object_->firstRef_;
   while (*link != this) link = &(*link)->next_;
   return link;
 }

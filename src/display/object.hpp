@@ -14,6 +14,7 @@
 
 #include "display/elementMemory.hpp"
 #include "display/field.hpp"
+#include "display/frameSlot.hpp"
 #include "display/geometry.hpp"
 #include "display/gesture.hpp"
 #include "display/handler.hpp"
@@ -27,17 +28,9 @@
 namespace display {
 
 class Canvas;
+class ElementFrame;
 class Group;
-namespace heldPlaces {
-template <class Element>
-class Nearest;
-}  // namespace heldPlaces
-struct KeptContent;
-struct KeptEnds;
-struct KeptWay;
-struct MovedContent;
 struct Patch;
-class WeakRef;
 
 /// Of a build with checks: notes that elements of `kind` take `bytes`, as `makeOwned` makes them, so that the element
 /// found to hold a place written can be checked to hold it (display/writtenPlaces.hpp).
@@ -151,6 +144,8 @@ class DrawnState {
 class Object {
  public:
   static constexpr std::string_view kKind = "element";
+  /// A pointer to an object that turns null when the object is freed (`display::WeakRef`).
+  class Ref;
 
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -188,60 +183,8 @@ class Object {
                                  kInsertions = kHasHeld - 1;
   bool isSetAside() const { return (timesInserted_ & kSetAside) != 0; }
   bool hasHeld() const { return (timesInserted_ & kHasHeld) != 0; }
-  /// What its last frame drew from, 0 if nothing is known (`DrawnState`); and the run of commands that it and the tree
-  /// below it added to that frame, from the first that its parent added. A stage's frame copies that run from the
-  /// frame before where neither the element, nor anything below it, nor its canvas has changed since.
-  std::uint64_t drawnState_ = 0;
-  mutable std::uint32_t drawnFrom_ = 0;
-  mutable std::uint32_t drawnCount_ : 21 = 0;
-  /// A run too long for `drawnCount_`, which the next frame draws anew rather than copies.
-  static constexpr std::uint32_t kRunTooLong = (std::uint32_t{1} << 21U) - 1;
-  /// Whether its own state, and that of anything below it, differs from what the last frame drew from.
-  std::uint32_t hasChanged_ : 1 = 1, hasChangedBelow_ : 1 = 1;
-  /// Whether its `update`, or that of anything below it, may do anything (see isUpdated). Until its kind says
-  /// otherwise, it may: a kind of the game's own is updated before every frame.
-  std::uint32_t isUpdated_ : 1 = 1;
-  /// Whether it is a Group, as `asGroup` says, without a call.
-  std::uint32_t isGroup_ : 1 = 0;
-  /// Its kind's traits (display/kindTraits.hpp), as makeOwned settles them; an element made otherwise has none.
-  std::uint32_t addsDrawnState_ : 1 = 0, notesWrites_ : 1 = 0, updatesQuietly_ : 1 = 0;
-  /// Whether a write noted since the last frame lay in it, or in something below it (`markWritten`); whether it showed
-  /// when it was last compared, so that what lies below it was compared too; and whether what it draws from is not all
-  /// in its own fields, as a scroll view's offsets are, so that every frame compares it.
-  std::uint32_t isWritten_ : 1 = 0, isWrittenBelow_ : 1 = 0, wasShown_ : 1 = 0, isComparedEachFrame_ : 1 = 0;
-  /// Whether the writes marked lay below more than one of its children; of a group, whether it drew all its children
-  /// when it was last compared, so that none of them missed a comparison.
-  std::uint32_t isWrittenInSeveral_ : 1 = 0, wasAllDrawn_ : 1 = 0;
-  /// Whether it keeps what it drew of its content between frames (`carryKept`); of a group, whether one of the children
-  /// it draws does, as its last comparison of all of them found.
-  std::uint32_t keepsDrawn_ : 1 = 0, holdsKeeper_ : 1 = 0;
-  /// Whether, where it changed, it changed in nothing but what its kind marks as changed (`takeMarkedWrites`), the rest
-  /// of its drawn state as it was: a text whose text alone was written; or, at the ends of a frame, a text whose text
-  /// and place, turn or scale alone were written.
-  std::uint32_t hasChangedOnlyMarked_ : 1 = 0;
-  /// Its kind's trait that its drawing reads other elements (KindTraits::drawsFromOthers), which keeps it compared in
-  /// every frame whatever it says after.
-  std::uint32_t drawsFromOthers_ : 1 = 0;
-  /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
-  /// anything below them, or that keep what they drew (`changedChildren`); the first of them is where the writes lay
-  /// as it found them (`childOnWay`). In the room that the fields above leave.
-  std::uint32_t changedFrom_ : 26 = 0;
-  std::uint32_t changedTo_ = 0;
-  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 26U) - 1;
-
-  /// Of a group, the children that the frame after its last comparison draws: a frame that patches the one before
-  /// steps over the others at once.
-  struct ChildRange {
-    std::size_t from, to;
-  };
-  ChildRange changedChildren() const { return {changedFrom_, changedTo_}; }
-  /// Of a group, the child on the way to the writes: the first of those that its last comparison found changed, the
-  /// one that a frame whose writes lie below one child again compares alone, where the writes lie below it.
-  std::size_t childOnWay() const { return changedFrom_; }
-  /// Whether the child on the way is the only one that the frame after its last comparison draws.
-  bool isOnWayAlone() const { return changedTo_ == childOnWay() + 1; }
-  /// Says that only the child on the way was compared, so that the frame draws only it.
-  void drawOnlyChildOnWay() { changedTo_ = changedFrom_ + 1; }
+  /// Its part in the frames (display/frameSlot.hpp), which the frame's steps reach through ElementFrame alone.
+  mutable FrameSlot frame_;
 
  public:
   /// Makes any object tappable. A touch goes to the topmost object under it that listens (one with a handler, a
@@ -363,18 +306,18 @@ class Object {
   /// object is unless its kind is updated only where it asks (KindTraits::updatesWhenAsked, `asksForUpdates`), as a
   /// picture, a button, a plain group or a text that sizes no box; a group is once such an object is inserted anywhere
   /// below it, and stays so.
-  bool isUpdated() const { return isUpdated_ != 0; }
+  bool isUpdated() const { return frame_.isUpdated != 0; }
   /// Whether it asks to be updated, of a kind that is updated only where it asks.
   bool asksForUpdates() const { return false; }
   /// Settles the traits of T, the kind of this one (traitsOf), as `makeOwned` makes it.
   template <class T>
   void settleKind() {
     constexpr KindTraits<T> traits = traitsOf<T>();
-    addsDrawnState_ = traits.addsDrawnState ? 1 : 0;
-    notesWrites_ = traits.notesWrites ? 1 : 0;
-    updatesQuietly_ = traits.updatesQuietly ? 1 : 0;
-    if constexpr (traits.drawsFromOthers) drawsFromOthers_ = isComparedEachFrame_ = 1;
-    if constexpr (traits.updatesWhenAsked) isUpdated_ = static_cast<const T*>(this)->T::asksForUpdates();
+    frame_.addsDrawnState = traits.addsDrawnState ? 1 : 0;
+    frame_.notesWrites = traits.notesWrites ? 1 : 0;
+    frame_.updatesQuietly = traits.updatesQuietly ? 1 : 0;
+    if constexpr (traits.drawsFromOthers) frame_.drawsFromOthers = frame_.isComparedEachFrame = 1;
+    if constexpr (traits.updatesWhenAsked) frame_.isUpdated = static_cast<const T*>(this)->T::asksForUpdates();
 #ifndef NDEBUG
     static const bool isKindNoted = (noteKindBytes(typeid(T), sizeof(T)), true);
     static_cast<void>(isKindNoted);
@@ -383,42 +326,6 @@ class Object {
   void drawInParent(const Canvas& parentCanvas) const;
   /// Draws `children` on `canvas` as a group does, each as drawInParent would.
   static void drawAll(std::span<const Owned> children, const Canvas& canvas);
-  /// The same, where the canvas draws a scroll view's content and notes the sights of what draws on it
-  /// (KeptContent::isNoting), as a group's drawing asks: each child moves the run it drew in the frame before where
-  /// that is allowed and the view moved less than its tests allow, a run of such children at once, and draws anew
-  /// otherwise (`drawKept`).
-  static void drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
-  /// Draws it anew on such a canvas, noting its sight and those of the tree below it.
-  void drawKept(const Canvas& parentCanvas, KeptContent& kept) const;
-  /// Of drawAllKept, on the content's own canvas in a frame that patches the one before and moves what was kept: where
-  /// the writes inside lay in the element that the last frame kept drew anew (KeptContent::Written), down one way of
-  /// groups that changed in nothing, and every child would test alike where the view shows now, moves the whole
-  /// content at once and draws only that element, in its place. Gives whether it did; where it didn't, nothing is
-  /// changed, and the content is drawn otherwise.
-  static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
-  /// Of drawAllKept, likewise, where nothing in the content changed, as in a frame that only scrolls: moves the whole
-  /// content at once, its commands and sights taken whole, and draws anew, each in its place, only the elements that
-  /// would test otherwise where the view shows now, as those that an edge of the view crosses, walking down into a
-  /// plain group that holds such an element rather than drawing all of it. Gives whether it did; where it didn't,
-  /// nothing is changed, and the content is drawn otherwise.
-  static bool drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
-  /// Draws a scroll view's own children, its content, on a canvas that notes their sights, as drawAllKept does, or as
-  /// drawKeptWritten or drawKeptMoved do where they can.
-  static void drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
-  /// Compares what it and the tree below it would draw from now with what they drew from in the last frame, and keeps
-  /// the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws again
-  /// only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't note
-  /// every write that changes its look (KindTraits::notesWrites).
-  bool checkDrawn(bool& isEveryWriteNoted) { return checkDrawn(isEveryWriteNoted, false); }
-  /// Marks, as a stage's frame finds them among the objects that it compares, the objects whose memory holds each of
-  /// `places`, the places of the writes noted since the last frame (display/field.hpp), and the ways from them to this
-  /// one, the root. Each place is taken to lie in the object that begins nearest before it: one that lies in none of
-  /// them marks an object for nothing, which is then compared in vain.
-  void markWritten(std::span<const void* const> places);
-  /// As checkDrawn, where only the writes that `markWritten` marked were noted since the last frame: it compares only
-  /// what they marked, what lies below an object that changed and had not shown, or whose group draws only some of
-  /// its children, and what is compared in every frame.
-  bool checkWritten(bool& isEveryWriteNoted);
 
   /// Whether it can be seen or touched at all.
   bool isPresent() const { return isVisible && alpha > 0; }
@@ -437,14 +344,16 @@ class Object {
   /// Says that what it draws from is not all in its own memory, which a write would note: a frame that compares only
   /// what was written compares it too. Or, given false, that it is again.
   /// A kind whose drawing reads other elements (KindTraits::drawsFromOthers) stays compared whatever it says.
-  void isComparedEachFrame(bool isCompared = true) { isComparedEachFrame_ = isCompared || drawsFromOthers_ ? 1 : 0; }
+  void isComparedEachFrame(bool isCompared = true) {
+    frame_.isComparedEachFrame = isCompared || frame_.drawsFromOthers ? 1 : 0;
+  }
   /// Whether anything below it changed since the frame before, as the frame being drawn found.
-  bool hasChangedBelow() const { return hasChangedBelow_ != 0; }
+  bool hasChangedBelow() const { return frame_.hasChangedBelow != 0; }
   /// The number of commands that it and the tree below it drew in the frame before.
-  std::size_t drawnCount() const { return drawnCount_; }
+  std::size_t drawnCount() const { return frame_.drawnCount; }
   /// Says that it keeps what it drew between frames, and is told by `carryKept` of each frame that copies its run of
   /// commands as it was: a role of the library's scroll views alone, whose key no other kind can make.
-  void keepsDrawn(LibraryRole /*key*/) { keepsDrawn_ = 1; }
+  void keepsDrawn(LibraryRole /*key*/) { frame_.keepsDrawn = 1; }
   virtual void carryKept(const Canvas& /*parentCanvas*/) const {}
   /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
   template <class Options>
@@ -478,12 +387,13 @@ class Object {
   virtual std::uint64_t movedState() const { return 0; }
 
  private:
+  /// What only an object can make: the key to `Ref::objectFreed`.
+  struct FreedKey {
+    explicit FreedKey() = default;
+  };
+  // The tree's links are its groups'; the frame's record, its steps'.
   friend class Group;
-  friend struct MovedContent;
-  friend class Patcher;
-  friend class Planner;
-  friend class Stage;  // whose check of a frame names the element that drew a command
-  friend class WeakRef;
+  friend class ElementFrame;
 
   template <class>
   struct ClassOfMember;
@@ -502,68 +412,10 @@ class Object {
   }
   /// `wanted` is T's `kKind`, or empty where T names none of its own; a kind named as this one's is named by its class.
   [[noreturn]] void throwWrongKind(std::string_view wanted, const std::type_info& wantedClass) const;
-  /// With `mayBeMoved`, where the element is the one that the writes lay in, as a frame that follows a stage's way to
-  /// its writes finds it: its own state may be known without comparing it all (`movedState`).
-  bool checkDrawn(bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved = false);
-  /// Of checkDrawn: compares its own state, where it was written or everything is compared, and gives whether what
-  /// lies below it may still be compared only where marked; and compares its children.
-  bool compareOwn(bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown, bool mayBeMoved = false);
-  bool checkChildren(bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
-                     std::span<const Owned> drawn);
-  /// Whether, of a group that draws `drawn` of its `childCount` children, only the child on the way need be compared,
-  /// as a countdown's text is in each frame: the writes lie below it, and no other child that the group draws keeps
-  /// what it drew, since a frame that patches the one before visits only those of `changedChildren`.
-  bool isOnlyWritten(std::span<const Owned> drawn, std::size_t childCount) const;
-  /// As checkWritten, giving in `end` the element that the writes lay in where they lay in one, not a group, that it
-  /// reached down one way of groups that didn't change, each of which keeps nothing it drew but on that way; else null.
-  /// `places`, where given, are those that `markWritten` was just given: an element at the end of the way whose text
-  /// alone among them was written is taken as changed, comparing nothing else of it (`takeMarkedWrites`).
-  bool checkWritten(bool& isEveryWriteNoted, const Object*& end, std::span<const void* const> places = {});
-  /// Of checkWritten, at the end of its way: where the places among `places` that the search found in this element,
-  /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
-  /// Whether it did.
-  bool takeWrittenText(std::span<const void* const> places);
-  /// Of checkWrittenIn, where the way kept ends at this group, which keeps what it drew, as a scroll view, and the
-  /// places found since lie in it and in one element below it, not a group, at the end of the way that its last
-  /// comparison walked down, as a countdown's in a map whose offset was written too: compares this group's own, and
-  /// takes that element's text as changed, as checkWritten would find them, with nothing above this group compared.
-  /// Whether it did; where not, nothing has changed. The first `ownFirst` places are known to have been found in this
-  /// group.
-  bool checkWrittenBelow(std::span<const void* const> places, std::size_t ownFirst, bool& isEveryWriteNoted,
-                         bool& hasChanged);
-  /// drawInParent, where its parent's canvas patches the frame before (display/patch.cpp).
-  void drawPatched(const Canvas& parentCanvas, Patch& patch) const;
-  /// drawAll, likewise.
-  static void drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch);
-  /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
-  /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
-  /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.
-  static bool drawWritten(Patch& patch, KeptWay& way);
-  /// Of a root, in place of markWritten and checkWritten: where each of `places` lies in `way.end`, as the last search
-  /// of this root found, and in nothing compared in every frame, compares only that element, which checkWritten would
-  /// reach, and gives whether it changed in `hasChanged`. Gives whether it did so.
-  bool checkWrittenIn(std::span<const void* const> places, KeptWay& way, bool& isEveryWriteNoted, bool& hasChanged);
-  /// Of a root, in place of markWritten and checkWritten: where `places` lie in two or more of the ends that the frame
-  /// before kept (texts, and groups that drew their whole trees anew), in nothing compared in every frame, marks each
-  /// end written in `ends`. A text takes its own places as its text's where it can, comparing nothing else; any other
-  /// end, and what was written below a group, is compared as checkWritten would compare it. Gives whether any changed
-  /// in `hasChanged`, and whether it did so; where not, nothing has changed.
-  bool checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& ends, bool& isEveryWriteNoted,
-                          bool& hasChanged);
-  /// Draws into `patch` only the elements that checkWrittenAtEnds marked, each on the canvas kept for it: whether the
-  /// patch is whole, as it is where each drew as many commands as before. Where it isn't, the frame draws anew.
-  static bool drawAtEnds(Patch& patch, KeptEnds& ends);
-  /// Offers to `nearest` this one and every object below it that a frame compares, where it shows: the search of the
-  /// places written (heldPlaces::Nearest).
-  void findWritten(heldPlaces::Nearest<Object>& nearest);
-  void markWritten();
-  /// Whether any object that findWritten searches, from this one down, holds `place` (heldPlaces::holds): what a build
-  /// with checks asks where the one that the search found does not.
-  bool isHeldInSearch(const void* place) const;
 
   /// The group it lies in; for an object set aside, the group that keeps it.
   Group* parent_ = nullptr;
-  WeakRef* firstRef_ = nullptr;
+  Ref* firstRef_ = nullptr;
   Tag tag_;
 };
 
@@ -571,13 +423,14 @@ inline void* Object::operator new(std::size_t bytes) { return keptBlocks::take(b
 
 inline void Object::operator delete(void* memory, std::size_t bytes) noexcept { keptBlocks::give(memory, bytes); }
 
-/// A pointer to an object that turns null when the object is freed.
-class WeakRef {
+using WeakRef = Object::Ref;
+
+class Object::Ref {
  public:
-  WeakRef() = default;
-  WeakRef(Object* object) { link(object); }
-  WeakRef(const WeakRef& other) noexcept { link(other.object_); }
-  WeakRef& operator=(const WeakRef& other) noexcept {
+  Ref() = default;
+  Ref(Object* object) { link(object); }
+  Ref(const Ref& other) noexcept { link(other.object_); }
+  Ref& operator=(const Ref& other) noexcept {
     if (this != &other) {
       unlink();
       link(other.object_);
@@ -586,28 +439,32 @@ class WeakRef {
   }
   /// A move leaves `other` null. The new reference takes the place of `other` in the object's list, as a table of
   /// them grows.
-  WeakRef(WeakRef&& other) noexcept : object_(other.object_), next_(other.next_) {
+  Ref(Ref&& other) noexcept : object_(other.object_), next_(other.next_) {
     if (object_) {
       *other.linkToThis() = this;
       other.object_ = nullptr;
     }
   }
-  WeakRef& operator=(WeakRef&& other) noexcept {
+  Ref& operator=(Ref&& other) noexcept {
     if (this != &other) {
       *this = other;
       other.unlink();
     }
     return *this;
   }
-  ~WeakRef() { unlink(); }
+  ~Ref() { unlink(); }
 
   Object* get() const { return object_; }
   Object* operator->() const { return object_; }
   explicit operator bool() const { return object_ != nullptr; }
 
- private:
-  friend class Object;
+  /// Of an object being freed: turns each reference in its list, from `first` on, null. Only the object calls it, as
+  /// only it can make the key.
+  static void objectFreed(Ref* first, FreedKey /*key*/) {
+    for (Ref* ref = first; ref; ref = ref->next_) ref->object_ = nullptr;
+  }
 
+ private:
 // A reference made for the length of a call is taken out of its object's list before the call returns, in `unlink`,
 // at once where it is the first: GCC 12 can't see it there and takes the object to keep the address of a local.
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
@@ -632,11 +489,11 @@ class WeakRef {
     object_ = nullptr;
   }
   /// Where the object's list points to this reference.
-  WeakRef** linkToThis();
+  Ref** linkToThis();
 
   // The references to one object form a list that starts at the object.
   Object* object_ = nullptr;
-  WeakRef* next_ = nullptr;
+  Ref* next_ = nullptr;
 };
 
 }  // namespace display

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/canvas.hpp"
+#include "display/elementFrame.hpp"
 #include "display/lookupError.hpp"
 #include "display/resources.hpp"
 #include "display/stage.hpp"
@@ -33,6 +34,21 @@ thread_local std::vector<const void*>* fieldsRead = nullptr;
 
 }  // namespace
 
+ElementFrame::Runs ElementFrame::runsBelow(const Object& top) {
+  Runs runs;
+  eachBelow(top,
+            [&](const Object& each) { runs.emplace_back(slot(each).drawnFrom, std::uint32_t{slot(each).drawnCount}); });
+  return runs;
+}
+
+void ElementFrame::putBackRuns(const Object& top, const Runs& runs) {
+  std::size_t next = 0;
+  eachBelow(top, [&](const Object& each) {
+    slot(each).drawnFrom = runs[next].first;
+    slot(each).drawnCount = runs[next++].second;
+  });
+}
+
 void Stage::checkFrame(epoch::Stamp artAt) {
   if (!isArtAsAt(artAt)) return;
   const std::string difference = differenceFromAnew();
@@ -47,7 +63,8 @@ std::string Stage::differenceFromAnew() {
   if (anew == drawList_) return {};
   const std::size_t at = firstDifference(drawList_, anew);
   // Where the frame has no command there, the one drawn anew names the element.
-  const Object& element = at < drawList_.size() ? drewCommand(root_, root_.drawnFrom_, at) : drewAnew(at);
+  const Object& element =
+      at < drawList_.size() ? drewCommand(root_, ElementFrame::of(root_).drawnFrom, at) : drewAnew(at);
   const Broken broken = staleRuleOf(element);
   auto named = [this](const Object* object) -> std::pair<std::string, std::string> {
     if (!object) return {};
@@ -66,12 +83,13 @@ std::string Stage::differenceFromAnew() {
 
 Stage::Broken Stage::staleRuleOf(const Object& element) {
   std::vector<std::pair<const Object*, std::uint64_t>> compared;
-  for (const Object* above = &element; above; above = above->parent()) compared.emplace_back(above, above->drawnState_);
+  for (const Object* above = &element; above; above = above->parent())
+    compared.emplace_back(above, ElementFrame::of(*above).drawnState);
   bool isEveryWriteNoted = true;
-  root_.checkDrawn(isEveryWriteNoted);
+  ElementFrame::checkDrawn(root_, isEveryWriteNoted);
   for (const auto& [object, state] : compared) {
-    if (state == 0 || object->drawnState_ == 0) return {StaleRule::unknown, &element};
-    if (state != object->drawnState_) {
+    if (state == 0 || ElementFrame::of(*object).drawnState == 0) return {StaleRule::unknown, &element};
+    if (state != ElementFrame::of(*object).drawnState) {
       // Changed with no write noted in it: written unseen, or by a write noted in another element that it reads.
       if (const Object* source = drawnFromUnsaid(*object)) return {StaleRule::drawsFromOthers, object, source};
       return {StaleRule::writeNotNoted, object};
@@ -82,12 +100,12 @@ Stage::Broken Stage::staleRuleOf(const Object& element) {
 }
 
 const Object* Stage::drawnFromUnsaid(const Object& element) {
-  if (element.drawsFromOthers_) return nullptr;
+  if (ElementFrame::of(element).drawsFromOthers) return nullptr;
   std::vector<const void*> read;
   fieldsRead = &read;
   reads::noted = [](const void* place) { fieldsRead->push_back(place); };
   DrawnState state;
-  element.addDrawnState(state);
+  ElementFrame::addDrawnState(element, state);
   DrawList drawn;
   constexpr float kFar = 1e9F;
   element.drawInParent(Canvas(drawn, Box::at({-kFar, -kFar}, {2 * kFar, 2 * kFar})));
@@ -108,25 +126,20 @@ const Object* Stage::drawnFromUnsaid(const Object& element) {
 }
 
 const Object& Stage::drewAnew(std::size_t index) {
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
-  eachBelow(root_, [&](const Object& each) { runs.emplace_back(each.drawnFrom_, std::uint32_t{each.drawnCount_}); });
+  const ElementFrame::Runs runs = ElementFrame::runsBelow(root_);
   DrawList anew;
   root_.drawInParent(Canvas::notingRuns(anew, Box::at({}, size_)));
-  const Object& drawer = drewCommand(root_, root_.drawnFrom_, index);
-  std::size_t next = 0;
-  eachBelow(root_, [&](const Object& each) {
-    each.drawnFrom_ = runs[next].first;
-    each.drawnCount_ = runs[next++].second;
-  });
+  const Object& drawer = drewCommand(root_, ElementFrame::of(root_).drawnFrom, index);
+  ElementFrame::putBackRuns(root_, runs);
   return drawer;
 }
 
 const Object& Stage::drewCommand(const Object& element, std::size_t start, std::size_t index) {
   if (const Group* group = element.asGroup()) {
     for (const Owned& child : group->drawnChildren()) {
-      const std::size_t from = start + child->drawnFrom_;
-      if (child->isPresent() && child->drawnCount_ != Object::kRunTooLong && from <= index &&
-          index < from + child->drawnCount_) {
+      const std::size_t from = start + ElementFrame::of(*child).drawnFrom;
+      if (child->isPresent() && ElementFrame::of(*child).drawnCount != FrameSlot::kRunTooLong && from <= index &&
+          index < from + ElementFrame::of(*child).drawnCount) {
         return drewCommand(*child, from, index);
       }
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
@@ -20,63 +21,64 @@ namespace {
 [[gnu::tls_model("initial-exec")]] constinit thread_local std::uint64_t commandsDrawnAside = 0;
 }  // namespace
 
-void Object::drawPatched(const Canvas& parentCanvas, Patch& patch) const {
+void ElementFrame::drawPatched(const Object& element, const Canvas& parentCanvas, Patch& patch) {
+  FrameSlot& record = slot(element);
   // Drawn into the frame before, whose commands it walks, adding only what changed.
   const std::size_t start = patch.now(), from = patch.at;
-  if (drawnCount_ == kRunTooLong || from + drawnCount_ > patch.before->size()) {
+  if (record.drawnCount == FrameSlot::kRunTooLong || from + record.drawnCount > patch.before->size()) {
     patch.isSound = false;
-  } else if (hasChanged_ && isPresent() && keepsDrawn_) [[unlikely]] {
+  } else if (record.hasChanged && element.isPresent() && record.keepsDrawn) [[unlikely]] {
     // It may change its commands where they stand, as a scroll view that moves its content does, or else draws
     // aside as below.
-    Canvas own = parentCanvas.through(transform(), alpha);
+    Canvas own = parentCanvas.through(element.transform(), element.alpha);
     own.startPatched(start);
     own.setOwnBefore(patch.before, from);
-    draw(own);
-    if (patch.at != from + drawnCount_) patch.isSound = false;
-  } else if (hasChanged_ && isPresent()) {
-    Canvas own = parentCanvas.through(transform(), alpha);
+    element.draw(own);
+    if (patch.at != from + record.drawnCount) patch.isSound = false;
+  } else if (record.hasChanged && element.isPresent()) {
+    Canvas own = parentCanvas.through(element.transform(), element.alpha);
     const KeptContent* const kept = own.keeper();
     // Changed only as a text whose figures were taken in place, it writes them into its own run where it stands:
     // not where the content it lies in notes its sight and commands, as a fresh draw would.
-    if (hasChangedOnlyMarked_ && (!kept || !kept->isNoting) && drawTakenInPlace(own, patch, from)) {
-      patch.at += drawnCount_;
-    } else if (patch.drawsInPlace && !isGroup_ && (!kept || !kept->isNoting)) {
+    if (record.hasChangedOnlyMarked && (!kept || !kept->isNoting) && element.drawTakenInPlace(own, patch, from)) {
+      patch.at += record.drawnCount;
+    } else if (patch.drawsInPlace && !record.isGroup && (!kept || !kept->isNoting)) {
       // Where it must draw as many commands as before, over its own run: nothing draws aside to be put there later.
-      patch.inPlaceTo = from + drawnCount_;
-      draw(own);
+      patch.inPlaceTo = from + record.drawnCount;
+      element.draw(own);
       if (patch.at != patch.inPlaceTo) patch.isSound = false;
       patch.inPlaceTo = 0;
     } else {
       const std::size_t aside = patch.drawn.size();
       own.drawAside(aside);
-      draw(own);
+      element.draw(own);
       const std::size_t count = patch.drawn.size() - aside;
       commandsDrawnAside += count;
-      patch.runs.push_back({from, drawnCount_, aside, count});
-      patch.at += drawnCount_;
-      patch.shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(drawnCount_);
+      patch.runs.push_back({from, record.drawnCount, aside, count});
+      patch.at += record.drawnCount;
+      patch.shift += static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(record.drawnCount);
     }
-  } else if (hasChanged_) {
+  } else if (record.hasChanged) {
     // Hidden or clear now: its run goes.
-    patch.runs.push_back({from, drawnCount_, patch.drawn.size(), 0});
-    patch.at += drawnCount_;
-    patch.shift -= static_cast<std::ptrdiff_t>(drawnCount_);
-  } else if (hasChangedBelow_ && isPresent()) {
-    Canvas own = parentCanvas.through(transform(), alpha);
+    patch.runs.push_back({from, record.drawnCount, patch.drawn.size(), 0});
+    patch.at += record.drawnCount;
+    patch.shift -= static_cast<std::ptrdiff_t>(record.drawnCount);
+  } else if (record.hasChangedBelow && element.isPresent()) {
+    Canvas own = parentCanvas.through(element.transform(), element.alpha);
     own.startPatched(start);
-    draw(own);
+    element.draw(own);
     // What it drew of its own, and its children's runs, must have ended where its run did.
-    if (patch.at != from + drawnCount_) patch.isSound = false;
+    if (patch.at != from + record.drawnCount) patch.isSound = false;
   } else {
-    patch.at += drawnCount_;
-    if (keepsDrawn_) [[unlikely]]
-      carryKept(parentCanvas);
+    patch.at += record.drawnCount;
+    if (record.keepsDrawn) [[unlikely]]
+      element.carryKept(parentCanvas);
   }
-  drawnFrom_ = static_cast<std::uint32_t>(start - parentCanvas.start());
-  drawnCount_ = static_cast<std::uint32_t>(std::min<std::size_t>(patch.now() - start, kRunTooLong));
+  record.drawnFrom = static_cast<std::uint32_t>(start - parentCanvas.start());
+  record.drawnCount = static_cast<std::uint32_t>(std::min<std::size_t>(patch.now() - start, FrameSlot::kRunTooLong));
 }
 
-void Object::drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch) {
+void ElementFrame::drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch) {
   // What changed in nothing is stepped over where it stands, as drawInParent would. The children drew one after
   // another in the frame before, each from where it notes, counted from where their parent started: those before the
   // first that changed are stepped over at once, as are those after the last where the ones between drew as many
@@ -88,27 +90,27 @@ void Object::drawAllPatched(std::span<const Owned> children, const Canvas& canva
   // children, or those from its first on.
   std::size_t from = 0, to = children.size();
   if (const Group* group = children.empty() ? nullptr : children.front()->parent();
-      group && group->children().data() == children.data() && group->changedChildren().to <= children.size()) {
-    from = group->changedChildren().from;
-    to = group->changedChildren().to;
+      group && group->children().data() == children.data() && slot(*group).changedChildren().to <= children.size()) {
+    from = slot(*group).changedChildren().from;
+    to = slot(*group).changedChildren().to;
   }
   auto stepTo = [&](std::size_t at) {
     if (at < patch.at || at > size) patch.isSound = false;
     patch.at = at;
   };
-  if (from != 0 && from < to) stepTo(parentFrom + children[from]->drawnFrom_);
+  if (from != 0 && from < to) stepTo(parentFrom + slot(*children[from]).drawnFrom);
   for (std::size_t index = from; index < children.size(); ++index) {
     const Object& child = *children[index];
     if (index >= to && patch.shift == shift) {
       const Object& last = *children.back();
-      if (last.drawnCount_ == kRunTooLong) patch.isSound = false;
-      stepTo(parentFrom + last.drawnFrom_ + last.drawnCount_);
+      if (slot(last).drawnCount == FrameSlot::kRunTooLong) patch.isSound = false;
+      stepTo(parentFrom + slot(last).drawnFrom + slot(last).drawnCount);
       break;
     }
-    if (child.hasChanged_ || child.hasChangedBelow_ || child.keepsDrawn_ || child.drawnCount_ == kRunTooLong ||
-        patch.at + child.drawnCount_ > size) {
+    if (slot(child).hasChanged || slot(child).hasChangedBelow || slot(child).keepsDrawn ||
+        slot(child).drawnCount == FrameSlot::kRunTooLong || patch.at + slot(child).drawnCount > size) {
       // A group that changed itself draws its whole tree anew, keeping nothing below it apart.
-      if (patch.ends && child.hasChanged_ && !child.keepsDrawn_) [[unlikely]] {
+      if (patch.ends && slot(child).hasChanged && !slot(child).keepsDrawn) [[unlikely]] {
         KeptEnds& ends = *patch.ends;
         ends.keep(child, canvas, patch.now());
         ends.stamp = epoch::now();
@@ -119,66 +121,66 @@ void Object::drawAllPatched(std::span<const Owned> children, const Canvas& canva
         way.start = patch.now();
         way.stamp = epoch::now();
       }
-      child.drawPatched(canvas, patch);
+      drawPatched(child, canvas, patch);
       continue;
     }
-    child.drawnFrom_ = static_cast<std::uint32_t>(patch.now() - start);
-    patch.at += child.drawnCount_;
+    slot(child).drawnFrom = static_cast<std::uint32_t>(patch.now() - start);
+    patch.at += slot(child).drawnCount;
   }
 }
 
-bool Object::drawWritten(Patch& patch, KeptWay& way) {
+bool ElementFrame::drawWritten(Patch& patch, KeptWay& way) {
   if (!way.canvas || !epoch::holds(way.stamp, epoch::dependsOn::kPlacesFound)) return false;
   auto& end = const_cast<Object&>(*way.end);
   // A scroll view, whose content may draw more or fewer commands as it moves, draws on the kept canvas only where it
   // keeps for no view around it, and where each group above it notes its run.
-  const bool mayGrow = end.keepsDrawn_;
+  const bool mayGrow = slot(end).keepsDrawn;
   if (mayGrow) {
     if (way.canvas->keeper()) return false;
     for (const Group* above = end.parent_; above; above = above->parent_) {
-      if (above->drawnCount_ >= kRunTooLong / 2) return false;
+      if (slot(*above).drawnCount >= FrameSlot::kRunTooLong / 2) return false;
     }
   }
-  const std::uint32_t drawnFrom = end.drawnFrom_, drawnCount = end.drawnCount_;
+  const std::uint32_t drawnFrom = slot(end).drawnFrom, drawnCount = slot(end).drawnCount;
   patch.at = way.start;
   assert(way.canvas->patch() == &patch);  // kept as a walk of this patch drew on it
-  end.drawPatched(*way.canvas, patch);
+  drawPatched(end, *way.canvas, patch);
   if (patch.isSound && patch.at == way.start + drawnCount &&
-      (patch.shift == 0 || (mayGrow && end.drawnCount_ < kRunTooLong))) {
+      (patch.shift == 0 || (mayGrow && slot(end).drawnCount < FrameSlot::kRunTooLong))) {
     // What follows it in the frame moves along: so do the runs of the groups above it, and of their children after.
     if (patch.shift != 0) {
       for (Object* below = &end; Group* above = below->parent_; below = above) {
-        above->drawnCount_ = static_cast<std::uint32_t>(above->drawnCount_ + patch.shift);
+        slot(*above).drawnCount = static_cast<std::uint32_t>(slot(*above).drawnCount + patch.shift);
         const std::span<const Owned> drawn = above->drawnChildren();
         std::size_t at = 0;
         while (at < drawn.size() && drawn[at].get() != below) ++at;
         for (++at; at < drawn.size(); ++at) {
-          drawn[at]->drawnFrom_ = static_cast<std::uint32_t>(drawn[at]->drawnFrom_ + patch.shift);
+          slot(*drawn[at]).drawnFrom = static_cast<std::uint32_t>(slot(*drawn[at]).drawnFrom + patch.shift);
         }
       }
     }
     patch.at = patch.before->size();
     return true;
   }
-  end.drawnFrom_ = drawnFrom;
-  end.drawnCount_ = drawnCount;
+  slot(end).drawnFrom = drawnFrom;
+  slot(end).drawnCount = drawnCount;
   return false;
 }
 
-bool Object::drawAtEnds(Patch& patch, KeptEnds& ends) {
+bool ElementFrame::drawAtEnds(Patch& patch, KeptEnds& ends) {
   // In the order they drew, each in its place: the frame before stands as it was around them. Each must draw as many
   // commands as it did, so that one that is no group draws them over its own run (Patch::inPlaceTo).
   patch.drawsInPlace = true;
   for (KeptEnds::End& end : ends.ends) {
     if (end.written == 0) continue;
     const Object& element = *end.element;
-    const std::uint32_t drawnFrom = element.drawnFrom_, drawnCount = element.drawnCount_;
+    const std::uint32_t drawnFrom = slot(element).drawnFrom, drawnCount = slot(element).drawnCount;
     patch.at = end.start;
     assert(end.canvas.patch() == &patch);
-    element.drawPatched(end.canvas, patch);
+    drawPatched(element, end.canvas, patch);
     if (!patch.isSound || patch.shift != 0 || patch.at != end.start + drawnCount) {
-      element.drawnFrom_ = drawnFrom;
-      element.drawnCount_ = drawnCount;
+      slot(element).drawnFrom = drawnFrom;
+      slot(element).drawnCount = drawnCount;
       patch.drawsInPlace = false;
       return false;
     }

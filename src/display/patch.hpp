@@ -3,6 +3,7 @@
 
 #include "display/canvas.hpp"
 #include "display/drawList.hpp"
+#include "display/elementFrame.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/planner.hpp"
@@ -37,9 +38,9 @@ class Patcher {
   patch_.isSound = true;
   bool isDrawn = true;
   if (way == FrameWay::drawnAlone) {
-    isDrawn = kept.end && Object::drawWritten(patch_, kept);
+    isDrawn = kept.end && ElementFrame::drawWritten(patch_, kept);
   } else if (way == FrameWay::drawnAtEnds) {
-    isDrawn = Object::drawAtEnds(patch_, ends);
+    isDrawn = ElementFrame::drawAtEnds(patch_, ends);
   } else {
     // Walked down to what changed, keeping the canvas of the element the writes lay in, where there is one, and of
     // each element drawn anew, a group that changed itself with its tree.

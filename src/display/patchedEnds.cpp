@@ -9,6 +9,7 @@
 #include <span>
 
 #include "display/canvas.hpp"
+#include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
@@ -54,13 +55,13 @@ bool isMovedText(const Object& element, std::span<const void* const> places) {
 
 }  // namespace
 
-bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& ends, bool& isEveryWriteNoted,
-                                bool& hasChanged) {
+bool ElementFrame::checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
+                                      bool& isEveryWriteNoted, bool& hasChanged) {
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and the frame before kept the canvas of each element it lies in.
   if (places.empty() || !ends.isWhole || !epoch::holds(ends.stamp, epoch::dependsOn::kPlacesFound) ||
-      found.root != this || !found.isWhole || !found.isEachComparedAtRest() ||
+      found.root != &root || !found.isWhole || !found.isEachComparedAtRest() ||
       !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     return false;
   }
@@ -106,8 +107,8 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
     } else {
       next = nearestKept(kept, next, in, above, found.looked);
       // Deeper in a group kept, as a text in a panel of a building that moved.
-      for (const Object* group = above && above != this ? above->parent_ : nullptr;
-           next == kept.size() && group != nullptr && group != this; group = group->parent_) {
+      for (const Object* group = above && above != &root ? above->parent_ : nullptr;
+           next == kept.size() && group != nullptr && group != &root; group = group->parent_) {
         next = nearestKept(kept, last, group, nullptr, found.looked);
       }
       if (next == kept.size()) return false;
@@ -120,19 +121,20 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
     // A text written again counts once, as its places are the one written first; a group takes none of them.
     endOf[each] = static_cast<std::uint8_t>(next);
     if (end.written == 0) {
-      if (element.keepsDrawn_ || !element.addsDrawnState_ || !element.notesWrites_ || !element.wasShown_ ||
-          element.drawnState_ == 0 || element.isComparedEachFrame_ || !element.isPresent() ||
-          element.drawnCount_ == kRunTooLong || (element.isGroup_ && !element.wasAllDrawn_)) {
+      if (slot(element).keepsDrawn || !slot(element).addsDrawnState || !slot(element).notesWrites ||
+          !slot(element).wasShown || slot(element).drawnState == 0 || slot(element).isComparedEachFrame ||
+          !element.isPresent() || slot(element).drawnCount == FrameSlot::kRunTooLong ||
+          (slot(element).isGroup && !slot(element).wasAllDrawn)) {
         return false;
       }
       end.firstWritten = place, end.written = 1, ++endsWritten;
-    } else if (place != end.firstWritten && !element.isGroup_) {
+    } else if (place != end.firstWritten && !slot(element).isGroup) {
       ++end.written;
       again |= std::uint64_t{1} << next;
       againFrom = std::min(againFrom, each);
     }
-    if (element.isGroup_) {
-      if (in->keepsDrawn_ || in->isComparedEachFrame_) return false;
+    if (slot(element).isGroup) {
+      if (slot(*in).keepsDrawn || slot(*in).isComparedEachFrame) return false;
       inGroups[writtenInGroups++] = {const_cast<Object*>(in), &element};
     }
   }
@@ -141,10 +143,10 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
   // Each written in a group kept is marked, and each group from it up to that one holds writes below it, as in several
   // of its children, so that the group's comparison visits every child marked and compares only those.
   for (const InGroup& each : inGroups.first(writtenInGroups)) {
-    each.written->isWritten_ = 1;
+    slot(*each.written).isWritten = 1;
     for (Object* below = each.written; below != each.group;) {
       Group* const above = below->parent_;
-      above->isWrittenBelow_ = above->isWrittenInSeveral_ = 1;
+      slot(*above).isWrittenBelow = slot(*above).isWrittenInSeveral = 1;
       below = above;
     }
   }
@@ -184,35 +186,33 @@ bool Object::checkWrittenAtEnds(std::span<const void* const> places, KeptEnds& e
     KeptEnds::End& end = kept[index];
     auto& element = const_cast<Object&>(*end.element);
     if (end.written == 0) {
-      element.hasChanged_ = element.hasChangedBelow_ = 0;
+      slot(element).hasChanged = slot(element).hasChangedBelow = 0;
       continue;
     }
-    if (element.isGroup_) {
-      changed = element.checkDrawn(isEveryWriteNoted, true) || changed;
+    if (slot(element).isGroup) {
+      changed = checkDrawn(element, isEveryWriteNoted, true) || changed;
       continue;
     }
     const std::span<const void* const> own =
         end.written == 1 ? std::span<const void* const>(&end.firstWritten, 1)
                          : std::span<const void* const>(byEnd.data() + startOf[index], filled[index] - startOf[index]);
-    if (!element.takeMarkedWrites(own)) {
-      element.isWritten_ = 1;
-      changed = element.checkDrawn(isEveryWriteNoted, true) || changed;
+    if (!takeTextAlone(element, own)) {
+      slot(element).isWritten = 1;
+      changed = checkDrawn(element, isEveryWriteNoted, true) || changed;
       // Moved, turned or scaled besides its text, as a name that moves: the rest of it is as it was, and it may draw
       // where it stands, seen through its transform now (Object::drawTakenInPlace).
-      if (element.hasChanged_ && isMovedText(element, own)) element.hasChangedOnlyMarked_ = 1;
+      if (slot(element).hasChanged && isMovedText(element, own)) slot(element).hasChangedOnlyMarked = 1;
       continue;
     }
-    element.hasChangedBelow_ = 0;
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, it
     // is as it was.
-    if (element.drawnCount_ == 0 && element.drawsNothingOn(end.canvas, end.drewNothingIn == ends.list)) {
-      element.hasChanged_ = 0;
+    if (slot(element).drawnCount == 0 && element.drawsNothingOn(end.canvas, end.drewNothingIn == ends.list)) {
+      slot(element).hasChanged = 0;
       end.written = 0;
       end.drewNothingIn = ends.list;
       continue;
     }
     end.drewNothingIn = 0;
-    element.hasChanged_ = element.hasChangedOnlyMarked_ = 1;
     changed = true;
   }
   hasChanged = changed;

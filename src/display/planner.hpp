@@ -7,10 +7,12 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "display/canvas.hpp"
+#include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/group.hpp"
@@ -79,6 +81,12 @@ class FrameWays {
 /// The bit of `way` among those FrameWays::takenSince gives.
 constexpr std::uint32_t bitOf(FrameWay way) { return std::uint32_t{1} << static_cast<std::uint32_t>(way); }
 
+/// Whether a frame that takes `way` edits the frame before in place, as the patcher does (display/patch.hpp); a frame
+/// that takes any other way of drawing is drawn anew.
+constexpr bool patches(FrameWay way) {
+  return way == FrameWay::drawnAlone || way == FrameWay::drawnAtEnds || way == FrameWay::patched;
+}
+
 /// Chooses the way each frame of a stage takes, from what the frames before kept, as the frame goes through its phases
 /// (update, compare, draw), and counts the way it took. It keeps what a frame leaves for the next: what it was drawn
 /// for, what its comparison took in, the way to its writes and the ends that a patched frame kept.
@@ -104,6 +112,30 @@ class Planner {
     const Object* end;
   };
 
+  /// What a frame's way of drawing is chosen from: what its comparison found, and, once a way that patches was tried,
+  /// whether the patcher patched.
+  struct Evidence {
+    /// Whether the frame is drawn on the screen and art of the frame before.
+    bool isScreenAsBefore = false;
+    /// Whether every write since the frame before is of a known place (Frame::written).
+    bool isEveryPlaceKnown = false;
+    /// Whether the comparison found the writes along the way kept, or at the ends kept.
+    bool isAlongWay = false, isAtEnds = false;
+    /// Whether a way that patches was tried, and whether it patched the frame before.
+    bool isPatchTried = false, isPatched = false;
+  };
+  /// The way of drawing that a frame of `evidence` takes, and nothing else: where the writes can be told on the
+  /// screen and art of the frame before, a way that patches, the least work first; where the patch was tried and
+  /// could not tell the runs of the frame before, or the screen or art is another, drawn anew from nothing; otherwise
+  /// drawn anew, copying what changed in nothing.
+  static constexpr FrameWay choose(const Evidence& evidence) {
+    if (evidence.isPatchTried && !evidence.isPatched) return FrameWay::drawnAnew;
+    if (evidence.isScreenAsBefore && evidence.isEveryPlaceKnown) {
+      return evidence.isAlongWay ? FrameWay::drawnAlone : evidence.isAtEnds ? FrameWay::drawnAtEnds : FrameWay::patched;
+    }
+    return evidence.isScreenAsBefore ? FrameWay::copied : FrameWay::drawnAnew;
+  }
+
   /// Before the update: whether the tree, left quiet by the update before, on the screen and art it drew, may be passed
   /// over, as it may where nothing was written since but what the frame before drew alone or at its ends, taken in
   /// place, or the offsets of the view it drew alone left at rest by `scrollTo` (FrameWay::passedOver).
@@ -120,11 +152,15 @@ class Planner {
   /// along the way kept, at the ends kept, where they were marked, or else everywhere. Gives whether the frame before
   /// stands as it is (FrameWay::still, FrameWay::unchanged).
   bool compare(Group& root, Frame& frame, Vec size);
-  /// The way to draw a frame that changed: one that patches the frame before where the writes can be told, or else
-  /// drawn anew, copying what changed in nothing where the screen and art are as before.
+  /// The way to draw a frame that changed, as `choose` finds it from what the comparison found; and a list of commands
+  /// begun for it.
   FrameWay plan(const Frame& frame);
-  /// Of a way that patches: the way the frame takes, where the patcher did patch the frame before or did not.
-  FrameWay patched(FrameWay way, bool isPatched);
+  /// Of a way that patches, tried: the way the frame takes, as `choose` finds it now that it knows whether the patcher
+  /// patched the frame before.
+  FrameWay patched(const Frame& frame, FrameWay way, bool isPatched);
+  /// Of a way that draws anew: the canvas that the tree draws the frame on, into `making`, emptied first, copying from
+  /// `before`, the frame before, where the way says.
+  Canvas canvasAnew(FrameWay way, DrawList& making, const DrawList& before, Box screen);
   /// As the frame is given: counts the way it took, and keeps what it was drawn for.
   void present(FrameWay way, const Frame& frame, Vec size);
 
@@ -134,6 +170,21 @@ class Planner {
   const FrameWays& waysTaken() const { return ways_; }
 
  private:
+  /// Whether the frame before, patched, kept the canvas that it drew the element at the end of its way on (`way_`),
+  /// in the list it made: a frame of writes in that element alone may draw it alone there.
+  bool isWayKept() const { return way_.canvas && way_.list == lists_.before; }
+  /// And the element at its end lies in the tree still, as it does while no write of an unknown place was taken since
+  /// that frame kept it, as an element taken out notes one.
+  bool isWayEndInTree() const {
+    return way_.end && isWayKept() && epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept);
+  }
+  /// Whether the frame before, patched, kept the elements that it drew anew (`ends_`), in the list it made: a frame of
+  /// writes in two or more of them may draw them alone, each on its canvas.
+  bool areEndsKept() const { return ends_.list == lists_.before; }
+  /// And all of them, each lying in the tree still, as the end of the way does.
+  bool areEndsInTree() const {
+    return ends_.isWhole && areEndsKept() && epoch::holds(ends_.stamp, epoch::dependsOn::kElementsKept);
+  }
   /// Whether the writes noted since the frame before compared its tree were all of the text that it patched alone, at
   /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
   /// the tree was left quiet, its update would do nothing.
@@ -160,7 +211,7 @@ class Planner {
       for (std::size_t next = 0; const void* place : places) {
         const std::size_t at = found->indexOf(place, next);
         next = at < found->places ? at + 1 : 0;
-        assert(!found->comparedEachFrame[each]->isHeldInSearch(place) ||
+        assert(!ElementFrame::isHeldInSearch(*found->comparedEachFrame[each], place) ||
                (at < found->places && found->in[at] && isTextTakenInPlace(*found->in[at], place)));
       }
     }
@@ -174,6 +225,15 @@ class Planner {
       for (const Owned& child : group->children()) elements += elementsFrom(*child);
     }
     return elements;
+  }
+  /// What `frame` gives `choose`, where the patcher patched or not (`isPatched`) after a way that patches was tried.
+  static Evidence evidenceOf(const Frame& frame, std::optional<bool> isPatched = std::nullopt) {
+    return {.isScreenAsBefore = frame.isScreenAsBefore,
+            .isEveryPlaceKnown = frame.written >= 0,
+            .isAlongWay = frame.isAlongWay,
+            .isAtEnds = frame.isAtEnds,
+            .isPatchTried = isPatched.has_value(),
+            .isPatched = isPatched.value_or(false)};
   }
   /// The sizes compared as bits, which for sides that are finite and positive is as numbers.
   static bool isSameSize(Vec one, Vec other) {
@@ -207,11 +267,9 @@ class Planner {
 
 [[gnu::always_inline]] inline bool Planner::areWritesIdle() const {
   // Only the text at the end of the way that the frame before patched, each text set taken in place since that frame
-  // compared it. The end lies in the tree while no write of an unknown place was taken since that frame kept it, as an
-  // element taken out notes one.
+  // compared it.
   const writes::Noted noted = writes::noted;
-  if (noted == writes::kUnknown || !way_.end || !way_.canvas || way_.list != lists_.before ||
-      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || way_.end->isGroup_) {
+  if (noted == writes::kUnknown || !isWayEndInTree() || ElementFrame::of(*way_.end).isGroup) {
     return false;
   }
   const Object::SizeKeepingWrites text = way_.end->sizeKeepingWrites();
@@ -220,11 +278,10 @@ class Planner {
 }
 
 inline bool Planner::areWritesIdleAtEnds() const {
-  // The ends lie in the tree as in areWritesIdle. A screen of timers writes its texts in the order they draw, or in
-  // runs of it: each is looked for from the end after the last one found on.
+  // A screen of timers writes its texts in the order they draw, or in runs of it: each is looked for from the end
+  // after the last one found on.
   const writes::Noted noted = writes::noted;
-  if (noted == 0 || noted == writes::kUnknown || !ends_.isWhole || ends_.list != lists_.before ||
-      !epoch::holds(ends_.stamp, epoch::dependsOn::kElementsKept)) {
+  if (noted == 0 || noted == writes::kUnknown || !areEndsInTree()) {
     return false;
   }
   const std::span<const KeptEnds::End> kept = ends_.ends;
@@ -242,7 +299,7 @@ inline bool Planner::areWritesIdleAtEnds() const {
       }
       if (looked == kept.size()) return false;
     }
-    if (!text.isAsCompared || kept[next].element->isGroup_) return false;
+    if (!text.isAsCompared || ElementFrame::of(*kept[next].element).isGroup) return false;
     ++next;
     return true;
   };
@@ -256,12 +313,12 @@ inline bool Planner::areWritesIdleAtEnds() const {
 }
 
 [[gnu::always_inline]] inline ScrollView* Planner::viewLeftByScrollTo() const {
-  // Only a view's own offsets note its own address; its fields note theirs. The end lies in the tree as in
-  // areWritesIdle, which is known before it is read. A kind of the game's own, or a list, updates otherwise.
+  // Only a view's own offsets note its own address; its fields note theirs. The end lies in the tree, which is known
+  // before it is read. A kind of the game's own, or a list, updates otherwise.
   const writes::Noted noted = writes::noted;
   const Object* end = way_.end;
-  if (noted == writes::kUnknown || !end || !way_.canvas || way_.list != lists_.before ||
-      !epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept) || !end->keepsDrawn_ || !end->updatesQuietly_) {
+  if (noted == writes::kUnknown || !isWayEndInTree() || !ElementFrame::of(*end).keepsDrawn ||
+      !ElementFrame::of(*end).updatesQuietly) {
     return nullptr;
   }
   // Its offsets, as `scrollTo` notes them, after nothing or the text at the end of its way: the view tells the rest
@@ -342,12 +399,12 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // Where they all lie in the element that the frame before drew alone, or at the end of the way it walked down, and
   // that frame made the one before, only that element is compared, and drawn.
   bool hasChanged = false;
-  frame.isAlongWay = written >= 0 && way_.canvas && way_.list == lists_.before &&
-                     root.checkWrittenIn(placesSince, way_, isEveryWriteNoted, hasChanged);
+  frame.isAlongWay = written >= 0 && isWayKept() &&
+                     ElementFrame::checkWrittenIn(root, placesSince, way_, isEveryWriteNoted, hasChanged);
   // Where they all lie in texts that the frame before drew anew, each on a canvas that it kept, as a screen of several
   // timers writes them, only those are compared, and drawn.
-  frame.isAtEnds = !frame.isAlongWay && written > 0 && ends_.list == lists_.before &&
-                   root.checkWrittenAtEnds(placesSince, ends_, isEveryWriteNoted, hasChanged);
+  frame.isAtEnds = !frame.isAlongWay && written > 0 && areEndsKept() &&
+                   ElementFrame::checkWrittenAtEnds(root, placesSince, ends_, isEveryWriteNoted, hasChanged);
 #ifndef NDEBUG
   if (written >= 0) checkWrittenOutsideResting(placesSince);
 #endif
@@ -357,10 +414,10 @@ inline bool Planner::areWritesIdleAtEnds() const {
   } else if (frame.isAtEnds) {
     // Compared at their ends already.
   } else if (written >= 0) {
-    root.markWritten(placesSince);
-    hasChanged = root.checkWritten(isEveryWriteNoted, end, placesSince);
+    ElementFrame::markWritten(root, placesSince);
+    hasChanged = ElementFrame::checkWritten(root, isEveryWriteNoted, end, placesSince);
   } else {
-    hasChanged = root.checkDrawn(isEveryWriteNoted);
+    hasChanged = ElementFrame::checkDrawn(root, isEveryWriteNoted);
     // Where more writes were noted than the room could grow to, it may grow to as many as comparing this tree whole
     // costs.
     if (writes::outgrewRoom()) writes::allowFor(elementsFrom(root));
@@ -384,24 +441,29 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // follows a run that grew or shrank moves along. Where the writes lay in one element, down one way that changed in
   // nothing else, and the frame before kept the canvas it drew that element on, only that element is drawn; where they
   // lay in the elements it kept at its ends, only those. Otherwise the frame walks down to what changed, and keeps
-  // that canvas where there is one such element.
-  if (frame.isScreenAsBefore && frame.written >= 0) {
-    return frame.isAlongWay ? FrameWay::drawnAlone : frame.isAtEnds ? FrameWay::drawnAtEnds : FrameWay::patched;
-  }
-  // Where more may have changed, the frame is made anew from the one before, which copies the rest once.
-  way_.canvas.reset();
-  return frame.isScreenAsBefore ? FrameWay::copied : FrameWay::drawnAnew;
+  // that canvas where there is one such element. Where more may have changed, the frame is made anew from the one
+  // before, which copies the rest once, and keeps no canvas.
+  const FrameWay way = choose(evidenceOf(frame));
+  if (!patches(way)) way_.canvas.reset();
+  return way;
 }
 
-[[gnu::always_inline]] inline FrameWay Planner::patched(FrameWay way, bool isPatched) {
+[[gnu::always_inline]] inline FrameWay Planner::patched(const Frame& frame, FrameWay way, bool isPatched) {
   way_.list = lists_.now;
   if (isPatched && way != FrameWay::drawnAlone) ends_.list = lists_.now;
-  if (isPatched) return way;
   // A patch that went wrong has left no run of the frame before that can be told: everything draws anew. So does one
   // where only the element along the way was compared, and it drew other than as many commands as before, as the
   // groups above it are as an earlier comparison left them.
-  way_.canvas.reset();
-  return FrameWay::drawnAnew;
+  const FrameWay taken = choose(evidenceOf(frame, isPatched));
+  if (!patches(taken)) way_.canvas.reset();
+  return taken;
+}
+
+[[gnu::always_inline]] inline Canvas Planner::canvasAnew(FrameWay way, DrawList& making, const DrawList& before,
+                                                         Box screen) {
+  making.clear();
+  lists_.moved = 0;
+  return Canvas::ofFrame(making, screen, way == FrameWay::copied ? &before : nullptr, lists_);
 }
 
 [[gnu::always_inline]] inline void Planner::present(FrameWay way, const Frame& frame, Vec size) {

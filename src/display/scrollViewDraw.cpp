@@ -7,6 +7,7 @@
 #include <span>
 
 #include "display/canvas.hpp"
+#include "display/elementFrame.hpp"
 #include "display/frames.hpp"
 #include "display/resources.hpp"
 #include "display/scrollContent.hpp"
@@ -112,7 +113,7 @@ KeptContent::Own ScrollView::ownLook() const { return {ownBox(), clipMask(), hid
 
 bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec corner) const {
   // Where its offset changed since the frame before, which drew what was kept, the content moves: what changed in it
-  // draws anew, where it stands, as the rest moves (Object::drawAllKept).
+  // draws anew, where it stands, as the rest moves (ElementFrame::drawAllKept).
   if (!wasKept || !canvas.ownBefore() || !canvas.lists() || canvas.before()) return false;
   const KeptContent& kept = *kept_;
   return kept.list == canvas.lists()->before && kept.own == ownLook() && kept.alpha == canvas.alpha() &&
@@ -234,7 +235,7 @@ void ScrollView::drawShifted(const Canvas& canvas, KeptContent& kept, bool wasKe
     kept.cursor = 0;
     kept.isUnchanged = false;
     content.keepIn(kept, canvas.ownBeforeStart());
-    drawKeptContent(drawnChildren(), content, kept);
+    ElementFrame::drawKeptContent(drawnChildren(), content, kept);
     inside.endShift();
     if (kept.isMoving) ++canvas.lists()->moved;
     kept.isKept = true;

@@ -93,15 +93,13 @@ const DrawList& Stage::frame(float seconds) {
   if (!planner_.compare(root_, now, size_)) {
     const Box screen = Box::at({}, size_);
     FrameWay way = planner_.plan(now);
-    if (way != FrameWay::copied && way != FrameWay::drawnAnew) {
-      way = planner_.patched(way, patcher_.patch(way, drawList_, root_, screen, now.end, planner_.keptWay(),
-                                                 planner_.keptEnds(), planner_.lists()));
+    if (patches(way)) {
+      way = planner_.patched(now, way,
+                             patcher_.patch(way, drawList_, root_, screen, now.end, planner_.keptWay(),
+                                            planner_.keptEnds(), planner_.lists()));
     }
-    if (way == FrameWay::copied || way == FrameWay::drawnAnew) {
-      making_.clear();
-      planner_.lists().moved = 0;
-      root_.drawInParent(
-          Canvas::ofFrame(making_, screen, way == FrameWay::copied ? &drawList_ : nullptr, planner_.lists()));
+    if (!patches(way)) {
+      root_.drawInParent(planner_.canvasAnew(way, making_, drawList_, screen));
       drawList_.swap(making_);
     }
     planner_.present(way, now, size_);

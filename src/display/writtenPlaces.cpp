@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/group.hpp"
@@ -125,82 +126,85 @@ bool heldPlaces::holds(const Object& element, const void* place) {
   return bytes == 0 || holds(&element, bytes, place);
 }
 
-bool Object::isHeldInSearch(const void* place) const {
-  if (const std::size_t bytes = kindBytes(typeid(*this)); bytes != 0 && heldPlaces::holds(this, bytes, place)) {
+bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
+  const FrameSlot& record = slot(top);
+  if (const std::size_t bytes = kindBytes(typeid(top)); bytes != 0 && heldPlaces::holds(&top, bytes, place)) {
     return true;
   }
-  if (!isGroup_ || !isPresent()) return false;
-  const auto* group = static_cast<const Group*>(this);
-  return std::ranges::any_of(isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_),
-                             [place](const Owned& child) { return child->isHeldInSearch(place); });
+  if (!record.isGroup || !top.isPresent()) return false;
+  const auto* group = static_cast<const Group*>(&top);
+  return std::ranges::any_of(record.isComparedEachFrame ? group->drawnChildren() : group->children(),
+                             [place](const Owned& child) { return isHeldInSearch(*child, place); });
 }
 
-void Object::findWritten(heldPlaces::Nearest<Object>& nearest) {
+void ElementFrame::findWritten(Object& element, heldPlaces::Nearest<Object>& nearest) {
+  const FrameSlot& record = slot(element);
   Found& found = foundKept();
-  nearest.offer(*this);
+  nearest.offer(element);
   ++found.looked;
   // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
-  if (isComparedEachFrame_) {
-    markWritten();
+  if (record.isComparedEachFrame) {
+    markWritten(element);
     if (found.eachFrame < Found::kEachFrame) {
-      found.comparedEachFrame[found.eachFrame++] = this;
+      found.comparedEachFrame[found.eachFrame++] = &element;
     } else {
       found.isWhole = false;
     }
   }
-  if (!isGroup_) return;
+  if (!record.isGroup) return;
   // A list draws only the rows near its view; a plain group all its children.
-  const auto* group = static_cast<const Group*>(this);
-  if (!isPresent()) return;
-  for (const Owned& child : isComparedEachFrame_ ? group->drawnChildren() : std::span<const Owned>(group->children_)) {
-    child->findWritten(nearest);
+  const auto* group = static_cast<const Group*>(&element);
+  if (!element.isPresent()) return;
+  for (const Owned& child : record.isComparedEachFrame ? group->drawnChildren() : group->children()) {
+    findWritten(*child, nearest);
   }
 }
 
-void Object::markWritten() {
+void ElementFrame::markWritten(Object& element) {
+  FrameSlot& record = slot(element);
   // Up to the first that was marked already, above which all are; each notes whether writes lie below more than one of
   // its children.
-  bool isMarked = isWritten_ || isWrittenBelow_;
-  isWritten_ = 1;
-  for (Object* object = this; !isMarked;) {
+  bool isMarked = record.isWritten || record.isWrittenBelow;
+  record.isWritten = 1;
+  for (Object* object = &element; !isMarked;) {
     Group* above = object->parent();
     if (!above) break;
-    isMarked = above->isWritten_ || above->isWrittenBelow_;
-    if (above->isWrittenBelow_) above->isWrittenInSeveral_ = 1;
-    above->isWrittenBelow_ = 1;
+    isMarked = slot(*above).isWritten || slot(*above).isWrittenBelow;
+    if (slot(*above).isWrittenBelow) slot(*above).isWrittenInSeveral = 1;
+    slot(*above).isWrittenBelow = 1;
     object = above;
   }
 }
 
-void Object::markWritten(std::span<const void* const> places) {
+void ElementFrame::markWritten(Object& root, std::span<const void* const> places) {
   Found& found = foundKept();
   // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
   // so far are marked as the search would mark them, and one walk finds them all.
-  if (found.root == this && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
+  if (found.root == &root && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     std::size_t marked = 0;
     for (std::size_t next = 0; marked < places.size(); ++marked) {
       const std::size_t at = found.indexOf(places[marked], next);
       if (at == found.places) break;
-      if (Object* in = found.in[at]) in->markWritten();
+      if (Object* in = found.in[at]) markWritten(*in);
       next = at + 1;
     }
     // Those compared in every frame are compared too, but for those at rest as the frame before left them.
     if (marked == places.size()) {
       for (std::size_t each = 0; each < found.eachFrame; ++each) {
-        if (!found.isAtRest(each)) found.comparedEachFrame[each]->markWritten();
+        if (!found.isAtRest(each)) markWritten(*found.comparedEachFrame[each]);
       }
       return;
     }
   }
-  found.restart(this, epoch::now());
+  found.restart(&root, epoch::now());
   heldPlaces::Nearest<Object> nearest(places);
-  findWritten(nearest);
+  findWritten(root, nearest);
   nearest.finish();
   for (std::size_t each = 0; each < places.size(); ++each) {
     Object* const in = nearest.of(each);
     // A place that the one found doesn't hold lies in none of those searched.
-    assert((in && heldPlaces::holds(*in, places[each])) || !isHeldInSearch(places[each]));
-    if (in) in->markWritten();
+    assert((in && heldPlaces::holds(*in, places[each])) || !isHeldInSearch(root, places[each]));
+    if (in) markWritten(*in);
     found.add(places[each], in);
   }
 }

@@ -25,12 +25,11 @@ namespace {
 
 Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
   display::Object& element = target();
-  // The root, which takes nearly half of all elements, is known for a group without asking it.
-  display::Group* parent = &element == root_ ? root_ : element.asGroup();
+  display::Group* parent = display::Group::of(element);
   if (!parent) [[unlikely]]
     refuseChildren(element);
   // The handle's root, not the nearest above, takes a `_` child: a screen's, in a frame embedded in it.
-  display::Object& inserted = parent->insertMakingNoField(tag, std::move(child));
+  display::Object& inserted = parent->insertNew(tag, std::move(child));
   if (!display::Group::isFirstInsertion(inserted)) [[unlikely]] {
     root_->exposeBrought(inserted, tag);
   } else if (tag.starts_with('_')) {

@@ -59,6 +59,11 @@ const std::vector<Apart> kApart{
     {"assets.fabs.active.prayFortune.mainViewFabs createReedemView _scrollView1",
      {"createChangeItem2"},
      "the small redeem card, hung from its top centre, beside the large card"},
+    {"assets.fabs.active.tradeView.businessViewFabs createGoodScro _scrollViewGood",
+     {"createGoodItem2"},
+     "the two goods cards, centred on their origin, share a card image whose size is its art's, no design's: the first "
+     "surely draws as far as its tag slot, 120.64 right of its centre, the second as far as its arrows, 121.97 left of "
+     "it, so shown from the view's corner their centres stand 1.33 apart"},
     {"assets.fabs.active.raiseArmyView.raiseArmyViewFabs createArmyFightShowView _scrollView",
      {"createArmyOneFightRes"},
      "the large card of one attack, which the view takes in place of the small cards of a multi attack"},

@@ -102,6 +102,41 @@ struct Map {
   std::vector<ui::Label*> shown;
 };
 
+TEST(FrameWays, ThePlannerChoosesEachWayFromItsEvidenceAlone) {
+  using Evidence = Planner::Evidence;
+  struct Case {
+    Evidence evidence;
+    FrameWay way;
+  };
+  const Case cases[] = {
+      {{.isScreenAsBefore = true, .isEveryPlaceKnown = true, .isAlongWay = true}, FrameWay::drawnAlone},
+      {{.isScreenAsBefore = true, .isEveryPlaceKnown = true, .isAtEnds = true}, FrameWay::drawnAtEnds},
+      {{.isScreenAsBefore = true, .isEveryPlaceKnown = true}, FrameWay::patched},
+      // Patched as tried, or not: a patch that could not tell the runs of the frame before draws from nothing.
+      {{.isScreenAsBefore = true,
+        .isEveryPlaceKnown = true,
+        .isAlongWay = true,
+        .isPatchTried = true,
+        .isPatched = true},
+       FrameWay::drawnAlone},
+      {{.isScreenAsBefore = true, .isEveryPlaceKnown = true, .isAtEnds = true, .isPatchTried = true},
+       FrameWay::drawnAnew},
+      {{.isScreenAsBefore = true, .isEveryPlaceKnown = true, .isPatchTried = true}, FrameWay::drawnAnew},
+      // A write of no known place, on the screen and art before: the runs that changed in nothing are copied.
+      {{.isScreenAsBefore = true, .isAlongWay = true}, FrameWay::copied},
+      {{.isScreenAsBefore = true}, FrameWay::copied},
+      // Another screen or art: nothing of the frame before is used, whatever the writes.
+      {{.isEveryPlaceKnown = true, .isAlongWay = true}, FrameWay::drawnAnew},
+      {{}, FrameWay::drawnAnew},
+  };
+  for (const Case& each : cases) {
+    const FrameWay way = Planner::choose(each.evidence);
+    EXPECT_EQ(nameOf(way), nameOf(each.way))
+        << each.evidence.isScreenAsBefore << each.evidence.isEveryPlaceKnown << each.evidence.isAlongWay
+        << each.evidence.isAtEnds << each.evidence.isPatchTried << each.evidence.isPatched;
+  }
+}
+
 TEST(FrameWays, EachIsTakenWhereItCanBe) {
   struct Case {
     const char* what;

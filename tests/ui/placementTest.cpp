@@ -961,18 +961,19 @@ TEST(Placement, APieceStandsWhereItsHolderStands) {
   display::setLogSink(std::move(quiet));
 }
 
-// A tree shown as the player brings a place of it to the screen's middle, from a point of the screen, has that place
-// at the middle of every screen: the tournament's HP row, which the controller sets at a height of its own, shown at
-// the middle.
+// A tree shown from a point of the screen whose y keeps its place about the middle has that place where it stands
+// about the middle of every screen: the paged notice, full screen in the design's coordinates, whose notice group
+// stands 1.0755 below the middle of the 1334-high design and so below that of a tall screen.
 TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
   struct Case {
     const char *module, *factory;
     const char* plate;  ///< the child whose place it is; else `point` of the tree
     Vec point;
     float x = 375;
+    float belowMiddle = 0;  ///< how far below the screen's middle the place stands, as the design puts it
   };
   const Case cases[] = {
-      {"active.QNWulinBattleView.QNWulinBattleFabs2", "createBloodItem", "", {}, 0},
+      {"active.sundryView.noticeLinkageFabs", "createMainView", "gMain", {}, 373.3659F, 1.0755F},
   };
   display::LogSink quiet = display::setLogSink([](std::string_view) {});
   for (const Case& with : cases) {
@@ -985,7 +986,7 @@ TEST(Placement, APlaceBroughtToTheMiddleStandsAtTheMiddleOfATallScreen) {
         if (*with.plate && child->tag() == with.plate) place = tree.transform()(Vec{child->x, child->y});
       }
       EXPECT_NEAR(place.x, with.x, 0.01) << with.factory << " at " << height;
-      EXPECT_NEAR(place.y, height / 2, 0.01) << with.factory << " at " << height;
+      EXPECT_NEAR(place.y, height / 2 + with.belowMiddle, 0.01) << with.factory << " at " << height;
     }
   }
   display::setLogSink(std::move(quiet));
@@ -2606,8 +2607,6 @@ constexpr OriginLeftByDesign kOriginsLeftByDesign[] = {
     {"boardAndSolving.cpp", "createAddAttrItem",
      "an attribute line is \"an icon group `_g_icon` at the origin\" with its value to the right; the plate centred "
      "on its origin is the third kind's"},
-    {"subdueNianViewFabs.cpp", "createWeapontem1",
-     "the weapon and bag items put their first child \"at the origin\" and say no more of where it stands"},
     {"stages.cpp", "createHeadItem2",
      "the contestant figure is told \"top to bottom the figure, the honour emblem and the name block\", with no "
      "word of its origin"},

@@ -72,7 +72,7 @@ Prefab createWelfareItem() {
 FABS_MODULE(createMoreBox, createRoleView, createWelfareView, createWelfareItem);
 // The details and welfare pop-ups have their origin at the pop-up's centre.
 FABS_PLACE(popup, createMoreBox, createWelfareView);
-// "Four role figures" that "the controller places and shows as a whole", laid out around x 0 so that the root belongs
+// "Four role figures": "the controller places and shows it as a whole", and, laid out around x 0, its root belongs
 // "at the centre of the place where ... the figures stand"; "where the controller places the role figures group" is
 // left open, so it is shown alone.
 FABS_PLACE(row, createRoleView);

@@ -151,7 +151,6 @@ FABS_PLACE(popup, createDrumAward);
 FABS_PLACE(screen.larger(edge::top,
                          "the background stays centred at y 667, and the shade starts 53 above the top edge"),
            createMainView);
-// A skin card, laid out from its top-left corner.
-// "A skin card (300 by 380)", from its top-left corner.
+// "A skin card (300 by 380)" of the wish-award list, "laid out from its top-left corner".
 FABS_PLACE(in("createWishAward", "_cusListView").box(300, 380), createSkinItem);
 }  // namespace assets::fabs::active::dragonWishView::dragonWishViewFabs

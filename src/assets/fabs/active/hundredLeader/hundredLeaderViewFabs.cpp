@@ -440,8 +440,9 @@ FABS_PLACE(
 // origin".
 FABS_PLACE(in("createStart", "_posWord"), createStatusWord);
 // "The event log panel (`createEventLog`), into the running screen's `_posEventLog`", "299 by 542.22, hanging from its
-// upper right corner".
-FABS_PLACE(in("createStart", "_posEventLog"), createEventLog);
+// upper right corner", that corner "at (55.28, −1.56)": its origin 243.72 right of and 1.56 below the panel's top-left
+// corner.
+FABS_PLACE(in("createStart", "_posEventLog").box(299, 542.22, 243.72, 1.56), createEventLog);
 // "One entry (`createEntryItem`), into the entries holders", here `_gEntries`, "holder of the entries row"; the entry
 // is "small, centred on its origin".
 FABS_PLACE(in("createStart", "_gEntries").centredOnOrigin(), createEntryItem);

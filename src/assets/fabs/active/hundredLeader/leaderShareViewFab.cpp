@@ -108,8 +108,10 @@ FABS_PLACE(in("createLeaderSharePanel", "_cusList").box(104, 0).origin(0, 0), cr
 // The share viewer, "a card with only a close button at its corner": a card holder with its "close button at the
 // corner of a 603 by 1132 card", "on the upper right corner of a card centred on the holder", a popup about its origin.
 FABS_PLACE(popup, createLeaderSeeShareView);
-// The share card's 603 by 1132 frame is centred on its origin.
-FABS_PLACE(popup, createLeaderSharePanel);
+// The share card goes into the viewer's `_gContent`, the "empty holder of the share card", whose close button stands
+// "on the upper right corner of a card centred on the holder": the card is "603 by 1132, centred on its origin". How
+// a card is fitted into the share popup's holder is left to the controller.
+FABS_PLACE(in("createLeaderSeeShareView", "_gContent").box(603, 1132).centredOnOrigin(), createLeaderSharePanel);
 // A card in the 1166-high popup frame, which hangs from its origin.
 FABS_PLACE(centred, createLeaderShareView);
 }  // namespace assets::fabs::active::hundredLeader::leaderShareViewFab

@@ -359,8 +359,10 @@ FABS_PLACE(in("createPlanView", "_cusListBottom").box(520, 30), createPlanUserIt
 // A row from its top-left corner, as large as its touch area, 660 by 180.
 FABS_PLACE(in("createPlanFindView", "_cusListView").box(660, 180), createHeadItem);
 // The drop-down's panel hangs from the entries' group by its top-left corner, with room for two 61-high entries; an
-// entry's origin is the middle of its left edge, so the first stands in the panel's top half.
-FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem").at(0, 30.5), createSaveItem);
+// entry, "380 x 61", is "a row whose origin is the middle of its left edge", so the first stands in the panel's top
+// half.
+FABS_PLACE(in("createPlanFindView", "gSelectPlayer/_gPerpleScroll/gItem").at(0, 30.5).box(380, 61, 0, 30.5),
+           createSaveItem);
 // "A record row whose origin is its top-left corner"; the second and third "build the same badge, `_txtIndex`,
 // `_txtPlayName` and `_txtTime` as `createVisitItem1`".
 // Record rows whose "origin is its top-left corner", their separator centred at x 330, the middle of the 660-wide list:

@@ -179,10 +179,8 @@ FABS_MODULE(createMainView, createFeastItem, createJoinAni, createOpenFeastView,
 // layers are centred on the screen's middle.
 FABS_PLACE(screen, createMainView, createJoinAni, createAchieveView);
 // An achievement card: "its origin lies on the card's centre line, 170 below the card's top", and its award icons
-// stand "at the card's left end below the plate (327 left of the centre line)".
-// Its left end standing 327 left of that centre line, the card is 654 wide.
+// stand "at the card's left end below the plate (327 left of the centre line)": the card is 654 wide.
 FABS_PLACE(in("createAchieveView", "_cl_cusListView").box(654, 0).origin(327, 170), createAchieveItem);
-// A feast row whose origin is its top left.
 // "Feast row, origin at its top left; its background group is centred at (342.96, 120.07)": a row 685.92 by 240.14.
 FABS_PLACE(in("createMainView", "_cl_cusListView").box(685.92, 240.14), createFeastItem);
 // "The open-feast rows (`createOpenFeastItem`)" of the reward list, each "open-feast row, centred on its origin": no

@@ -48,8 +48,8 @@ FABS_PLACE(in("createMainView", "_gRank")
 FABS_PLACE(row.box(618, 60, 309, 31), createTopRankItem);
 // The result panel has "no background, frame or touch area of its own", and no holder is named for it.
 FABS_PLACE(row, createResultView);
-// The counter, as in the first version: its scene hangs from "the group `_gMove` at (0, 1334), the bottom edge of the
-// design canvas".
+// The counter, as in the first version: its scene hangs from "the scene group `_gMove` at (0, 1334), the bottom edge
+// of the design canvas".
 FABS_PLACE(screen.larger(edge::right | edge::top | edge::bottom.onShort(),
                          "the shop scene reaches 145 above and 143 below a 1334 screen, and the money's "
                          "placeholder runs 55 past the right edge"),

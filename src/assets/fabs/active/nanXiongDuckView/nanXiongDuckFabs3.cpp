@@ -78,7 +78,8 @@ FABS_MODULE(createLotteryView, createLotteryItem, createAwardView);
 // The lottery wheel and the award view keep their places relative to the screen's middle, x measured from the left edge
 // with 375 the centre line.
 FABS_PLACE(screen, createLotteryView, createAwardView);
-// "A lottery item: an empty icon group shown at 70 per cent"; "which item each slot holds (lottery items or other
-// icons)" is the controller's, so it is shown alone.
-FABS_PLACE(row, createLotteryItem);
+// "A lottery item: an empty icon group shown at 70 per cent", held by the wheel's "twelve item slots", the groups `g1`
+// to `g12` of `_g_prop`; "which item each slot holds (lottery items or other icons)" is the controller's, so an item
+// stands in the first slot, `g1`, at the top of the ring.
+FABS_PLACE(in("createLotteryView", "group_1/_g_prop/g1"), createLotteryItem);
 }  // namespace assets::fabs::active::nanXiongDuckView::nanXiongDuckFabs3

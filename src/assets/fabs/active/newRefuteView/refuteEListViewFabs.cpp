@@ -113,8 +113,8 @@ FABS_PLACE(popup, createRankView);
 FABS_PLACE(screen.larger(edge::bottom, "the bottom ornament reaches 38 below the bottom edge"), createRankAwardView);
 // The round titles and the pairings, each centred on its origin, go one under the other on the list area's centre
 // line, the two teams of a pairing 90 to either side of it.
-FABS_PLACE(in("createMainView", "_cusScrollView_1").onCentreLine(), createPkTitleItem);
-FABS_PLACE(in("createMainView", "_cusScrollView_1").onCentreLine(), createPkItem);
+FABS_PLACE(in("createMainView", "_cusScrollView_1").onCentreLine().centredOnOrigin(), createPkTitleItem);
+FABS_PLACE(in("createMainView", "_cusScrollView_1").onCentreLine().centredOnOrigin(), createPkItem);
 // One row of the table, the earlier rank row without its power column, centred on its touch area of 630 by 65.
 FABS_PLACE(in("createRankView", "gMid/_tableView").box(630, 65, 315, 32.5), createRankItemView);
 }  // namespace assets::fabs::active::newRefuteView::refuteEListViewFabs

@@ -188,9 +188,14 @@ FABS_MODULE(createEventView, createEventSignItem1, createEventSignItem2, createE
 // The big-prize notice, the full-screen award preview, the sticks drawn at one prayer and the two small sticks are
 // centred on their origin.
 FABS_PLACE(popup, createBigNotice, createAwardPreview0, createEndSign, createEventSignItem2, createEventSignItem3);
-// "The large stick item, laid out downwards from its origin at its top centre", with no width given; the event screen
-// has "three slots for sticks down its middle", and which stick goes into which is not said.
-FABS_PLACE(row.origin(0, 0).centredOnOrigin(display::kX), createEventSignItem1);
+// "The large stick item, laid out downwards from its origin at its top centre", with no width given, goes into one of
+// the event screen's "three slots for sticks down its middle", `_g1` to `_g3` of `gList`. Which stick goes into which
+// is not said: a stick is shown in the first, "12 units above the canvas's top edge", from which it hangs.
+FABS_PLACE(in("createEventView", "_gBig/gList/_g1")
+               .origin(0, 0)
+               .centredOnOrigin(display::kX)
+               .larger(edge::top, "the first stick slot, from which the stick hangs, lies 12 above the top edge"),
+           createEventSignItem1);
 // The second award preview is centred on its origin, the screen's middle; what is sure of it is its name tag, at its
 // upper left, and the series slot below the origin.
 FABS_PLACE(popup, createAwardPreview1);
@@ -203,8 +208,9 @@ FABS_PLACE(
         edge::top.onTall(),
         "the scene hangs from the design line y 1334, so on a 1624 screen its backdrop reaches 145 above the top"),
     createEventView);
-// A row of the odds list laid out from its top-left corner, about 150 high, closed by its separator at y 150: as
-// wide as that separator, the 660 of line4.png, centred in the 668-wide list.
+// A row of the odds list laid out from its top-left corner, about 150 high, closed by its separator line4.png at y
+// 150: as wide as that separator, which the rows of other screens that draw it from their corner centre in their 660,
+// and centred in the 668-wide list.
 FABS_PLACE(in("createChanceView", "_CusListView1").box(660, 150), createChanceItem);
 // "The redeem cards go here": "the small redeem card, laid out downwards from its top centre", its width not given.
 FABS_PLACE(in("createReedemView", "_scrollView1").origin(0, 0).centredOnOrigin(display::kX), createChangeItem2);

@@ -338,8 +338,8 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom plate reaches 34 below the sc
 // The main screen, full screen.
 FABS_PLACE(screen.larger(edge::bottom, "the main picture reaches 143 below the design bottom edge"), createMainView);
 // The dispatch and contest rows have their origin at their top-left corner.
-// A dispatch row with "its origin at their top-left corner", in a list whose items are 670 by 165, its highlight across
-// that width.
+// A dispatch row, of those that "have their origin at their top-left corner", in a list whose items are 670 by 165,
+// its highlight across that width.
 FABS_PLACE(in("createDispatchView", "_cl_view").box(670, 165), createDispatchItem);
 // A row with its origin at its top-left corner, its background and separator 600 wide from x 0: a row 600 wide.
 FABS_PLACE(in("createPKListItem1", "_cl_list2").box(600, 0).origin(0, 0), createPKListItem3);
@@ -351,9 +351,15 @@ FABS_PLACE(in("createMainView", "_g_five"), createFiveWarItem);
 // An entry with its origin at its top-left corner, its background and its columns centred at x 317.5: an entry 635
 // wide.
 FABS_PLACE(in("createPKListView", "_cl_view").box(635, 0).origin(0, 0), createPKListItem1);
-// Cells centred on their origin; nothing says which holder takes a round's sides and head cells.
-FABS_PLACE(popup, createPKListItem2, createPKListItem4);
-// "The role card of the replay", "centred on" its origin at "the card's natural size"; "what goes into the empty
-// holders (... `_g_role1`, `_g_role2`, ...)" is left open, so it is shown alone.
-FABS_PLACE(row.centredOnOrigin(), createPlayBackItem1);
+// "One side of a round", centred on its origin: what goes into the round entry's empty holders is left open, and of
+// them the "holder for the left side" `_g_left` and the "holder for the right side" `_g_right` are those for a side;
+// which card and name plate show is the controller's. It is shown in the left holder.
+FABS_PLACE(in("createPKListItem1", "_g_left").centredOnOrigin(), createPKListItem2);
+// The head cell, centred on its origin; nothing says which of the holders for a head (a side's `_gHead`, a match
+// row's `_g_head1` and `_g_head2`) takes it.
+FABS_PLACE(popup, createPKListItem4);
+// "The role card of the replay", "centred on" its origin at "the card's natural size". What goes into the replay
+// screen's empty holders is left open; of them, `_g_role1`, "holder for the left side", and `_g_role2`, "holder for the
+// right side", are those for a side's card, each at the middle of its side. It is shown in the left one.
+FABS_PLACE(in("createPlayBackView", "_g_role1").centredOnOrigin(), createPlayBackItem1);
 }  // namespace assets::fabs::active::qyBeautyBidView::qyBeautyBidViewFabs

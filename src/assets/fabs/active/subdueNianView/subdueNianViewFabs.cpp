@@ -262,9 +262,17 @@ FABS_MODULE(createMainView, createWeapontem1, createBagtem, createGuideView, cre
 FABS_PLACE(screen, createGuideView);
 // The information popup's inner panel is centred on its origin.
 FABS_PLACE(popup, createInfoListView);
-// "The weapon item `createWeapontem1` (icon, level and light)" and "the bag item `createBagtem` (bag image, progress,
-// count, light, red dot and tap hint)", each laid out about its origin: no holder or place is given for either.
-FABS_PLACE(row, createWeapontem1, createBagtem);
+// "The weapon item `createWeapontem1` (icon, level and light)" goes into the main screen's weapon layer
+// `_groupWeapon`, "empty, in the plain group `gContent` at the root's origin", one of the groups "for the screen
+// controllers to fill (... the weapons ...)". Where in the layer the controller puts each weapon is not given: an item
+// waits on the layer's origin, the screen's top-left corner, until the controller moves it.
+FABS_PLACE(in("createMainView", "_groupWeapon")
+               .larger(edge::left | edge::top,
+                       "an item waits on the weapon layer's origin, the screen's top-left corner"),
+           createWeapontem1);
+// "The bag item `createBagtem` (bag image, progress, count, light, red dot and tap hint)", its bag image "at the
+// origin": no holder or place is given for it.
+FABS_PLACE(row, createBagtem);
 // The rank row, 630 by 65 and centred on its origin, in a list that nothing names.
 FABS_PLACE(row.box(630, 65, 315, 32.5), createRankViewItem);
 // The bag award and got-award panels hang from their origin, and the choice popup's own frame does, 38 above it, in

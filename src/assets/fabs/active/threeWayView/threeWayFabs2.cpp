@@ -328,10 +328,8 @@ FABS_PLACE(in("createVisitMsgView", "_cl_view").box(649, 142), createDefendItem)
 // Each drop-down holds its panel "anchored at its top-left corner on the group's origin; then the empty group `gItem`"
 // for its plates, each "one plate, anchored at its left middle on the row's origin", 105 x 45 for a camp and 270 x 61
 // for a player, as wide as its panel; no point of `gItem` is given.
-FABS_PLACE(in("createVisitMsgView", "_g_search/_g_campScroll/gItem").origin(0, 0).centredOnOrigin(display::kY),
-           createCampItem);
-FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll/gItem").origin(0, 0).centredOnOrigin(display::kY),
-           createUserIDItem);
+FABS_PLACE(in("createVisitMsgView", "_g_search/_g_campScroll/gItem").box(105, 45, 0, 22.5), createCampItem);
+FABS_PLACE(in("createVisitMsgView", "_g_search/_g_userScroll/gItem").box(270, 61, 0, 30.5), createUserIDItem);
 // A servant row "laid out from its top-left corner, one row about 203 high", its corner at its list's left end; its
 // design gives it no width.
 FABS_PLACE(in("createJZServantChooseView", "_cl_servant").box(0, 203).origin(0, 0), createJZServantChooseItem);

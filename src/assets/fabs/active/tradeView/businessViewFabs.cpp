@@ -292,8 +292,9 @@ FABS_PLACE(screen, createMainView);
 // above.
 FABS_PLACE(popup, createCityBoxView, createBuyView, createSellView, createRecordView, createCityRecordView);
 // "The goods list `createGoodScro`, a scroll-view widget, and its two goods cards"; "the origin of a goods card is its
-// centre". No card's place in the list is given: the first is shown on the view's middle line, clear of its top.
-FABS_PLACE(in("createGoodScro", "_scrollViewGood").at(375, 80), createGoodItem, createGoodItem2);
+// centre", the card image "at its natural size, centred". Where the controller lays the cards out in the list is not
+// given: a card stands centred on its origin, from the view's top-left corner below its top padding.
+FABS_PLACE(in("createGoodScro", "_scrollViewGood").centredOnOrigin(), createGoodItem, createGoodItem2);
 // `_gScro`, "an empty group at (0, 1334), for the group of `createGoodScro`", whose list "reaches from 815 above that
 // point".
 FABS_PLACE(in("createMainView", "_gScro").box(750, 0).origin(0, 815), createGoodScro);

@@ -151,11 +151,14 @@ FABS_MODULE(createBaoMainView, createBaoActiveView, createProItem, createAwardDe
             createFindView, createRole, createAwardTip);
 // The treasure-house draw's tabbed frame under its top bar, and the find view, its frame centred at (375, 591).
 FABS_PLACE(screen, createBaoMainView, createFindView);
-// The draw page, its background "centred at (375, 667), a fixed point of the design canvas (not the screen's middle)".
-FABS_PLACE(
-    screen.larger(edge::top.onTall(),
-                  "the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's top"),
-    createBaoActiveView);
+// The draw page, laid out in screen coordinates, its background "centred at (375, 667), a fixed point of the design
+// canvas (not the screen's middle)", goes into the tabbed frame's "content group for the page of the chosen tab",
+// `_gContent`, which stands at the frame's origin.
+FABS_PLACE(in("createBaoMainView", "_gContent")
+               .larger(edge::top.onTall(),
+                       "the 1624-long background stays at a fixed design point and reaches 145 above a 1624 screen's "
+                       "top"),
+           createBaoActiveView);
 // "A role figure with name and skin name (`createRole`) and a two-line award tip (`createAwardTip`)": no holder or
 // place is given for either.
 FABS_PLACE(row, createRole, createAwardTip);

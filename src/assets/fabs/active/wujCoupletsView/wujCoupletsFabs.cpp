@@ -198,7 +198,7 @@ FABS_PLACE(screen.larger(edge::bottom, "the bottom strip reaches 34 below the sc
            createRankAwardView);
 // The play guide is built around the centre of its frame's title plate, the content hanging below it.
 FABS_PLACE(centred, createPlayGuidePop);
-// "One floating score: the rich text `_txt_addScore` centred on the origin", which the controller "places in
+// "One floating score: the rich text `_txt_addScore` centred on the origin", which the controller "places ... in
 // `_g_addScore1`": "a floating score placed at the origin of `_g_addScore1` stands on the centre of the literary bar".
 FABS_PLACE(in("createMainView", "_g_addScore1").centredOnOrigin(), createAddScoreItem);
 // "One idea card, centred on its origin": the idea area `_g_ideaView` "takes the idea cards", and no point is given

@@ -36,13 +36,11 @@ Prefab createChooseItem() { return families::figureChoiceCard(); }
 FABS_MODULE(createMainView, createProItem, createNameItem, createMissionItem, createChooseView, createChooseItem);
 // The event's main screen, a full screen in five regions on the 750 by 1334 design canvas.
 FABS_PLACE(screen, createMainView);
-// "The controller adds the reward packs to it", the track's scroll view, "along the progress bar `_proAward`", whose
-// track is as in the FJ layout: its "left middle" "at (12.5285, 153.5111)" from the view's top-left corner, 286.8662
-// wide; how it spaces them is left open. A pack is drawn about its centre, and the bar runs 15.5 above the 169-high
-// view's foot, so the first pack stands at the bar's right end, as the first pack of a track does, centred on the line
-// of the track's arrows (3.83 in the track, 79.88 in the view) rather than on the bar, where its lower half would be
-// cut off.
-FABS_PLACE(in("createMainView", "gProgress/_scrollPro").at(299.3947, 79.8795), createProItem);
+// "The controller adds the reward packs to it", the track's scroll view (its track as in the FJ layout), "along the
+// progress bar `_proAward`"; "how it spaces the packs along the bar inside `_scrollPro`" is the controller's, and the
+// design gives no point of the view for the first: a pack shows from the view's top-left corner until the controller
+// sets the packs along the bar.
+FABS_PLACE(in("createMainView", "gProgress/_scrollPro"), createProItem);
 // "The main view's `_gName` and the card's `_gName` are the groups that can take" the name plates; "where the name
 // plates of `createNameItem` are shown" is the controller's, so the plate, hanging from its top centre, stands in the
 // first, the shown reward's name place at the foot of the showcase.

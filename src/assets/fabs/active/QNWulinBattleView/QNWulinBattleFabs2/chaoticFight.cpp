@@ -154,10 +154,12 @@ FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gProperty")
                .at(0, -66)
                .larger(edge::left, "the name's placeholder, which ends at x 60, starts past the left edge"),
            createPropertyItem);
-// The HP row is laid out in the screen's x, across its width; the controller sets its height, here the screen's middle.
-FABS_PLACE(at(0, 667).aboutMiddle().larger(edge::left,
-                                           "the label's placeholder, which ends at x 60, starts past the left edge"),
-           createBloodItem);
+// "The HP row" is "not named by any group of the page; the controller places them": a row "across the width of the
+// screen", laid out in the screen's x (its label ends at x 60, its bars span x 54 to 716), whose height on the screen
+// the design leaves to the controller. Its box is the screen's width, from its origin on the left edge, and a row is
+// shown with its box centred on the screen; the label's placeholder, which ends at x 60, starts a little past the
+// left edge.
+FABS_PLACE(row.box(750, 0), createBloodItem);
 // "One opponent, centred on its origin"; "`_gChallenge` takes challenge items", the group with its "origin at the left
 // edge, design y 1334", a corner of the page, where an item waits until the controller lays the opponents out.
 FABS_PLACE(in("createChaoticFight", "_gFightInfo/_gChallenge")

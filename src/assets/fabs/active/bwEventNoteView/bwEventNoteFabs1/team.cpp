@@ -107,8 +107,12 @@ FABS_PLACE(screen.larger(edge::sides | edge::bottom,
                          "the bottom panel reaches 58 below the bottom edge, and the team panel, 764 wide, 9 past the "
                          "left edge and 5 past the right"),
            createTeamView);
-// The seat rows, centred on their origins, go one under the other into the 750-wide column.
-FABS_PLACE(in("createTeamView", "_cusScrollView1").onCentreLine(), createMemberItem1, createMemberItem2);
+// The seat rows, each "centred on its origin", go one under the other into the 750-wide column: a member's seat
+// "145.7081 high", a free seat "144.7563 high".
+FABS_PLACE(in("createTeamView", "_cusScrollView1").onCentreLine().box(0, 145.7081).centredOnOrigin(),
+           createMemberItem1);
+FABS_PLACE(in("createTeamView", "_cusScrollView1").onCentreLine().box(0, 144.7563).centredOnOrigin(),
+           createMemberItem2);
 // "Row of one application to join the team, centred on its origin, 172.4582 high", for a list of applications that
 // this module does not build.
 FABS_PLACE(row.box(0, 172.4582).centredOnOrigin(), createApplyItem);

@@ -329,8 +329,9 @@ FABS_PLACE(
     createSolveCaseView);
 // "The controller puts the cards made by `createRcpItem` into `_g_rcp`", the card row "under the board background";
 // "how many the controller lays out in `_g_rcp` and at which step" is not given, so the first card, its image "at the
-// origin", stands at the group's origin.
-FABS_PLACE(in("createGameView", "_g_rcp"), createRcpItem);
+// origin", stands at the group's origin. The card is "55 wide and 130 high (its touch area)", the touch area "centred
+// 38 above the card's origin": the origin stands 27.5 right of and 103 below the card's top-left corner.
+FABS_PLACE(in("createGameView", "_g_rcp").box(55, 130, 27.5, 103), createRcpItem);
 // A cell is centred on its origin; the schedule group's origin is the grid's top-left corner, and the grid's first
 // column is centred 70 right of it, its first row beside the first role slot, 32 below it.
 FABS_PLACE(in("createGameView", "_g_schedule").at(70, 32), createScheduleItem);

@@ -202,9 +202,12 @@ FABS_MODULE(createWarView, createCaseItemTop, createCaseItemMid2, createCaseItem
 FABS_PLACE(screen, createWarView);
 // The joined popup's 750-wide panel runs from 247 above the origin to 174 below it; the figure rises above.
 FABS_PLACE(popup, createJoinSuccessView);
-// "The case items that the controller stacks into the map": "the head case item of the map, 750 wide and 686 high", and
-// the middle case items, "750 wide", the first at the map's origin.
-FABS_PLACE(in("createWarView", "_gDesk"), createCaseItemTop, createCaseItemMid2, createCaseItemMid3, createCaseItemMid4,
+// "The case items that the controller stacks into the map", the first at the map's origin: "the head case item of the
+// map, 750 wide and 686 high", its background "anchored at its top-left corner at the item's origin".
+FABS_PLACE(in("createWarView", "_gDesk").box(750, 686), createCaseItemTop);
+// The middle case items, "750 wide", their centre line at x 375: each spans 750 right of its origin, as high as it
+// draws.
+FABS_PLACE(in("createWarView", "_gDesk").box(750, 0), createCaseItemMid2, createCaseItemMid3, createCaseItemMid4,
            createCaseItemMid5);
 // "A desk, placed by the controller in a slot of a middle case item", the four "desk slots" `g1` to `g4` of its
 // `_gInfo`: the first slot here, at whose origin the desk stands.

@@ -267,9 +267,11 @@ FABS_PLACE(in("createZbListView", "_gDataView").at(0, 158), createZbListItem1);
 FABS_PLACE(in("createZbListView", "_gDataView").at(0, 86.0001), createZbListItem2);
 // "A zombie card. 655 wide and 820 high, hanging from the row's origin (its top edge)".
 FABS_PLACE(in("createZbListView", "_gDataView").box(655, 820, 327.5, 0), createZbListItem3);
-// An alliance row's touch area reaches 95.62 above its origin, a deployed zombie's picture 158 above it.
-FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 95.6195), createDeployListItem1);
-FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 158), createDeployListItem2);
+// An alliance row, "658 by 195", whose touch area is "anchored at its top centre at (0, −95.6195)", and a deployed
+// zombie's row, "658 wide", whose "picture container reaches from 158 above the row's origin": each goes in with its
+// top at the group's origin, "at the plate's top edge".
+FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 95.6195).box(658, 195, 329, 95.6195), createDeployListItem1);
+FABS_PLACE(in("createDeployListView", "_gDataView").at(0, 158).box(658, 0).origin(329, 158), createDeployListItem2);
 // `_tbView`, "542 wide and 227 high, ... anchored at its top centre" on the panel's centre line, "receives the message
 // rows of `createLeaveMsgItem`", whose "message begins 233 units left of the row's origin and about 3 below it": the
 // rows hang from the view's centre line, one under the other.

@@ -195,11 +195,11 @@ FABS_PLACE(in("createMainView", "_gRedPacket"), createRedPacket);
 // "Notice rows into `_gNoticeContent`": "a row at its origin ends at the screen's right edge".
 FABS_PLACE(in("createMainView", "_gNoticeContent").at(0, 0), createNoticeItem);
 // "Send items into `_gSend`", which lies "at y −440" of the send bar, on the screen's left edge; where an item stands
-// in it is not given, which is left to the controller. An item is "one lamp choice", its button and the texts under it
-// centred on its origin: it stands centred on the group's origin until the controller places it.
+// in it is not given, which is left to the controller. An item is "one lamp choice": its three buttons at its origin
+// and, below them, its name, score and number "on x 0". It stands at the group's origin until the controller places
+// it.
 FABS_PLACE(in("createMainView", "_gSend")
-               .centredOnOrigin()
-               .larger(edge::left, "a choice waits centred on the send group's origin, on the screen's left edge"),
+               .larger(edge::left, "a choice waits at the send group's origin, on the screen's left edge"),
            createSendItem);
 // "One lamp (`createLampItem`) to an anchor", the anchors being the empty groups `g1` to `g13` of a page.
 FABS_PLACE(in("createLampPosition", "g1").at(0, 0), createLampItem);

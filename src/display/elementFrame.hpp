@@ -1,0 +1,180 @@
+// The frame's steps on an element: the one door through which the frame's parts reach each element's record
+// (display/frameSlot.hpp). Each step is defined in the file of the part that takes it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "display/frameSlot.hpp"
+#include "display/object.hpp"
+
+namespace display {
+
+class Canvas;
+class Group;
+namespace heldPlaces {
+template <class Element>
+class Nearest;
+}  // namespace heldPlaces
+struct KeptContent;
+struct KeptEnds;
+struct KeptWay;
+struct Patch;
+
+/// The steps that a stage's frame takes on the elements of its tree, as the planner, the patcher and a scroll view's
+/// drawing call them, and what they read of each element's record. Only these steps change a record.
+class ElementFrame {
+ public:
+  /// What the frame last found of `element`: its record, to read.
+  static const FrameSlot& of(const Object& element) { return element.frame_; }
+
+  // Comparing (display/compare.cpp, display/patchedEnds.cpp).
+
+  /// Compares what `root` and the tree below it would draw from now with what they drew from in the last frame, and
+  /// keeps the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws
+  /// again only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't
+  /// note every write that changes its look (KindTraits::notesWrites).
+  static bool checkDrawn(Object& root, bool& isEveryWriteNoted) { return checkDrawn(root, isEveryWriteNoted, false); }
+  /// As checkDrawn, where only the writes that `markWritten` marked were noted since the last frame: it compares only
+  /// what they marked, what lies below an object that changed and had not shown, or whose group draws only some of
+  /// its children, and what is compared in every frame. Gives in `end` the element that the writes lay in where they
+  /// lay in one, not a group, that it reached down one way of groups that didn't change, each of which keeps nothing
+  /// it drew but on that way; else null. `places`, where given, are those that `markWritten` was just given: an
+  /// element at the end of the way whose text alone among them was written is taken as changed, comparing nothing
+  /// else of it (`takeMarkedWrites`).
+  static bool checkWritten(Object& root, bool& isEveryWriteNoted, const Object*& end,
+                           std::span<const void* const> places = {});
+  /// Of a root, in place of markWritten and checkWritten: where each of `places` lies in `way.end`, as the last search
+  /// of this root found, and in nothing compared in every frame, compares only that element, which checkWritten would
+  /// reach, and gives whether it changed in `hasChanged`. Gives whether it did so.
+  static bool checkWrittenIn(Object& root, std::span<const void* const> places, KeptWay& way, bool& isEveryWriteNoted,
+                             bool& hasChanged);
+  /// Of a root, in place of markWritten and checkWritten: where `places` lie in two or more of the ends that the frame
+  /// before kept (texts, and groups that drew their whole trees anew), in nothing compared in every frame, marks each
+  /// end written in `ends`. A text takes its own places as its text's where it can, comparing nothing else; any other
+  /// end, and what was written below a group, is compared as checkWritten would compare it. Gives whether any changed
+  /// in `hasChanged`, and whether it did so; where not, nothing has changed.
+  static bool checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
+                                 bool& isEveryWriteNoted, bool& hasChanged);
+
+  // Finding what holds each write (display/writtenPlaces.cpp).
+
+  /// Marks, as a stage's frame finds them among the objects that it compares, the objects whose memory holds each of
+  /// `places`, the places of the writes noted since the last frame (display/field.hpp), and the ways from them to
+  /// `root`. Each place is taken to lie in the object that begins nearest before it: one that lies in none of them
+  /// marks an object for nothing, which is then compared in vain.
+  static void markWritten(Object& root, std::span<const void* const> places);
+  /// Whether any object that the search of writes walks, from `top` down, holds `place` (heldPlaces::holds): what a
+  /// build with checks asks where the one that the search found does not.
+  static bool isHeldInSearch(const Object& top, const void* place);
+
+  // Patching (display/patch.cpp).
+
+  /// Object::drawInParent, where its parent's canvas patches the frame before.
+  static void drawPatched(const Object& element, const Canvas& parentCanvas, Patch& patch);
+  /// Object::drawAll, likewise.
+  static void drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch);
+  /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
+  /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
+  /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.
+  static bool drawWritten(Patch& patch, KeptWay& way);
+  /// Draws into `patch` only the elements that checkWrittenAtEnds marked, each on the canvas kept for it: whether the
+  /// patch is whole, as it is where each drew as many commands as before. Where it isn't, the frame draws anew.
+  static bool drawAtEnds(Patch& patch, KeptEnds& ends);
+
+  // A scroll view's kept content (display/keptContent.cpp).
+
+  /// Draws `children` on `canvas` where the canvas draws a scroll view's content and notes the sights of what draws on
+  /// it (KeptContent::isNoting), as a group's drawing asks: each child moves the run it drew in the frame before where
+  /// that is allowed and the view moved less than its tests allow, a run of such children at once, and draws anew
+  /// otherwise (`drawKept`).
+  static void drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// Draws a scroll view's own children, its content, on a canvas that notes their sights, as drawAllKept does, or as
+  /// drawKeptWritten or drawKeptMoved do where they can.
+  static void drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+
+  // The oracle of a build with checks (display/oracle.cpp).
+
+  /// What `element`'s kind adds to its drawn state (Object::addDrawnState), as a fresh comparison would ask it.
+  static bool addDrawnState(const Object& element, DrawnState& state) { return element.addDrawnState(state); }
+  /// The runs of the elements from `top` down, in the order of a walk of the tree, to be put back after a drawing that
+  /// notes its own.
+  using Runs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  static Runs runsBelow(const Object& top);
+  static void putBackRuns(const Object& top, const Runs& runs);
+
+ private:
+  static FrameSlot& slot(const Object& element) { return element.frame_; }
+  /// The group that `element` lies in, or for one set aside the group that keeps it.
+  static Group* above(const Object& element) { return element.parent_; }
+
+  /// checkDrawn, with `isMarkedOnly` where only the writes marked are compared, and `mayBeMoved` where the element is
+  /// the one that the writes lay in, as a frame that follows a stage's way to its writes finds it: its own state may
+  /// be known without comparing it all (`movedState`).
+  static bool checkDrawn(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved = false);
+  /// Of checkDrawn: compares its own state, where it was written or everything is compared, and gives whether what
+  /// lies below it may still be compared only where marked; and compares its children.
+  static bool compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown,
+                         bool mayBeMoved = false);
+  static bool checkChildren(Object& group, bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
+                            std::span<const Owned> drawn);
+  /// Whether, of a group that draws `drawn` of its `childCount` children, only the child on the way need be compared,
+  /// as a countdown's text is in each frame: the writes lie below it, and no other child that the group draws keeps
+  /// what it drew, since a frame that patches the one before visits only those of `changedChildren`.
+  static bool isOnlyWritten(const Object& group, std::span<const Owned> drawn, std::size_t childCount);
+  /// Where `element`, no group, was compared in the frame before as shown and known, of a kind that notes its writes,
+  /// and every one of `places` is one whose writes its kind only marks in its drawn state as a change (a text whose
+  /// text alone was written): takes that mark as its change, comparing nothing else of it, as a fresh comparison would
+  /// find it, and nothing below it changed. Whether it did; where not, nothing has changed. Every way that compares
+  /// only what was written takes a text so.
+  static bool takeTextAlone(Object& element, std::span<const void* const> places);
+  /// Of checkWritten, at the end of its way: where the places among `places` that the search found in this element,
+  /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
+  /// Whether it did.
+  static bool takeWrittenText(Object& element, std::span<const void* const> places);
+  /// Of checkWrittenIn, where the way kept ends at `group`, which keeps what it drew, as a scroll view, and the
+  /// places found since lie in it and in one element below it, not a group, at the end of the way that its last
+  /// comparison walked down, as a countdown's in a map whose offset was written too: compares this group's own, and
+  /// takes that element's text as changed, as checkWritten would find them, with nothing above this group compared.
+  /// Whether it did; where not, nothing has changed. The first `ownFirst` places are known to have been found in this
+  /// group.
+  static bool checkWrittenBelow(Object& group, std::span<const void* const> places, std::size_t ownFirst,
+                                bool& isEveryWriteNoted, bool& hasChanged);
+
+  /// Offers to `nearest` `element` and every object below it that a frame compares, where it shows: the search of the
+  /// places written (heldPlaces::Nearest).
+  static void findWritten(Object& element, heldPlaces::Nearest<Object>& nearest);
+  /// Marks `element` written, and the way from it up to the first marked before.
+  static void markWritten(Object& element);
+
+  /// Draws `element` anew on a canvas that notes sights, noting its sight and those of the tree below it.
+  static void drawKept(const Object& element, const Canvas& parentCanvas, KeptContent& kept);
+  /// Of drawAllKept, on the content's own canvas in a frame that patches the one before and moves what was kept: where
+  /// the writes inside lay in the element that the last frame kept drew anew (KeptContent::Written), down one way of
+  /// groups that changed in nothing, and every child would test alike where the view shows now, moves the whole
+  /// content at once and draws only that element, in its place. Gives whether it did; where it didn't, nothing is
+  /// changed, and the content is drawn otherwise.
+  static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// Of drawAllKept, likewise, where nothing in the content changed, as in a frame that only scrolls: moves the whole
+  /// content at once, its commands and sights taken whole, and draws anew, each in its place, only the elements that
+  /// would test otherwise where the view shows now, as those that an edge of the view crosses, walking down into a
+  /// plain group that holds such an element rather than drawing all of it. Gives whether it did; where it didn't,
+  /// nothing is changed, and the content is drawn otherwise.
+  static bool drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// What drawKeptMoved walks by (display/keptContent.cpp).
+  struct MovedContent;
+};
+
+// Inline, as each way that compares only what was written asks it of each text written.
+[[gnu::always_inline]] inline bool ElementFrame::takeTextAlone(Object& element, std::span<const void* const> places) {
+  FrameSlot& own = slot(element);
+  // Its drawn state is as it was but for that text: it changed, and nothing else need be compared.
+  if (own.isGroup || !own.isKnownAsShown() || !element.takeMarkedWrites(places)) return false;
+  own.markChangedOnlyMarked();
+  return true;
+}
+
+}  // namespace display
