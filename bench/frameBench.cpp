@@ -890,7 +890,7 @@ struct ListFrames {
 /// texts, within 1.1 times, and 500 at most 1,150,000 instructions a frame (they took 226,343, 895,070 and 3,570,035);
 /// and the `x` of one name in the scrolled map written 1 to 100,000 times in a frame, to and fro, alone or with its `y`
 /// in turn, whose frame costs what one write's does, within 1.1 times, at any count, as a place written again is
-/// stored once (4,468 and 4,660 for one, 1.00 to 1.06 times that for more). Only that frame is counted, not the writes,
+/// stored once (4,482 and 4,674 for one, 1.00 to 1.06 times that for more). Only that frame is counted, not the writes,
 /// each of which costs its store. Each bound leaves a tenth.
 struct ManyWrites {
   struct Measure {

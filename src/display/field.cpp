@@ -35,7 +35,7 @@ constinit thread_local std::size_t most = kKnown;
 constexpr Noted kUnlooked = 8;
 
 /// Which places are stored since the count last held, to be found in a few steps whatever their count: a table of
-/// slots, two to four times as many as the room has places, each empty or the index of one stored under the count
+/// slots, two to eight times as many as the room has places, each empty or the index of one stored under the count
 /// `count` (its `generation`, in the slot's high half). A slot is looked at from the one that the place's address leads
 /// to on, until an empty one; what an index found stands for is read where it points, so a slot left behind as the
 /// count is held, or as the places past it are kept once, is passed over and never wrong. Taken up again by the first
@@ -158,7 +158,7 @@ bool grow(Seen& seen) {
     std::copy_n(places, noted, grown.at.data());
   }
   places = grown.at.data(), seen.capacity = grownTo;
-  seen.grownSlots.resize(std::bit_ceil(4 * grownTo));
+  seen.grownSlots.resize(std::bit_ceil(8 * grownTo));
   noteStored(Slots::of(seen));
   return true;
 }
