@@ -888,9 +888,10 @@ struct ListFrames {
 /// Frames of many writes, each measured over frames of its own: `n` texts of their own on a stage, each written once a
 /// frame with a clock of its own, at 125, 500 and 2,000 texts, which cost as many times 125's as they have times its
 /// texts, within 1.1 times, and 500 at most 1,150,000 instructions a frame (they took 226,343, 895,070 and 3,570,035);
-/// and the `x` of one name in the scrolled map written 1 to 1,000 times in a frame, to and fro, whose frame costs what
-/// one write's does, within 1.1 times, at any count, as a place written again is marked once (each took 4,457). Only
-/// that frame is counted, not the writes, each of which costs its store. Each bound leaves a tenth.
+/// and the `x` of one name in the scrolled map written 1 to 100,000 times in a frame, to and fro, alone or with its `y`
+/// in turn, whose frame costs what one write's does, within 1.1 times, at any count, as a place written again is
+/// stored once (4,482 and 4,674 for one, 1.00 to 1.06 times that for more). Only that frame is counted, not the writes,
+/// each of which costs its store. Each bound leaves a tenth.
 struct ManyWrites {
   struct Measure {
     std::string name;
@@ -940,14 +941,20 @@ struct ManyWrites {
   };
 
   /// The `x` of the first building's name in the map scrolled to its middle, written `times` times in frame `frame`, as
-  /// a drag moves it a unit on in steps, and back in the next frame; the writes uncounted.
-  void moveAndDraw(int times, int frame) {
+  /// a tween moves it a unit on in steps, and back in the next frame; or, `isDragged`, its `x` and `y` in turn, as a
+  /// drag writes both at each touch; the writes uncounted.
+  void moveAndDraw(int times, int frame, bool isDragged = false) {
     CALLGRIND_TOGGLE_COLLECT;
-    display::Field<float>& x = moved.texts[0]->x;
-    const float from = frame % 2 == 0 ? start : start + 1, by = frame % 2 == 0 ? 1.0F : -1.0F;
-    for (int time = 1; time <= times; ++time) x = from + by * static_cast<float>(time) / static_cast<float>(times);
+    ui::Label& name = *(isDragged ? dragged : moved).texts[0];
+    const float by = frame % 2 == 0 ? 1.0F : -1.0F;
+    const float fromX = frame % 2 == 0 ? start : start + 1, fromY = frame % 2 == 0 ? startY : startY + 1;
+    for (int time = 1; time <= times; ++time) {
+      const float step = by * static_cast<float>(time) / static_cast<float>(times);
+      name.x = fromX + step;
+      if (isDragged) name.y = fromY + step;
+    }
     CALLGRIND_TOGGLE_COLLECT;
-    benchmark::DoNotOptimize(moved.map.stage.frame(1 / 60.0F).data());
+    benchmark::DoNotOptimize((isDragged ? dragged : moved).map.stage.frame(1 / 60.0F).data());
   }
 
   int differs() {
@@ -956,25 +963,30 @@ struct ManyWrites {
     ManyTexts fresh(0);
     fresh.texts[0]->x = moved.texts[0]->x.get();
     found += moved.map.stage.frame(1 / 60.0F) != fresh.map.stage.frame(1 / 60.0F);
+    ManyTexts freshOfDrag(0);
+    freshOfDrag.texts[0]->x = dragged.texts[0]->x.get(), freshOfDrag.texts[0]->y = dragged.texts[0]->y.get();
+    found += dragged.map.stage.frame(1 / 60.0F) != freshOfDrag.map.stage.frame(1 / 60.0F);
     return found;
   }
 
   OwnTexts texts125{125}, texts500{500}, texts2000{2'000};
-  ManyTexts moved{0};
-  const float start = moved.texts[0]->x.get();
+  ManyTexts moved{0}, dragged{0};
+  const float start = moved.texts[0]->x.get(), startY = moved.texts[0]->y.get();
   std::vector<Measure> measures = [this] {
     std::vector<Measure> made = {
         {"125OwnTexts", 1'800, [this](int i) { texts125.writeAndDraw(i); }, 40},
         {"500OwnTexts", 7'150, [this](int i) { texts500.writeAndDraw(i); }, 20, "125OwnTexts", 4 * 1.1},
         {"2000OwnTexts", 28'500, [this](int i) { texts2000.writeAndDraw(i); }, 10, "125OwnTexts", 16 * 1.1},
     };
-    // A place written again in a row is stored until its count keeps it once: each write after the first costs what
-    // storing and passing over one place does, about 15 instructions, and no count of them costs more.
-    for (const int times : {1, 240, 244, 300, 1'000}) {
-      const double again = times - 1;
-      made.push_back({"nameMoved" + std::to_string(times) + (times == 1 ? "Time" : "Times"), 35.5 + 0.11 * again,
-                      [this, times](int i) { moveAndDraw(times, i); }, 200, times == 1 ? "" : "nameMoved1Time",
-                      1.1 + 0.0035 * again});
+    // A place written again is stored once, alone or with another in turn: the frame of any count of writes costs
+    // what the frame of one does, within 1.1 times. Fewer frames of the most writes, which take long uncounted.
+    for (const bool isDragged : {false, true}) {
+      const std::string kind = isDragged ? "nameDragged" : "nameMoved";
+      for (const int times : {1, 10, 240, 244, 300, 1'000, 10'000, 100'000}) {
+        made.push_back({kind + std::to_string(times) + (times == 1 ? "Time" : "Times"), isDragged ? 37.5 : 35.5,
+                        [this, times, isDragged](int i) { moveAndDraw(times, i, isDragged); }, times > 1'000 ? 20 : 200,
+                        times == 1 ? "" : kind + "1Time", 1.1});
+      }
     }
     return made;
   }();

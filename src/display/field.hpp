@@ -17,12 +17,13 @@ using Noted = std::uint16_t;
 /// times kPerElement, where comparing every element costs no more than finding what so many writes lay in. A write past
 /// the room stores nothing.
 ///
-/// A write of the place written last is that write again: the count that takes it (`takeNoted`) keeps it once, and
-/// where the room is full it stores nothing, so a place written any number of times in a row, as a drag writes a
-/// piece's `x` at each touch, takes one place of the frame and never outgrows the room. The check stays out of the
-/// write itself, which is inlined wherever a field is set. Only where a count was held since that place was stored
-/// (`heldNoted`), as a text's layout holds the count it was made at, is it kept again, so that what holds the count
-/// finds it among those written since.
+/// Each place is stored once since the count was last held (`heldNoted`), whatever the writes in between: a place
+/// written again, as a drag writes a piece's `x` and `y` at each touch or a tween its `x` at each step, is that write
+/// again, and a frame finds as many places as were written, not as many writes. The write itself only stores:
+/// `room` ends a few places past those looked at, and the write that reaches it (`noteBeyondRoom`) keeps each of those
+/// once, looked up by its address, so the check stays out of the write, which is inlined wherever a field is set. Where
+/// a count was held since a place was stored, as a text's layout holds the count it was made at, it is stored again, so
+/// that what holds the count finds it among those written since.
 inline constexpr Noted kKnown = 32, kUnknown = 0xFFFF;
 inline constexpr std::size_t kPerElement = 2;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local Noted noted, room;
@@ -34,10 +35,9 @@ inline constexpr std::size_t kPerElement = 2;
 /// `noted`, to be held: whatever keeps it to look at the places written after it finds every write noted since, the
 /// place written last again included.
 inline Noted heldNoted() { return held = noted; }
-/// Whether `place` is the one stored last, with no count held since: then its write is that one again.
-inline bool isStoredLast(const void* place) { return noted > held && places[noted - 1] == place; }
-/// Notes a write at `place` where the room is full: takes the thread's own storage, the first time, or grows the room
-/// as far as `most` allows, or else counts the write as unknown.
+/// Notes a write at `place` where the room ends: takes the thread's own storage, the first time, keeps each place since
+/// the count held last once, and grows the room where it is full of places as far as `most` allows, or else counts the
+/// write as unknown.
 [[gnu::noinline]] void noteBeyondRoom(const void* place);
 /// Whether a write was noted, since this was last asked, past all the room could grow to: a frame that then compares a
 /// whole tree lets the room grow to as many places as that tree costs (`allowFor`, with its elements).
