@@ -111,8 +111,8 @@ struct KeptContent {
   /// The element, not a group, that the last frame kept drew anew where the rest moved, on a way down that clips
   /// nothing, as a countdown in a map that scrolls is; and the transform and alpha it was drawn through. A frame that
   /// moves the content where the writes inside lay in that element alone moves the whole content at once and draws
-  /// only it, in its place (Object::drawKeptWritten). What held then: the list made, no object inserted, taken out or
-  /// freed since, none that began or stopped showing.
+  /// only it, in its place (ElementFrame::drawKeptWritten). What held then: the list made, no object inserted, taken
+  /// out or freed since, none that began or stopped showing.
   struct Written {
     const Object* element = nullptr;
     Transform transform;
