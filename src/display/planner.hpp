@@ -258,7 +258,7 @@ class Planner {
   /// was of a kind that notes its writes: while both hold, and the screen is as before, nothing has changed.
   std::uint64_t comparedWrites_ = 0;
   bool isEveryWriteNoted_ = false;
-  /// Whether the last update left the tree quiet (Object::isQuiet), which the frames that pass over it keep.
+  /// Whether the last update left the tree quiet (FrameCount::isLeftQuiet), which the frames that pass over it keep.
   bool isQuiet_ = false;
   FrameWays ways_;
 };
