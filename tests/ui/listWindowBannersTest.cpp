@@ -7,10 +7,11 @@
 namespace {
 
 // The grid of 10,250 rows of the catalog's mission cells and banners, its cells' lengths by index, drawn and then
-// scrolled to 453.615 units, as the steps that these bytes read say. Disabled: the virtual grid places rows 3 to 14
-// where the grid held whole does, but takes its offset to 333.615 as it lays the lines before the view, and the first
-// command that differs is row 8's, where the grid held whole, scrolled to show the same first row, draws row 6's; the
-// window's lines by kind (List::slideWindowOnce, layLinesTo) are to be mended.
+// scrolled to 453.615 units, as the steps that these bytes read say. Disabled until the fault is found: on stages of
+// their own, both grids scrolled so draw rows 3 to 11 alike, each frame as its tree draws anew, but the virtual grid
+// takes its offset to 333.615 as it lays the lines before the view and draws 16 commands against 14; in this run the
+// quads in view differ first where the virtual grid draws row 8's and the grid held whole, scrolled to show the same
+// first row, row 6's.
 TEST(AVirtualGridOfBanners, DISABLED_ShowsItsRowsWhereTheGridHeldWholeShowsThemOnceScrolled) {
   constexpr unsigned char kSteps[] = {0x2a, 0x2a, 0x00, 0x01, 0x00, 0x19, 0x69, 0x73, 0x4f, 0x00,
                                       0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
