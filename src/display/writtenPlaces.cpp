@@ -148,7 +148,7 @@ void noteRestingAsLeft(const Object& element, LibraryRole /*key*/) {
   Found* const found = foundNow;
   if (!found) return;
   for (std::size_t each = 0; each < found->eachFrame; ++each) {
-    if (found->comparedEachFrame[each] == &element) found->resting |= std::uint32_t{1} << each;
+    if (found->comparedEachFrame[each] == &element) found->resting |= std::uint64_t{1} << each;
   }
 }
 

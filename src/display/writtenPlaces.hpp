@@ -99,7 +99,9 @@ bool holds(const Object& element, const void* place);
 /// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being
 /// compared, so that the objects compared, and so the one that begins nearest before each place, are the same.
 struct Found {
-  static constexpr std::size_t kEachFrame = 8;
+  /// The most objects compared in every frame that the places found keep: a screen of several lists, or a list whose
+  /// rows hold lists, has a few dozen at most. Past them each frame searches the whole tree.
+  static constexpr std::size_t kEachFrame = 32;
   const Object* root = nullptr;
   epoch::Stamp stamp = 0;  ///< holds while epoch::dependsOn::kPlacesFound does
   std::size_t places = 0, eachFrame = 0;
@@ -115,7 +117,7 @@ struct Found {
   /// Of the frame in progress: which of the objects compared in every frame rest as the frame before left them, by
   /// bit, each as its own update says (`noteRestingAsLeft`); and whether the update was passed over, which leaves them
   /// all so, as the frame's comparison says. Cleared as an update begins, and as the search begins anew.
-  std::uint32_t resting = 0;
+  std::uint64_t resting = 0;
   bool isUpdatePassedOver = false;
   /// The places looked at to find those written, the ends they lie in (checkWrittenAtEnds) and the elements that a
   /// search walks, on this thread: the work of finding them, which a test holds to a few steps a write, and to steps
@@ -125,7 +127,7 @@ struct Found {
   /// Whether each object compared in every frame rests so: then what the places found lay in is what they lie in now,
   /// and nothing draws otherwise but what was written there, so that a frame may compare only that.
   bool isEachComparedAtRest() const {
-    return eachFrame == 0 || isUpdatePassedOver || resting == (std::uint32_t{1} << eachFrame) - 1;
+    return eachFrame == 0 || isUpdatePassedOver || resting == (std::uint64_t{1} << eachFrame) - 1;
   }
   /// Whether the one at `index` among them rests so.
   bool isAtRest(std::size_t index) const { return isUpdatePassedOver || (resting >> index & 1U) != 0; }

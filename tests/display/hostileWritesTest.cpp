@@ -6,6 +6,7 @@
 // in the search's steps (Found::looked), never timed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@
 #include "display/writtenPlaces.hpp"
 #include "support/frameChanges.hpp"
 #include "ui/cUI.hpp"
+#include "ui/list.hpp"
+#include "ui/prefab.hpp"
+#include "ui/text.hpp"
 
 namespace {
 
@@ -301,6 +305,80 @@ TEST(HostileWrites, StagesFramedOnTwoThreadsAndTreesHandedBetweenThemAreDrawnAsT
     handed.insert(handed.end(), more.begin(), more.end());
   }
   EXPECT_EQ(handed, std::vector<std::string>{});
+}
+
+// A screen of 200 or 2,000 timers whose texts are set in another order in each frame than the frame that found them,
+// reversed or shuffled, as a rank list refilled sets its rows' texts: the frame finds each text in a few steps, three
+// at most, so that its work grows as the texts do, and each frame draws what the tree draws anew.
+TEST(HostileWrites, TextsSetInAnotherOrderThanFoundAreFoundInStepsThatGrowAsTheTexts) {
+  std::vector<std::string> found;
+  for (const bool isShuffled : {false, true}) {
+    for (const std::size_t count : {200, 2'000}) {
+      Stage stage({750, 1334});
+      std::vector<ui::Text*> texts;
+      for (std::size_t each = 0; each < count; ++each) {
+        auto& text = stage.root().insertWithTag("text", cUI::newText({.text = "00:00", .size = 20})).as<ui::Text>();
+        text.x = 40 + 73 * static_cast<float>(each % 10);
+        text.y = 10 + 1300 * static_cast<float>(each / 10) / static_cast<float>(count / 10 + 1);
+        texts.push_back(&text);
+      }
+      stage.frame();
+      std::vector<std::size_t> order(count);
+      for (std::size_t each = 0; each < count; ++each) order[each] = each;
+      std::mt19937 random(2'000);
+      for (int frame = 0; frame < 6; ++frame) {
+        // The first two frames in the order built, which find the texts; the others in another.
+        if (frame >= 2 && isShuffled) std::shuffle(order.begin(), order.end(), random);
+        if (frame >= 2 && !isShuffled) std::reverse(order.begin(), order.end());
+        for (const std::size_t each : order)
+          texts[each]->setText(std::to_string(10 + (frame + each) % 50) + ":" + std::to_string(10 + each % 50));
+        const std::uint64_t looked = foundKept().looked;
+        const std::string said = std::to_string(count) + (isShuffled ? " shuffled" : " reversed") + ", frame " +
+                                 std::to_string(frame) + ": ";
+        if (std::string differs = frameAndCompare(stage, said); !differs.empty()) found.push_back(differs);
+        if (const std::uint64_t steps = foundKept().looked - looked; frame >= 2 && steps > 3 * count)
+          found.push_back(said + std::to_string(steps) + " steps");
+      }
+    }
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
+// A write beside 1 to 32 lists on one stage, as a screen of several lists, or a list whose rows hold lists, has them:
+// once the frames before found it, each frame finds it in steps as many as the lists, not as the tree's elements,
+// draws it alone, and draws what the tree draws anew.
+TEST(HostileWrites, AWriteBesideAsManyAsThirtyTwoListsIsFoundInStepsAsManyAsTheListsAndDrawnAlone) {
+  std::vector<std::string> found;
+  for (const int lists : {1, 8, 9, 32}) {
+    Grid grid(2'000, kParents[0]);
+    for (int each = 0; each < lists; ++each) {
+      auto& list =
+          grid.stage.root()
+              .insertNew("list",
+                         cUI::newCusList(
+                             {.width = 20, .height = 300, .x = 20 + 22 * each, .y = 1100, .virtual_ = each % 2 == 0}))
+              .as<ui::List>();
+      list.setRows({50, [](std::size_t) {
+                      ui::Prefab row;
+                      row.insertWithTag("picture", cUI::newImage("row.png"));
+                      return row;
+                    }});
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+      grid.write(15, frame % 2 == 0 ? 1.0F : -1.0F);
+      const std::uint64_t looked = foundKept().looked;
+      const FrameWays before = grid.stage.waysTaken();
+      const std::string said = std::to_string(lists) + " lists, frame " + std::to_string(frame) + ": ";
+      if (std::string differs = frameAndCompare(grid.stage, said); !differs.empty()) found.push_back(differs);
+      const std::uint64_t steps = foundKept().looked - looked;
+      // The first frames find the write, the way to it and the canvas kept for it.
+      if (frame < 4) continue;
+      if (steps > static_cast<std::uint64_t>(lists) + 8) found.push_back(said + std::to_string(steps) + " steps");
+      if ((grid.stage.waysTaken().takenSince(before) & bitOf(FrameWay::drawnAlone)) == 0)
+        found.push_back(said + "not drawn alone");
+    }
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 }  // namespace
