@@ -71,19 +71,6 @@ std::size_t kindBytes(const std::type_info& kind) {
   return 0;
 }
 
-std::size_t Found::lookFor(const void* at, std::size_t from) {
-  from = std::min(from, places);
-  for (std::size_t step = 0; step < places; ++step) {
-    const std::size_t index = from + step < places ? from + step : from + step - places;
-    if (place[index] == at) {
-      looked += step + 1;
-      return index;
-    }
-  }
-  looked += places;
-  return places;
-}
-
 bool isTextTakenInPlace(const Object& element, const void* place) {
   if (element.asGroup()) return false;
   const Object::SizeKeepingWrites text = element.sizeKeepingWrites();
@@ -100,7 +87,8 @@ bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsT
   ScratchPlaces<const void*> places(static_cast<std::size_t>(most));
   const int written = placesWritten(since, places.first(static_cast<std::size_t>(most)));
   for (std::size_t each = 0, next = 0; each < static_cast<std::size_t>(std::max(written, 0)); ++each) {
-    const std::size_t at = found->indexOf(places[each], next);
+    std::size_t at = found->indexOf(places[each], next);
+    if (at == found->places && found->findAnew(places[each])) at = found->places - 1;
     if (at == found->places || !found->in[at]) return false;
     next = at + 1;
     // A text's writes all lie after the comparison that its size is as, where one count at most was taken since
@@ -126,38 +114,47 @@ bool heldPlaces::holds(const Object& element, const void* place) {
   return bytes == 0 || holds(&element, bytes, place);
 }
 
-bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
-  const FrameSlot& record = slot(top);
-  if (const std::size_t bytes = kindBytes(typeid(top)); bytes != 0 && heldPlaces::holds(&top, bytes, place)) {
-    return true;
+template <class Element, class Visit>
+void ElementFrame::walkSearched(Element& element, const Visit& visit) {
+  visit(element);
+  const FrameSlot& record = slot(element);
+  // A list draws only the rows near its view; a plain group all its children.
+  if (!record.isGroup || !element.isPresent()) return;
+  const auto& group = static_cast<const Group&>(element);
+  for (const Owned& child : record.isComparedEachFrame ? group.drawnChildren() : group.children()) {
+    walkSearched<Element>(*child, visit);
   }
-  if (!record.isGroup || !top.isPresent()) return false;
-  const auto* group = static_cast<const Group*>(&top);
-  return std::ranges::any_of(record.isComparedEachFrame ? group->drawnChildren() : group->children(),
-                             [place](const Owned& child) { return isHeldInSearch(*child, place); });
 }
 
-void ElementFrame::findWritten(Object& element, heldPlaces::Nearest<Object>& nearest) {
-  const FrameSlot& record = slot(element);
+void ElementFrame::elementsSearched(const Object& top, std::vector<const Object*>& into) {
+  walkSearched(top, [&into](const Object& element) { into.push_back(&element); });
+}
+
+bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
+  bool isHeld = false;
+  walkSearched(top, [&isHeld, place](const Object& element) {
+    const std::size_t bytes = kindBytes(typeid(element));
+    isHeld = isHeld || (bytes != 0 && heldPlaces::holds(&element, bytes, place));
+  });
+  return isHeld;
+}
+
+void ElementFrame::findWritten(Object& root, heldPlaces::Nearest<Object>& nearest) {
   Found& found = foundKept();
-  nearest.offer(element);
-  ++found.looked;
-  // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
-  if (record.isComparedEachFrame) {
-    markWritten(element);
-    if (found.eachFrame < Found::kEachFrame) {
-      found.comparedEachFrame[found.eachFrame++] = &element;
-    } else {
-      found.isWhole = false;
+  walkSearched(root, [&found, &nearest](Object& element) {
+    nearest.offer(element);
+    found.owners.offer(&element);
+    ++found.looked;
+    // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
+    if (slot(element).isComparedEachFrame) {
+      markWritten(element);
+      if (found.eachFrame < Found::kEachFrame) {
+        found.comparedEachFrame[found.eachFrame++] = &element;
+      } else {
+        found.isWhole = false;
+      }
     }
-  }
-  if (!record.isGroup) return;
-  // A list draws only the rows near its view; a plain group all its children.
-  const auto* group = static_cast<const Group*>(&element);
-  if (!element.isPresent()) return;
-  for (const Owned& child : record.isComparedEachFrame ? group->drawnChildren() : group->children()) {
-    findWritten(*child, nearest);
-  }
+  });
 }
 
 void ElementFrame::markWritten(Object& element) {
@@ -178,13 +175,19 @@ void ElementFrame::markWritten(Object& element) {
 
 void ElementFrame::markWritten(Object& root, std::span<const void* const> places) {
   Found& found = foundKept();
-  // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
-  // so far are marked as the search would mark them, and one walk finds them all.
+  // The places of a countdown's text, written again in each frame, were found before; one that was not is found among
+  // the elements that the search walked, by where they begin, while they are those it would walk now. Where one lies
+  // beyond their reach, those marked so far are marked as the search would mark them, and one walk finds them all.
   if (found.root == &root && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     std::size_t marked = 0;
     for (std::size_t next = 0; marked < places.size(); ++marked) {
-      const std::size_t at = found.indexOf(places[marked], next);
-      if (at == found.places) break;
+      std::size_t at = found.indexOf(places[marked], next);
+      if (at == found.places) {
+        if (!found.findAnew(places[marked])) break;
+        at = found.places - 1;
+        // A place that the one found doesn't hold lies in none of those searched.
+        assert(heldPlaces::holds(*found.in[at], places[marked]) || !isHeldInSearch(root, places[marked]));
+      }
       if (Object* in = found.in[at]) markWritten(*in);
       next = at + 1;
     }

@@ -12,6 +12,7 @@
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/object.hpp"
+#include "display/placeOwners.hpp"
 #include "display/placesRoom.hpp"
 
 namespace display {
@@ -130,17 +131,31 @@ struct Found {
   /// Whether the one at `index` among them rests so.
   bool isAtRest(std::size_t index) const { return isUpdatePassedOver || (resting >> index & 1U) != 0; }
 
-  /// Where `at` is among the first `places`, or `places` where it is none of them: looked for from `from` on, and then
-  /// from the first, as a frame that writes the places found in the order found, or in runs of it, finds each at once.
+  /// Where `at` is among the first `places`, or `places` where it is none of them: looked for at `from` first, as a
+  /// frame that writes the places found in the order found, or in runs of it, finds each there at once, and otherwise
+  /// by its address (`byAddress`).
   std::size_t indexOf(const void* at, std::size_t from) {
     if (from < places && place[from] == at) [[likely]] {
       ++looked;
       return from;
     }
-    return lookFor(at, from);
+    return lookFor(at);
   }
   /// Of indexOf, where `at` is not at `from`.
-  std::size_t lookFor(const void* at, std::size_t from);
+  std::size_t lookFor(const void* at) {
+    const std::uint32_t kept = byAddress.indexOf(at, looked);
+    return kept == PlaceIndex::kNone ? places : kept;
+  }
+  /// Of a place that none found before, while what the last search found holds: finds the element that holds it among
+  /// those that search walked (`owners`), and keeps it as the last of those found. False, keeping nothing, where no
+  /// element of theirs begins as near before it as an element may reach: then only a walk can tell.
+  bool findAnew(const void* at) {
+    const void* nearest = nullptr;
+    if (!owners.nearest(at, nearest, looked)) return false;
+    // Each was offered as an Object.
+    add(at, const_cast<Object*>(static_cast<const Object*>(nearest)));  // NOLINT(*-const-cast)
+    return true;
+  }
 
   /// Found anew under `under`, nothing yet, keeping the room.
   void restart(const Object* under, epoch::Stamp at) {
@@ -148,14 +163,21 @@ struct Found {
     places = eachFrame = 0;
     isWhole = true;
     resting = 0;
+    owners.restart();
+    byAddress.clear();
   }
   /// Keeps that `at` lay in `element`.
   void add(const void* at, Object* element) {
     if (places == place.size()) [[unlikely]]
       place.resize(2 * places), in.resize(2 * places), endAt.resize(2 * places);
     endAt[places] = kNoEnd;
+    byAddress.add(at, static_cast<std::uint32_t>(places));
     place[places] = at, in[places++] = element;
   }
+
+  /// Every element that the last search walked, by where it begins, and the places found, by address.
+  heldPlaces::Owners owners;
+  PlaceIndex byAddress;
 };
 extern constinit thread_local Found* foundNow;
 /// Whether every place written since `writes::count` stood at `since` lay, as the last search under the tree that holds
