@@ -1,5 +1,5 @@
-// The tables that find a place written in a few probes, whatever the size of the tree or the count of places found:
-// the elements that the search of writes walked, by where each begins, and the places it found, by address.
+// The table that finds the element that holds a place written in a few probes, whatever the size of the tree: the
+// elements that the search of writes walked, by where each begins.
 #pragma once
 
 #include <algorithm>
@@ -102,70 +102,5 @@ class Owners {
 };
 
 }  // namespace heldPlaces
-
-/// The places that a frame's search found, by address: where each is among them, looked up in a probe or two, so that
-/// a place found before is found again without a pass over those found, and one not found before is known as such at
-/// once.
-class PlaceIndex {
- public:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFFU;
-
-  /// Empties it: the slots kept before stand for nothing from now on.
-  void clear() {
-    count_ = 0;
-    if (++generation_ == 0) [[unlikely]] {
-      std::fill(slots_.begin(), slots_.end(), Slot{});
-      generation_ = 1;
-    }
-  }
-  /// Keeps that `place` is at `index`, where it is not kept at an index already.
-  void add(const void* place, std::uint32_t index) {
-    if (2 * (count_ + 1) > slots_.size()) [[unlikely]]
-      grow();
-    put(reinterpret_cast<std::uintptr_t>(place), index);
-  }
-  /// The index kept for `place`, or kNone; each slot looked at counted in `looked`.
-  std::uint32_t indexOf(const void* place, std::uint64_t& looked) const {
-    if (count_ == 0) return kNone;
-    const auto key = reinterpret_cast<std::uintptr_t>(place);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = firstSlotOf(key, shift_);; slot = (slot + 1) & mask) {
-      ++looked;
-      const Slot& kept = slots_[slot];
-      if (kept.generation != generation_) return kNone;
-      if (kept.place == key) return kept.index;
-    }
-  }
-
- private:
-  /// A place at `index`, kept since the index was last cleared where `generation` is its own; empty otherwise.
-  struct Slot {
-    std::uintptr_t place = 0;
-    std::uint32_t index = kNone, generation = 0;
-  };
-  void put(std::uintptr_t place, std::uint32_t index) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = firstSlotOf(place, shift_);
-    while (slots_[slot].generation == generation_ && slots_[slot].place != place) slot = (slot + 1) & mask;
-    if (slots_[slot].generation == generation_) return;
-    slots_[slot] = {place, index, generation_};
-    ++count_;
-  }
-  [[gnu::noinline]] void grow() {
-    std::vector<Slot> kept(std::max(std::size_t{64}, 2 * slots_.size()));
-    kept.swap(slots_);
-    shift_ = 64 - std::countr_zero(slots_.size());
-    count_ = 0;
-    for (const Slot& slot : kept) {
-      if (slot.generation == generation_) put(slot.place, slot.index);
-    }
-  }
-
-  /// A half of them at most of this generation's.
-  std::vector<Slot> slots_;
-  std::size_t count_ = 0;
-  std::uint32_t generation_ = 1;
-  int shift_ = 64;
-};
 
 }  // namespace display

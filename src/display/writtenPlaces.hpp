@@ -131,21 +131,24 @@ struct Found {
   /// Whether the one at `index` among them rests so.
   bool isAtRest(std::size_t index) const { return isUpdatePassedOver || (resting >> index & 1U) != 0; }
 
-  /// Where `at` is among the first `places`, or `places` where it is none of them: looked for at `from` first, as a
-  /// frame that writes the places found in the order found, or in runs of it, finds each there at once, and otherwise
-  /// by its address (`byAddress`).
+  /// Where `at` is among the first `places`, or `places` where it is none of them: looked for from `from` on, and then
+  /// from the first, as a frame that writes the places found in the order found, or in runs of it, finds each at once.
   std::size_t indexOf(const void* at, std::size_t from) {
     if (from < places && place[from] == at) [[likely]] {
       ++looked;
       return from;
     }
-    return lookFor(at);
+    return lookFor(at, from);
   }
-  /// Of indexOf, where `at` is not at `from`.
-  std::size_t lookFor(const void* at) {
-    const std::uint32_t kept = byAddress.indexOf(at, looked);
-    return kept == PlaceIndex::kNone ? places : kept;
-  }
+  /// Of indexOf, where `at` is not at `from`: among a few places, from `from` on; among more, in `byPlace`, so that a
+  /// frame that writes many of the places found in another order than they were found finds each in a step or two,
+  /// not in a walk over them all.
+  std::size_t lookFor(const void* at, std::size_t from);
+  static constexpr std::size_t kWalkedMost = 32;
+  /// Of lookFor: the index of each of the first `indexed` places, or ~0 for none, in the slot that its address leads
+  /// to or one after it.
+  std::vector<std::uint32_t> byPlace;
+  std::size_t indexed = 0;
   /// Of a place that none found before, while what the last search found holds: finds the element that holds it among
   /// those that search walked (`owners`), and keeps it as the last of those found. False, keeping nothing, where no
   /// element of theirs begins as near before it as an element may reach: then only a walk can tell.
@@ -160,24 +163,21 @@ struct Found {
   /// Found anew under `under`, nothing yet, keeping the room.
   void restart(const Object* under, epoch::Stamp at) {
     root = under, stamp = at;
-    places = eachFrame = 0;
+    places = eachFrame = indexed = 0;
     isWhole = true;
     resting = 0;
     owners.restart();
-    byAddress.clear();
   }
   /// Keeps that `at` lay in `element`.
   void add(const void* at, Object* element) {
     if (places == place.size()) [[unlikely]]
       place.resize(2 * places), in.resize(2 * places), endAt.resize(2 * places);
     endAt[places] = kNoEnd;
-    byAddress.add(at, static_cast<std::uint32_t>(places));
     place[places] = at, in[places++] = element;
   }
 
-  /// Every element that the last search walked, by where it begins, and the places found, by address.
+  /// Every element that the last search walked, by where it begins.
   heldPlaces::Owners owners;
-  PlaceIndex byAddress;
 };
 extern constinit thread_local Found* foundNow;
 /// Whether every place written since `writes::count` stood at `since` lay, as the last search under the tree that holds
