@@ -223,23 +223,29 @@ void ElementFrame::markWritten(Object& root, std::span<const void* const> places
   // the elements that the search walked, by where they begin, while they are those it would walk now. Where one lies
   // beyond their reach, those marked so far are marked as the search would mark them, and one walk finds them all.
   if (found.root == &root && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
-    std::size_t marked = 0;
+    // Where each of those found anew lies is what the walk would find where the elements are those it walked, as the
+    // random frames check; the tree as it stands may show or hide one since by a write, which the comparison finds.
+    std::size_t marked = 0, firstAnew = places.size();
+    ScratchPlaces<std::size_t> foundAt(places.size());
     for (std::size_t next = 0; marked < places.size(); ++marked) {
       std::size_t at = found.indexOf(places[marked], next);
       if (at == found.places) {
         if (!found.findAnew(places[marked])) break;
         at = found.places - 1;
-        // A place that the one found doesn't hold lies in none of those searched.
-        assert(heldPlaces::holds(*found.in[at], places[marked]) || !isHeldInSearch(root, places[marked]));
+        firstAnew = std::min(firstAnew, marked);
       }
       if (Object* in = found.in[at]) markWritten(*in);
+      foundAt[marked] = at;
       next = at + 1;
     }
-    // Those compared in every frame are compared too, but for those at rest as the frame before left them.
     if (marked == places.size()) {
+      // Those compared in every frame are compared too, but for those at rest as the frame before left them.
       for (std::size_t each = 0; each < found.eachFrame; ++each) {
         if (!found.isAtRest(each)) markWritten(*found.comparedEachFrame[each]);
       }
+      // The places are kept in the order this frame wrote them, as a walk keeps them, so that the frames after that
+      // write them so find each where the one before it leads.
+      if (firstAnew < places.size()) found.keepInOrder(places, foundAt.first(places.size()));
       return;
     }
   }

@@ -160,6 +160,22 @@ struct Found {
     return true;
   }
 
+  /// Keeps only `written`, each found already at the index of it in `at`, in their order, with the element and end
+  /// each lay in: as a walk would keep them, the elements walked being as they are. Put after those kept, and then
+  /// moved to the first, so that it takes no room of its own.
+  void keepInOrder(std::span<const void* const> written, std::span<const std::size_t> at) {
+    const std::size_t after = places;
+    for (std::size_t each = 0; each < written.size(); ++each) {
+      add(written[each], in[at[each]]);
+      endAt[after + each] = endAt[at[each]];
+    }
+    const auto from = static_cast<std::ptrdiff_t>(after), to = static_cast<std::ptrdiff_t>(after + written.size());
+    std::copy(place.begin() + from, place.begin() + to, place.begin());
+    std::copy(in.begin() + from, in.begin() + to, in.begin());
+    std::copy(endAt.begin() + from, endAt.begin() + to, endAt.begin());
+    places = written.size(), indexed = 0;
+  }
+
   /// Found anew under `under`, nothing yet, keeping the room.
   void restart(const Object* under, epoch::Stamp at) {
     root = under, stamp = at;
