@@ -70,6 +70,9 @@ class ElementFrame {
   /// Whether any object that the search of writes walks, from `top` down, holds `place` (heldPlaces::holds): what a
   /// build with checks asks where the one that the search found does not.
   static bool isHeldInSearch(const Object& top, const void* place);
+  /// Adds to `into` every object that the search of writes walks from `top` down, in the order it walks them: the
+  /// elements among which the rule finds the one that holds a place (heldPlaces), as a check asks it of a whole walk.
+  static void elementsSearched(const Object& top, std::vector<const Object*>& into);
 
   // Patching (display/patch.cpp).
 
@@ -144,9 +147,14 @@ class ElementFrame {
   static bool checkWrittenBelow(Object& group, std::span<const void* const> places, std::size_t ownFirst,
                                 bool& isEveryWriteNoted, bool& hasChanged);
 
-  /// Offers to `nearest` `element` and every object below it that a frame compares, where it shows: the search of the
-  /// places written (heldPlaces::Nearest).
-  static void findWritten(Object& element, heldPlaces::Nearest<Object>& nearest);
+  /// Visits `element` and every object below it that a frame compares, where it shows: below a group that shows, the
+  /// children it draws where it is compared in every frame, as a list draws only the rows near its view, and all of
+  /// them otherwise. The one walk of the search of writes, whoever asks it.
+  template <class Element, class Visit>
+  static void walkSearched(Element& element, const Visit& visit);
+  /// Offers to `nearest`, and keeps by where it begins (Found::owners), `root` and every object below it that the
+  /// search walks, marking those compared in every frame: the search of the places written (heldPlaces::Nearest).
+  static void findWritten(Object& root, heldPlaces::Nearest<Object>& nearest);
   /// Marks `element` written, and the way from it up to the first marked before.
   static void markWritten(Object& element);
 

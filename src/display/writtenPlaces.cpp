@@ -131,7 +131,8 @@ bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsT
   ScratchPlaces<const void*> places(static_cast<std::size_t>(most));
   const int written = placesWritten(since, places.first(static_cast<std::size_t>(most)));
   for (std::size_t each = 0, next = 0; each < static_cast<std::size_t>(std::max(written, 0)); ++each) {
-    const std::size_t at = found->indexOf(places[each], next);
+    std::size_t at = found->indexOf(places[each], next);
+    if (at == found->places && found->findAnew(places[each])) at = found->places - 1;
     if (at == found->places || !found->in[at]) return false;
     next = at + 1;
     // A text's writes all lie after the comparison that its size is as, where one count at most was taken since
@@ -157,38 +158,47 @@ bool heldPlaces::holds(const Object& element, const void* place) {
   return bytes == 0 || holds(&element, bytes, place);
 }
 
-bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
-  const FrameSlot& record = slot(top);
-  if (const std::size_t bytes = kindBytes(typeid(top)); bytes != 0 && heldPlaces::holds(&top, bytes, place)) {
-    return true;
+template <class Element, class Visit>
+void ElementFrame::walkSearched(Element& element, const Visit& visit) {
+  visit(element);
+  const FrameSlot& record = slot(element);
+  // A list draws only the rows near its view; a plain group all its children.
+  if (!record.isGroup || !element.isPresent()) return;
+  const auto& group = static_cast<const Group&>(element);
+  for (const Owned& child : record.isComparedEachFrame ? group.drawnChildren() : group.children()) {
+    walkSearched<Element>(*child, visit);
   }
-  if (!record.isGroup || !top.isPresent()) return false;
-  const auto* group = static_cast<const Group*>(&top);
-  return std::ranges::any_of(record.isComparedEachFrame ? group->drawnChildren() : group->children(),
-                             [place](const Owned& child) { return isHeldInSearch(*child, place); });
 }
 
-void ElementFrame::findWritten(Object& element, heldPlaces::Nearest<Object>& nearest) {
-  const FrameSlot& record = slot(element);
+void ElementFrame::elementsSearched(const Object& top, std::vector<const Object*>& into) {
+  walkSearched(top, [&into](const Object& element) { into.push_back(&element); });
+}
+
+bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
+  bool isHeld = false;
+  walkSearched(top, [&isHeld, place](const Object& element) {
+    const std::size_t bytes = kindBytes(typeid(element));
+    isHeld = isHeld || (bytes != 0 && heldPlaces::holds(&element, bytes, place));
+  });
+  return isHeld;
+}
+
+void ElementFrame::findWritten(Object& root, heldPlaces::Nearest<Object>& nearest) {
   Found& found = foundKept();
-  nearest.offer(element);
-  ++found.looked;
-  // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
-  if (record.isComparedEachFrame) {
-    markWritten(element);
-    if (found.eachFrame < Found::kEachFrame) {
-      found.comparedEachFrame[found.eachFrame++] = &element;
-    } else {
-      found.isWhole = false;
+  walkSearched(root, [&found, &nearest](Object& element) {
+    nearest.offer(element);
+    found.owners.offer(&element);
+    ++found.looked;
+    // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
+    if (slot(element).isComparedEachFrame) {
+      markWritten(element);
+      if (found.eachFrame < Found::kEachFrame) {
+        found.comparedEachFrame[found.eachFrame++] = &element;
+      } else {
+        found.isWhole = false;
+      }
     }
-  }
-  if (!record.isGroup) return;
-  // A list draws only the rows near its view; a plain group all its children.
-  const auto* group = static_cast<const Group*>(&element);
-  if (!element.isPresent()) return;
-  for (const Owned& child : record.isComparedEachFrame ? group->drawnChildren() : group->children()) {
-    findWritten(*child, nearest);
-  }
+  });
 }
 
 void ElementFrame::markWritten(Object& element) {
@@ -209,21 +219,33 @@ void ElementFrame::markWritten(Object& element) {
 
 void ElementFrame::markWritten(Object& root, std::span<const void* const> places) {
   Found& found = foundKept();
-  // The places of a countdown's text, written again in each frame, were found before. Where one was not, those marked
-  // so far are marked as the search would mark them, and one walk finds them all.
+  // The places of a countdown's text, written again in each frame, were found before; one that was not is found among
+  // the elements that the search walked, by where they begin, while they are those it would walk now. Where one lies
+  // beyond their reach, those marked so far are marked as the search would mark them, and one walk finds them all.
   if (found.root == &root && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
-    std::size_t marked = 0;
+    // Where each of those found anew lies is what the walk would find where the elements are those it walked, as the
+    // random frames check; the tree as it stands may show or hide one since by a write, which the comparison finds.
+    std::size_t marked = 0, firstAnew = places.size();
+    ScratchPlaces<std::size_t> foundAt(places.size());
     for (std::size_t next = 0; marked < places.size(); ++marked) {
-      const std::size_t at = found.indexOf(places[marked], next);
-      if (at == found.places) break;
+      std::size_t at = found.indexOf(places[marked], next);
+      if (at == found.places) {
+        if (!found.findAnew(places[marked])) break;
+        at = found.places - 1;
+        firstAnew = std::min(firstAnew, marked);
+      }
       if (Object* in = found.in[at]) markWritten(*in);
+      foundAt[marked] = at;
       next = at + 1;
     }
-    // Those compared in every frame are compared too, but for those at rest as the frame before left them.
     if (marked == places.size()) {
+      // Those compared in every frame are compared too, but for those at rest as the frame before left them.
       for (std::size_t each = 0; each < found.eachFrame; ++each) {
         if (!found.isAtRest(each)) markWritten(*found.comparedEachFrame[each]);
       }
+      // The places are kept in the order this frame wrote them, as a walk keeps them, so that the frames after that
+      // write them so find each where the one before it leads.
+      if (firstAnew < places.size()) found.keepInOrder(places, foundAt.first(places.size()));
       return;
     }
   }

@@ -12,6 +12,7 @@
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/object.hpp"
+#include "display/placeOwners.hpp"
 #include "display/placesRoom.hpp"
 
 namespace display {
@@ -150,6 +151,32 @@ struct Found {
   /// to or one after it.
   std::vector<std::uint32_t> byPlace;
   std::size_t indexed = 0;
+  /// Of a place that none found before, while what the last search found holds: finds the element that holds it among
+  /// those that search walked (`owners`), and keeps it as the last of those found. False, keeping nothing, where no
+  /// element of theirs begins as near before it as an element may reach: then only a walk can tell.
+  bool findAnew(const void* at) {
+    const void* nearest = nullptr;
+    if (!owners.nearest(at, nearest, looked)) return false;
+    // Each was offered as an Object.
+    add(at, const_cast<Object*>(static_cast<const Object*>(nearest)));  // NOLINT(*-const-cast)
+    return true;
+  }
+
+  /// Keeps only `written`, each found already at the index of it in `at`, in their order, with the element and end
+  /// each lay in: as a walk would keep them, the elements walked being as they are. Put after those kept, and then
+  /// moved to the first, so that it takes no room of its own.
+  void keepInOrder(std::span<const void* const> written, std::span<const std::size_t> at) {
+    const std::size_t after = places;
+    for (std::size_t each = 0; each < written.size(); ++each) {
+      add(written[each], in[at[each]]);
+      endAt[after + each] = endAt[at[each]];
+    }
+    const auto from = static_cast<std::ptrdiff_t>(after), to = static_cast<std::ptrdiff_t>(after + written.size());
+    std::copy(place.begin() + from, place.begin() + to, place.begin());
+    std::copy(in.begin() + from, in.begin() + to, in.begin());
+    std::copy(endAt.begin() + from, endAt.begin() + to, endAt.begin());
+    places = written.size(), indexed = 0;
+  }
 
   /// Found anew under `under`, nothing yet, keeping the room.
   void restart(const Object* under, epoch::Stamp at) {
@@ -157,6 +184,7 @@ struct Found {
     places = eachFrame = indexed = 0;
     isWhole = true;
     resting = 0;
+    owners.restart();
   }
   /// Keeps that `at` lay in `element`.
   void add(const void* at, Object* element) {
@@ -165,6 +193,9 @@ struct Found {
     endAt[places] = kNoEnd;
     place[places] = at, in[places++] = element;
   }
+
+  /// Every element that the last search walked, by where it begins.
+  heldPlaces::Owners owners;
 };
 extern constinit thread_local Found* foundNow;
 /// Whether every place written since `writes::count` stood at `since` lay, as the last search under the tree that holds

@@ -134,4 +134,32 @@ TEST(WriteMarks, AFrameOfManyWritesFindsThemInStepsThatGrowAsTheWrites) {
   EXPECT_EQ(found, std::vector<std::string>{});
 }
 
+// A place that no frame found before, written where nothing was inserted, taken out, shown or hidden since the frame
+// that last searched the tree, is found among the elements that search walked, by where each begins: in a few dozen
+// steps at most, as many in a tree of 3,000 elements as in one of 30, never a walk of the tree again. Each frame moves
+// a text that no frame moved before, so that every place it writes is new.
+TEST(WriteMarks, APlaceNotFoundBeforeIsFoundInStepsThatDoNotGrowWithTheTree) {
+  // The 16 bytes from the place back to the largest element's reach, and a few steps more for the ways tried first.
+  constexpr std::uint64_t kMostSteps = heldPlaces::Owners::kReach / heldPlaces::Owners::kGrain + 8;
+  std::vector<std::string> found;
+  for (const std::size_t count : {30, 300, 3'000}) {
+    Texts screen(count);
+    // A frame that searches the tree, as it writes the first place since the tree was built.
+    screen.texts[0]->x = screen.texts[0]->x.get() + 1;
+    screen.stage.frame();
+    for (std::size_t each = 1; each < 12; ++each) {
+      ui::Text& text = *screen.texts[each * count / 12];
+      text.x = text.x.get() + 1;
+      const std::uint64_t looked = foundKept().looked;
+      const DrawList& drawn = screen.stage.frame();
+      const std::uint64_t steps = foundKept().looked - looked;
+      const std::string said = std::to_string(count) + " texts, text " + std::to_string(each * count / 12) + ": ";
+      if (steps > kMostSteps) found.push_back(said + std::to_string(steps) + " steps");
+      if (std::string differs = difference(drawn, drawnAnew(screen.stage)); !differs.empty())
+        found.push_back(said + differs);
+    }
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
 }  // namespace

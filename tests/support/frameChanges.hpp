@@ -6,6 +6,7 @@
 // that the fuzzer takes it without the suite's other support.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +22,7 @@
 
 #include "catalog/catalog.hpp"
 #include "display/canvas.hpp"
+#include "display/elementFrame.hpp"
 #include "display/font.hpp"
 #include "display/hitTest.hpp"
 #include "display/image.hpp"
@@ -31,6 +33,7 @@
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "display/stage.hpp"
+#include "display/writtenPlaces.hpp"
 #include "ui/bmText.hpp"
 #include "ui/button.hpp"
 #include "ui/checkBox.hpp"
@@ -210,6 +213,35 @@ inline std::string difference(const DrawList& drawn, const DrawList& anew) {
   return out.str();
 }
 
+/// Where the element that the frame's search keeps for a place it found (display::Found) is not the one that a walk of
+/// `stage`'s tree now takes to hold it, the element that begins nearest before it, and what it should be; empty where
+/// every one is, or where what the search found no longer holds. Asked as a frame ends, before anything is written.
+inline std::string foundUnlikeTheWalk(Stage& stage) {
+  const Found* found = foundNow;
+  if (!found || found->root != &stage.root() || writes::noted != 0 ||
+      !epoch::holds(found->stamp, epoch::dependsOn::kPlacesFound)) {
+    return {};
+  }
+  std::vector<const Object*> searched;
+  ElementFrame::elementsSearched(stage.root(), searched);
+  std::sort(searched.begin(), searched.end(), std::less<>());
+  for (std::size_t each = 0; each < found->places; ++each) {
+    const auto after = std::upper_bound(searched.begin(), searched.end(), found->place[each],
+                                        [](const void* place, const Object* element) {
+                                          return std::less<>()(place, static_cast<const void*>(element));
+                                        });
+    const Object* nearest = after == searched.begin() ? nullptr : *(after - 1);
+    if (found->in[each] != nearest) {
+      std::ostringstream out;
+      out << "place " << each << " of " << found->places << " found in " << (found->in[each] ? "an element" : "none")
+          << " at " << found->in[each] << ", but the walk of " << searched.size() << " elements takes it to lie in "
+          << nearest;
+      return out.str();
+    }
+  }
+  return {};
+}
+
 /// How the stage's next frame differs from what its tree draws anew once that frame is made; empty where it doesn't.
 /// The frame comes first, and its update with it, as two arguments of one call, worked out in either order, wouldn't.
 inline std::string frameUnlikeAFreshDrawing(Stage& stage, float seconds = 0) {
@@ -348,7 +380,10 @@ class Attack {
     framesWrites();
     ++frames_;
     const DrawList& drawn = stage_->frame(seconds);
-    return difference(drawn, drawnAnew(*stage_));
+    // Before the tree is drawn anew, which may lay out texts.
+    std::string unlike = foundUnlikeTheWalk(*stage_);
+    if (std::string found = difference(drawn, drawnAnew(*stage_)); !found.empty()) return found;
+    return unlike;
   }
   /// A frame of the stage, or now and then of the other one, where a game shows some of its trees.
   std::string frame() {
@@ -362,7 +397,10 @@ class Attack {
     framesWrites();
     ++frames_;
     const DrawList& drawn = stage.frame(seconds);
-    return difference(drawn, drawnAnew(stage));
+    // Before the tree is drawn anew, which may lay out texts.
+    std::string unlike = foundUnlikeTheWalk(stage);
+    if (std::string found = difference(drawn, drawnAnew(stage)); !found.empty()) return found;
+    return unlike;
   }
 
   /// The trees go to a new stage of the same size, as a game's next scene takes them over, and the stage they leave is
