@@ -3,6 +3,7 @@
 #include "display/writtenPlaces.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -71,7 +72,37 @@ std::size_t kindBytes(const std::type_info& kind) {
   return 0;
 }
 
+namespace {
+/// The slot of `byPlace`, of `mask` + 1 slots, that a place's address leads to: the highest bits of it times a
+/// constant of mixed bits.
+std::size_t slotOf(const void* place, std::size_t mask) {
+  return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(place) * 0x9E3779B97F4A7C15ULL >>
+                                  (64 - std::popcount(mask)));
+}
+constexpr std::uint32_t kNoIndex = ~std::uint32_t{0};
+}  // namespace
+
 std::size_t Found::lookFor(const void* at, std::size_t from) {
+  if (places > kWalkedMost) {
+    // The places added since the table was made go into it, where it has room for them at half full at most; else it
+    // is made anew, a quarter full.
+    if (indexed == 0 || 2 * places > byPlace.size()) {
+      byPlace.assign(std::bit_ceil(4 * places), kNoIndex);
+      indexed = 0;
+    }
+    const std::size_t mask = byPlace.size() - 1;
+    for (; indexed < places; ++indexed) {
+      std::size_t slot = slotOf(place[indexed], mask);
+      while (byPlace[slot] != kNoIndex) slot = (slot + 1) & mask;
+      byPlace[slot] = static_cast<std::uint32_t>(indexed);
+    }
+    for (std::size_t slot = slotOf(at, mask);; slot = (slot + 1) & mask) {
+      ++looked;
+      const std::uint32_t index = byPlace[slot];
+      if (index == kNoIndex) return places;
+      if (place[index] == at) return index;
+    }
+  }
   from = std::min(from, places);
   for (std::size_t step = 0; step < places; ++step) {
     const std::size_t index = from + step < places ? from + step : from + step - places;

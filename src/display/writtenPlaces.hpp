@@ -139,13 +139,20 @@ struct Found {
     }
     return lookFor(at, from);
   }
-  /// Of indexOf, where `at` is not at `from`.
+  /// Of indexOf, where `at` is not at `from`: among a few places, from `from` on; among more, in `byPlace`, so that a
+  /// frame that writes many of the places found in another order than they were found finds each in a step or two,
+  /// not in a walk over them all.
   std::size_t lookFor(const void* at, std::size_t from);
+  static constexpr std::size_t kWalkedMost = 32;
+  /// Of lookFor: the index of each of the first `indexed` places, or ~0 for none, in the slot that its address leads
+  /// to or one after it.
+  std::vector<std::uint32_t> byPlace;
+  std::size_t indexed = 0;
 
   /// Found anew under `under`, nothing yet, keeping the room.
   void restart(const Object* under, epoch::Stamp at) {
     root = under, stamp = at;
-    places = eachFrame = 0;
+    places = eachFrame = indexed = 0;
     isWhole = true;
     resting = 0;
   }
