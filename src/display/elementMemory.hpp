@@ -34,6 +34,14 @@ constexpr std::size_t blockBytes(std::size_t size) { return size * kStep + kStep
 inline constexpr std::size_t kSizes = sizeIndex(kLargestKeptElement) + 1;
 static_assert(blockBytes(kSizes - 1) == kLargestKeptElement, "the largest element fills a block kept");
 
+/// How many of T the block that `take` gives for `count` of them holds: the whole of its size, which a table may as
+/// well have room for, as it takes no more memory.
+template <class T>
+constexpr std::size_t roomInBlock(std::size_t count) {
+  const std::size_t size = sizeIndex(count * sizeof(T));
+  return size < kSizes ? blockBytes(size) / sizeof(T) : count;
+}
+
 struct FreeBlock {
   FreeBlock* next;
 };

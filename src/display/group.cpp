@@ -88,7 +88,10 @@ Object& Group::insertTheLongWay(std::string_view tag, Owned&& child) {
   return insertMakingNoField(tag, std::move(child));
 }
 
-void Group::growChildren() { children_.reserve(children_.empty() ? firstRoom() : 2 * children_.size()); }
+void Group::growChildren() {
+  // To the whole of the block it takes: a table of 4 has room for 5, one grown to 10 for 11, and so on.
+  children_.reserve(keptBlocks::roomInBlock<Owned>(children_.empty() ? firstRoom() : 2 * children_.size()));
+}
 
 void Group::removeChildren() {
   children_.clear();

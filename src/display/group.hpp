@@ -203,20 +203,21 @@ class Group : public Object {
 
 [[gnu::always_inline]] inline Object& Group::insertNew(std::string_view tag, Owned&& child) {
   Object* inserted = child.get();
-  // The usual insertion, as a factory makes it, is made here with no call but for room: a child that has never held
-  // anything, and so holds nothing above it, under a tag held inline, updated only where this group is already. Any
-  // other takes the long way.
-  if (!inserted || inserted->hasHeld() || inserted == this || tag.size() > Tag::kCapacity ||
+  // The usual insertion, as a factory makes it, is made here with no call but for room: a child in a tree for the
+  // first time, which so holds nothing above it and has no tag yet, under a tag held inline, updated only where this
+  // group is already. Any other takes the long way.
+  if (!inserted || inserted->timesInserted_ != 0 || inserted == this || tag.size() > Tag::kCapacity ||
       inserted->frame_.isUpdated > frame_.isUpdated) [[unlikely]]
     return insertTheLongWay(tag, std::move(child));
   if (children_.size() == children_.capacity()) [[unlikely]]
     growChildren();
   children_.push_back(std::move(child));
-  inserted->tag_.assignWithoutNoting(tag);
+  // Inserted never before, it has an empty tag, held inline.
+  inserted->tag_.assignOverEmpty(tag);
   noteWrite();
   inserted->parent_ = this;
-  // Neither set aside nor a holder: the count alone.
-  inserted->timesInserted_ = (inserted->timesInserted_ + 1) & kInsertions;
+  // Neither set aside nor a holder, and in a tree for the first time.
+  inserted->timesInserted_ = 1;
   timesInserted_ |= kHasHeld;
   childrenChanged();
   return *inserted;

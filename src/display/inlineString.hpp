@@ -98,6 +98,11 @@ class InlineString {
 
   /// Assigns it and notes nothing: for a caller that notes a write that covers this one, in its next store.
   void assignWithoutNoting(std::string_view text) { assign(text); }
+  /// The same, where it is empty and `text` fits inline, as a tag given to an element inserted for the first time.
+  void assignOverEmpty(std::string_view text) {
+    copyBytes(buffer_, text.data(), text.size());
+    size_ = static_cast<std::uint32_t>(text.size());
+  }
 
   std::string_view view() const { return {isLong() ? heap() : buffer_, size_}; }
   operator std::string_view() const { return view(); }

@@ -11,6 +11,7 @@
 
 #include "display/elementMemory.hpp"
 #include "display/group.hpp"
+#include "display/rect.hpp"
 #include "ui/elements.hpp"
 
 namespace {
@@ -148,20 +149,33 @@ TEST(KeptElements, AnElementMadeInAKeptBlockStartsFresh) {
 }
 
 // A group's table of children is a kept block, as a prefab's table of fields is: the table of twenty children, with
-// room for 32, is of the size of an image, which takes its block next.
+// room for 23, fills the block of a rectangle's size, which the next rectangle takes.
 TEST(KeptElements, ATableOfChildrenIsAKeptBlockThatAnElementOfItsSizeMayTake) {
   Keeping keeping;
-  static_assert(keptBlocks::sizeIndex(sizeof(display::Image)) == keptBlocks::sizeIndex(32 * sizeof(Owned)));
-  auto newImage = [] { return cUI::newImage("b.png"); };
-  { Owned kept = newImage(); }  // a block of that size that is kept, below the table's
+  static_assert(keptBlocks::sizeIndex(sizeof(display::Rect)) == keptBlocks::sizeIndex(23 * sizeof(Owned)));
+  auto newRect = [] { return cUI::newRect({}); };
   const void* table = nullptr;
   {
     Group group;
-    for (int i = 0; i < 20; ++i) group.insertWithTag("rect", cUI::newRect({}));
+    for (int i = 0; i < 20; ++i) group.insertWithTag("rect", newRect());
     table = group.children().data();
   }
-  Owned image = newImage();
-  EXPECT_EQ(image.get(), table);
+  Owned rect = newRect();
+  EXPECT_EQ(rect.get(), table);
+}
+
+// A table of children grows to the whole of the block it takes, which holds at least what was asked and is no larger
+// than the block of that: a group of 5 children or of 11 grows no more than one of 4 or of 10.
+TEST(KeptElements, ATableHasRoomForAllThatItsBlockHolds) {
+  for (std::size_t asked = 1; asked * sizeof(Owned) <= kLargestKeptElement; ++asked) {
+    const std::size_t room = keptBlocks::roomInBlock<Owned>(asked);
+    EXPECT_GE(room, asked);
+    EXPECT_EQ(keptBlocks::sizeIndex(room * sizeof(Owned)), keptBlocks::sizeIndex(asked * sizeof(Owned))) << asked;
+    EXPECT_LT(keptBlocks::blockBytes(keptBlocks::sizeIndex(asked * sizeof(Owned))), (room + 1) * sizeof(Owned))
+        << asked << " asked: room is left over in the block";
+  }
+  // Past the blocks kept, as asked.
+  EXPECT_EQ(keptBlocks::roomInBlock<Owned>(1000), 1000U);
 }
 
 /// What a thread keeps of its freed blocks once it has given them back as it ends: made before the thread first frees

@@ -380,6 +380,60 @@ TEST(Prefab, ItsSettersDoAsAHandlesDo) {
   }
 }
 
+// A handle inserts a new child under a plain tag into a group with room its own short way, and any other the whole way:
+// either way the child comes out the same, its tag whole, its parent, its count of insertions, the updates it asks for
+// and the field it makes.
+TEST(Prefab, EveryWayOfAHandlesInsertionGivesTheChildItsPlace) {
+  constexpr std::string_view kLongTag = "imgOfMoreThanTwentyBytes";
+  struct Case {
+    const char* what;
+    std::function<Handle(Handle group)> insert;
+    std::string_view tag;
+    std::uint32_t timesInserted;
+  };
+  const Case cases[] = {
+      {"new, under a plain tag", [](Handle group) { return group.insertWithTag("img", newImage("a.png")); }, "img", 1},
+      {"new, under a tag too long to be held inline",
+       [&](Handle group) { return group.insertWithTag(kLongTag, newImage("a.png")); }, kLongTag, 1},
+      {"new, under a field's tag", [](Handle group) { return group.insertWithTag("_img", newImage("a.png")); }, "_img",
+       1},
+      {"taken out from under a long tag, and put in under a plain one",
+       [&](Handle group) {
+         Group apart;
+         apart.insertWithTag(kLongTag, newImage("a.png"));
+         return group.insertWithTag("img", apart.children().back()->detach());
+       },
+       "img", 2},
+      {"the sixth into a group whose table had room for five",
+       [](Handle group) {
+         for (int i = 0; i < 4; ++i) group.insertWithTag("dot", newImage("dot.png"));
+         return group.insertWithTag("img", newImage("a.png"));
+       },
+       "img", 1},
+      {"a text that sizes a box, which is updated where the group is not",
+       [](Handle group) {
+         Handle box = group.insertWithTag("imgBox", newImage("box.png"));
+         return group.insertWithTag("img", newText({.change_comp = box, .change_h = 1, .change_oh = 28}));
+       },
+       "img", 1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Prefab root;
+    const Handle group = root.insertWithTag("g", newGroup());
+    // A group's first child makes its table; the one after it finds room.
+    group.insertWithTag("first", newImage("a.png"));
+    const Object& child = *each.insert(group).element();
+    const auto& parent = group.element()->as<Group>();
+    EXPECT_EQ(&child, parent.children().back().get());
+    EXPECT_EQ(child.tag(), each.tag);
+    EXPECT_EQ(child.parent(), &parent);
+    EXPECT_EQ(child.timesInserted(), each.timesInserted);
+    EXPECT_EQ(parent.isUpdated(), child.isUpdated());
+    EXPECT_EQ(root.findField(each.tag), each.tag.starts_with('_') ? &child : nullptr);
+  }
+}
+
 TEST(Prefab, AnEmptyFactorySaysSoInTheLog) {
   CapturedLog log;
   EXPECT_TRUE(emptyPrefab("MainView").root().children().empty());
