@@ -522,7 +522,7 @@ struct MeasuredFrames {
     /// Where given, the bound is so many times the sum of these kinds' frames, not a number of allocations.
     std::vector<const char*> timesOf = {};
     /// Where given, the kind this one is held against as a step: at most `stepBound` times `against` dearer than it,
-    /// and no cheaper.
+    /// and no cheaper but by a fiftieth of `against`, as where the elements lie moves a few instructions.
     const char* stepFrom = nullptr;
     double stepBound = 0;
   };
@@ -684,9 +684,10 @@ struct MeasuredFrames {
     }
     // Writes of places of their own, from the end of the thread's own storage to more than twice the map's elements,
     // past which a frame compares all: each step from the count before no dearer than 1.5 times one text for each
-    // write added, and none cheaper than the count before, so that no count of writes is a cliff or a hump; each count
-    // at most twice n + 0.5 times one text, as the first field of an image that a frame writes beside texts takes it
-    // from the texts' way to a patch, and from twice the map's elements on, at most n + 0.5.
+    // write added, and none cheaper than the count before but for the few instructions that where the elements lie
+    // moves, so that no count of writes is a cliff or a hump; each count at most twice n + 0.5 times one text, as the
+    // first field of an image that a frame writes beside texts takes it from the texts' way to a patch, and from twice
+    // the map's elements on, at most n + 0.5.
     for (std::size_t each = 0; each < placesCounts.size(); ++each) {
       const std::size_t count = placesCounts[each];
       const double times = (count < kComparedWholeFrom ? 2 : 1) * (static_cast<double>(count) + 0.5);
