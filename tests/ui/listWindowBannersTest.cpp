@@ -1,23 +1,44 @@
-// A virtual grid of three cells a line with a banner of a line of its own every 41st row, whose cells are of lengths of
-// their own, scrolled a few lines: it shows the rows where the grid held whole shows them (support/listModel.hpp).
+// Virtual grids whose rows differ by kind, held to the grid held whole (support/listModel.hpp) over the steps that
+// random runs found them to differ by, each read from its bytes.
 #include <gtest/gtest.h>
+
+#include <span>
 
 #include "support/listModel.hpp"
 
 namespace {
 
+struct Case {
+  const char* what;
+  std::span<const unsigned char> steps;
+};
+
 // The grid of 10,250 rows of the catalog's mission cells and banners, its cells' lengths by index, drawn and then
-// scrolled to 453.615 units, as the steps that these bytes read say. Its first line measures longer than the first row
-// told, so the virtual grid moves its offset along with its rows, to 333.615, and draws the rows that only scrolled by
-// its shift: they show where the grid held whole shows them but for the last bits of a float, and a line's quads, of
-// three lengths, are then no longer in the order of their tops that the grid held whole draws them in.
-TEST(AVirtualGridOfBanners, ShowsItsRowsWhereTheGridHeldWholeShowsThemOnceScrolled) {
-  constexpr unsigned char kSteps[] = {0x2a, 0x2a, 0x00, 0x01, 0x00, 0x19, 0x69, 0x73, 0x4f, 0x00,
-                                      0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                      0x00, 0xff, 0xda, 0x00, 0x3a, 0x73, 0x00, 0x23, 0x65};
-  support::listModel::Buffer bytes(kSteps, sizeof kSteps);
-  support::listModel::Run run(bytes);
-  EXPECT_EQ(run.run(400, [&bytes] { return bytes.isSpent(); }), "") << run.history();
+// scrolled to 453.615 units. Its first line measures longer than the first row told, so the virtual grid moves its
+// offset along with its rows, to 333.615, and draws the rows that only scrolled by its shift: they show where the grid
+// held whole shows them but for the last bits of a float, and a line's quads, of three lengths, are then no longer in
+// the order of their tops that the grid held whole draws them in.
+constexpr unsigned char kBannersScrolled[] = {0x2a, 0x2a, 0x00, 0x01, 0x00, 0x19, 0x69, 0x73, 0x4f, 0x00,
+                                              0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                              0x00, 0xff, 0xda, 0x00, 0x3a, 0x73, 0x00, 0x23, 0x65};
+
+// A grid of 7 rows two a line, of kinds that take one or two a line, drawn virtual, then held while its count grows to
+// 300, then virtual again: the lines it laid by kind for 7 rows ended their last at the 7th, and must be laid again for
+// the count it now has, or every line after falls a row otherwise.
+constexpr unsigned char kCountGrownWhileHeld[] = {
+    0x45, 0x80, 0xd8, 0xf2, 0xa9, 0x5f, 0x2f, 0xfe, 0x29, 0xb1, 0x28, 0x3e, 0x9c, 0xc0, 0x01, 0x00, 0x00, 0x00,
+    0xdd, 0x3d, 0xaa, 0x25, 0xb1, 0x30, 0xc5, 0x19, 0x1f, 0x87, 0x98, 0x86, 0x26, 0x6c, 0x1f, 0x87, 0x98, 0x19};
+
+TEST(AVirtualGridOfKinds, ShowsItsRowsWhereTheGridHeldWholeShowsThem) {
+  const Case cases[] = {
+      {"banners scrolled a few lines", kBannersScrolled},
+      {"its count grown while it held its rows", kCountGrownWhileHeld},
+  };
+  for (const Case& each : cases) {
+    support::listModel::Buffer bytes(each.steps.data(), each.steps.size());
+    support::listModel::Run run(bytes);
+    EXPECT_EQ(run.run(400, [&bytes] { return bytes.isSpent(); }), "") << each.what << ":\n" << run.history();
+  }
 }
 
 }  // namespace
