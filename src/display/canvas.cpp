@@ -67,18 +67,6 @@ Box gapLeeway(Box box, Box visible) {
 }
 }  // namespace
 
-void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t endSight) {
-  if (commands == 0 && sights.empty() && count == lastCommands && firstSight == 0 && endSight == lastSights.size()) {
-    // All that the last frame kept, as a view whose content moved whole keeps it: taken, not copied.
-    sights.swap(lastSights);
-  } else {
-    const auto sight = lastSights.begin();
-    sights.insert(sights.end(), sight + static_cast<std::ptrdiff_t>(firstSight),
-                  sight + static_cast<std::ptrdiff_t>(endSight));
-  }
-  commands += count;
-}
-
 void Sink::noteSight(Box seen, bool inSight, Box visible) const {
   KeptContent::Sight& sight = kept_->sights[sight_];
   sight.isOwnTested = true;

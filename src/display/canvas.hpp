@@ -1,3 +1,4 @@
+// The canvas that an element draws on, and the one sink through which a canvas adds and counts its commands.
 #pragma once
 
 #include <algorithm>
@@ -10,141 +11,19 @@
 #include <vector>
 
 #include "display/drawList.hpp"
-#include "display/epoch.hpp"
+#include "display/framePatch.hpp"
+#include "display/keptContent.hpp"
 #include "display/values.hpp"
 
 namespace display {
 
-class Object;
 struct StandIn;
-struct KeptEnds;
-struct KeptWay;
 
 /// Which list of commands a stage made last, and which it is making: each made list has a number of its own.
 struct ListsMade {
   std::uint64_t before = 0, now = 0;
   /// How many scroll views moved the content they kept, in the list being made (FrameWay::moved).
   mutable std::uint32_t moved = 0;
-};
-
-/// What a scroll view keeps of the content that it drew while scrolled off its start.
-///
-/// Such content is drawn where it would stand at the start, within a shift by the view's offset (`shift`, BeginShift),
-/// and what it tests for sight against where the view shows, taken back by the same (Canvas::visible): so all that it
-/// draws is the same at every offset but for what comes into sight or goes out of it. The view keeps how many commands
-/// its content drew, and for each element, in the order they drew, around which areas its tests found it in sight and
-/// out of it. A frame in which only the offset changed copies, as they stand, the commands of every element that, at
-/// the offset before and the one now, lies as far in or out of sight as its tests found, gives the shift the offset
-/// now, and draws the rest anew.
-struct KeptContent {
-  /// A place as plain bytes, so that a run of what holds it is copied at once, where Vec's defaults would have each
-  /// constructed in turn.
-  struct Place {
-    float x, y;
-  };
-  /// Of an element, and the tree below it.
-  struct Sight {
-    const Object* element;
-    /// Where the view may show (as `shift` says) for every one of its tests to come out as they did: the least and most
-    /// of each axis, around where it showed when they were made. Tests of areas in sight hold while the area overlaps
-    /// what shows, of areas out of it while a gap that parted them stays, which a move away never closes.
-    Box steady;
-    /// How many elements it and the tree below it are, in the order they drew.
-    std::uint32_t count;
-    /// Whether it drew by more than tests of areas, as by the whole part of itself that can show (Canvas::visibleArea).
-    bool isUnsure;
-    /// Whether what it drew itself, leaving out the tree below it, was by any test at all.
-    bool isOwnTested;
-
-    /// Of `element` alone, tested by nothing yet.
-    static Sight of(const Object* element) {
-      return {element, {-kFarthest, -kFarthest, kFarthest, kFarthest}, 1, false, false};
-    }
-    /// A test that holds while the view shows within `allowed`; one of no number, which comes out alike wherever the
-    /// view shows, counts for none.
-    void note(Box allowed) {
-      steady = {std::max(steady.left, allowed.left), std::max(steady.top, allowed.top),
-                std::min(steady.right, allowed.right), std::min(steady.bottom, allowed.bottom)};
-    }
-    /// A test that holds while the view moves from `at` by less than `room`s sides, each way along each axis.
-    void note(Box room, Vec at) { note({at.x + room.left, at.y + room.top, at.x + room.right, at.y + room.bottom}); }
-    void join(const Sight& below) {
-      note(below.steady);
-      isUnsure = isUnsure || below.isUnsure;
-    }
-    /// How far the view may move from `at` either way along either axis.
-    float leewayFrom(Vec at) const {
-      return std::min(std::min(at.x - steady.left, steady.right - at.x),
-                      std::min(at.y - steady.top, steady.bottom - at.y));
-    }
-  };
-  /// Leeway that rounding takes: far more than a float's last bits at any place a screen holds.
-  static constexpr float kRoundingMargin = 1;
-  static constexpr float kFarthest = 3e38F;
-  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
-
-  /// Of the frame being made, and of the last that was kept.
-  std::vector<Sight> sights, lastSights;
-  /// How many commands the content drew, in the frame being made, and in the last that was kept.
-  std::size_t commands = 0, lastCommands = 0;
-  /// What the content's commands are shifted by.
-  Vec shift;
-  /// What the view drew of its own that the content's commands come after, as the last frame kept found it.
-  struct Own {
-    Box box;
-    const Picture* mask = nullptr;
-    bool hideBackground = false;
-    bool operator==(const Own&) const = default;
-  };
-  Own own;
-  /// Whether the frame being made notes sights and commands, as one that draws the content anew or moves it does; and
-  /// whether it moves what the frame before drew: `before`, where the content's commands start at `lastStart`.
-  bool isNoting = false, isMoving = false;
-  /// Whether the content moves by the view's offset, not by a shift of its kind's own, as a virtual list's rows do.
-  bool isMovedByOffset = true;
-  const DrawList* before = nullptr;
-  std::size_t lastStart = 0;
-  /// The next element's place in `lastSights`.
-  std::size_t cursor = 0;
-  /// Whether the element drawing now changed in nothing, nor anything below it, as the comparison of the group above
-  /// it found: what those below it last noted of their own changes may be from a frame that didn't reach them.
-  bool isUnchanged = false;
-
-  /// Whether the last frame's sights and commands are those of the list of commands `list`, and what they were drawn
-  /// through: the content's transform and alpha, where the view showed, and how many commands of the view came first.
-  bool isKept = false;
-  std::uint64_t list = 0;
-  Transform transform;
-  float alpha = 0;
-  Box shownAt;
-  std::size_t contentFrom = 0;
-
-  /// The element, not a group, that the last frame kept drew anew where the rest moved, on a way down that clips
-  /// nothing, as a countdown in a map that scrolls is; and the transform and alpha it was drawn through. A frame that
-  /// moves the content where the writes inside lay in that element alone moves the whole content at once and draws
-  /// only it, in its place (Object::drawKeptWritten). What held then: the list made, no object inserted, taken out or
-  /// freed since, none that began or stopped showing.
-  struct Written {
-    const Object* element = nullptr;
-    Transform transform;
-    float alpha = 0;
-    std::uint64_t list = 0;
-    epoch::Stamp stamp = 0;  ///< holds while epoch::dependsOn::kPlacesFound does
-  };
-  Written written;
-
-  /// Whether an element whose sight was `sight` in the last frame kept would test alike now, where the view shows `at`:
-  /// where that lies within what every test allows, they all come out as they did, and a text that picked its lines by
-  /// what can show picks the same.
-  static bool isSteady(const Sight& sight, Place at) {
-    const Box& steady = sight.steady;
-    return !sight.isUnsure && steady.left + kRoundingMargin < at.x && at.x < steady.right - kRoundingMargin &&
-           steady.top + kRoundingMargin < at.y && at.y < steady.bottom - kRoundingMargin;
-  }
-  /// Keeps `count` commands that the last frame kept drew, which stand as they were within the shift, and the sights
-  /// of the elements that drew them, the last frame kept's from `firstSight` to `endSight`, as a frame that draws them
-  /// anew would.
-  void move(std::size_t count, std::size_t firstSight, std::size_t endSight);
 };
 
 /// How a glyph is filled.
@@ -157,40 +36,6 @@ struct Ink {
 struct FadedInk {
   Rgba top, bottom;
   float outline = 0;
-};
-
-/// A frame drawn into the list of the frame before, where only some elements changed: those that did draw anew aside,
-/// and the runs of the frame before that they replace are noted, to be put in their places at the end; the rest adds
-/// nothing. `at` walks the frame before, and `shift` is how far the frame being made runs ahead of it.
-struct Patch {
-  struct Run {
-    std::size_t from, count;            ///< in the frame before
-    std::size_t drawnFrom, drawnCount;  ///< in `drawn`
-  };
-  /// Its commands may be changed where they stand, as a scroll view's moved content is, before `apply`.
-  DrawList* before = nullptr;
-  std::size_t at = 0;
-  std::ptrdiff_t shift = 0;
-  DrawList drawn;
-  std::vector<Run> runs;
-  /// Whether every element could tell which run of the frame before was its own; if not, the frame draws anew.
-  bool isSound = true;
-  /// Where the frame keeps the canvas that the element at the end of the way to its writes is drawn on; null for none.
-  KeptWay* way = nullptr;
-  /// Where the frame keeps the canvases that the elements it draws anew are drawn on (KeptEnds); null for none.
-  KeptEnds* ends = nullptr;
-  /// Whether an element that is no group draws anew over its own run of the frame before, where it stands, as in a
-  /// frame that takes no run of another length (Object::drawAtEnds); and, while one does, the end of that run, which
-  /// no command passes, else 0.
-  bool drawsInPlace = false;
-  std::size_t inPlaceTo = 0;
-
-  std::size_t now() const { return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + shift); }
-  /// Puts the runs drawn in their places in `list`, the frame before, which becomes the frame made: where a run is not
-  /// as long as the one it replaces, only what follows it moves, each command once.
-  void apply(DrawList& list) const;
-  /// How many commands the elements drawn into patches on this thread drew aside, to be put in their places.
-  static std::uint64_t drawnAside();
 };
 
 /// What a canvas records, chosen once for each canvas (Canvas::ofPatch, drawAside, keepIn, noteIn, reach): where its
@@ -577,62 +422,5 @@ void Canvas::addGlyphs(const Typeface& typeface, float size, Fade fade, Each eac
     each(Overloaded{addGlyph, addInOwnOrNot});
   });
 }
-
-/// The canvas that a stage's frame drew an element on, the end of the one way that its writes lay on, and where it
-/// drew it: the next frame whose writes lie on that way alone, where nothing above the element changed, draws only it,
-/// on that canvas (Object::drawWritten).
-struct KeptWay {
-  const Object* end = nullptr;
-  std::optional<Canvas> canvas;
-  /// Where the element's commands start in the list `list`.
-  std::size_t start = 0;
-  std::uint64_t list = 0;
-  /// When it was kept: its end lies in the tree while epoch::dependsOn::kElementsKept holds, and the canvas while
-  /// epoch::dependsOn::kPlacesFound does.
-  epoch::Stamp stamp = 0;
-  /// The list, as `list` stood, of the frame that last found the end to draw nothing on the canvas kept, its marked
-  /// writes taken (Object::drawsNothingOn): while no frame draws, `list` stays, and the end's own test may be short.
-  std::uint64_t drewNothingIn = 0;
-};
-
-/// The canvases that a patched frame drew the elements that changed on, each where it drew it, a group that changed
-/// itself with its whole tree: the next frame whose writes lie in those elements alone, or below such a group, as a
-/// screen of several timers writes them, draws only those, each on its canvas (Object::drawAtEnds), so that each write
-/// costs about what one alone does.
-struct KeptEnds {
-  struct End {
-    const Object* element;
-    Canvas canvas;
-    /// Where the element's commands start in the list `list`.
-    std::size_t start;
-    /// How many of the writes of the frame being made lie in it, and the first; and the list of the frame that last
-    /// found it to draw nothing on its canvas (Object::drawsNothingOn).
-    std::uint32_t written;
-    const void* firstWritten;
-    std::uint64_t drewNothingIn;
-  };
-  /// No more than a frame keeps writes of known places: a frame that changed more draws them otherwise.
-  static constexpr std::size_t kMost = 64;
-  std::vector<End> ends;
-  /// Whether every element that the frame drew anew, and not as part of a group kept, is among them.
-  bool isWhole = false;
-  std::uint64_t list = 0;
-  /// When they were kept, as KeptWay::stamp.
-  epoch::Stamp stamp = 0;
-
-  /// Begins to keep those of the frame being made.
-  void start() {
-    ends.clear();
-    isWhole = true;
-    list = 0;
-  }
-  void keep(const Object& element, const Canvas& canvas, std::size_t start) {
-    if (ends.size() == kMost) {
-      isWhole = false;
-    } else {
-      ends.push_back({&element, canvas, start, 0, nullptr, 0});
-    }
-  }
-};
 
 }  // namespace display

@@ -11,6 +11,7 @@
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
+#include "display/keptWay.hpp"
 #include "display/object.hpp"
 #include "display/placesRoom.hpp"
 #include "display/writtenPlaces.hpp"
@@ -271,7 +272,7 @@ bool ElementFrame::checkWrittenIn(Object& root, std::span<const void* const> pla
   if (takeTextAlone(end, places)) {
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, the
     // frame is the one before.
-    if (slot(end).drawnCount == 0 && way.canvas && epoch::holds(way.stamp, epoch::dependsOn::kPlacesFound) &&
+    if (slot(end).drawnCount == 0 && way.isCanvasKept() &&
         end.drawsNothingOn(*way.canvas, way.drewNothingIn == way.list)) {
       slot(end).hasChanged = 0;
       hasChanged = false;

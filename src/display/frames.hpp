@@ -12,7 +12,7 @@ namespace display {
 struct FrameCount {
   std::uint64_t now = 0, before = 0;
   bool isEveryWriteNoted = false;
-  /// Whether the update so far leaves the tree quiet (Object::isQuiet): what it reaches that isn't says so.
+  /// Whether the update so far leaves the tree quiet: what it reaches that isn't says so (noteNotQuiet).
   bool isLeftQuiet = false;
 };
 

@@ -1,5 +1,7 @@
 // A scroll view's kept content, drawn on a canvas that notes each element's sight, and moved as one layer by the
 // view's offset in the frames after: only what an edge reaches, or what changed, draws anew.
+#include "display/keptContent.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
@@ -10,12 +12,23 @@
 
 #include "display/canvas.hpp"
 #include "display/elementFrame.hpp"
-#include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/writtenPlaces.hpp"
 
 namespace display {
+
+void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t endSight) {
+  if (commands == 0 && sights.empty() && count == lastCommands && firstSight == 0 && endSight == lastSights.size()) {
+    // All that the last frame kept, as a view whose content moved whole keeps it: taken, not copied.
+    sights.swap(lastSights);
+  } else {
+    const auto sight = lastSights.begin();
+    sights.insert(sights.end(), sight + static_cast<std::ptrdiff_t>(firstSight),
+                  sight + static_cast<std::ptrdiff_t>(endSight));
+  }
+  commands += count;
+}
 
 bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   Patch& patch = *canvas.patch();
@@ -23,9 +36,8 @@ bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas
   const Object* const element = written.element;
   // The content's canvas moves what it drew as the kept content does (Canvas::keepIn).
   assert(canvas.isMovable() == kept.isMoving);
-  if (!element || written.list != canvas.lists()->before ||
-      !epoch::holds(written.stamp, epoch::dependsOn::kPlacesFound) || !kept.isMoving || patch.shift != 0 ||
-      patch.at != kept.lastStart || children.empty()) {
+  if (!written.isKeptFrom(canvas.lists()->before) || !kept.isMoving || patch.shift != 0 || patch.at != kept.lastStart ||
+      children.empty()) {
     return false;
   }
   // Those of a group: of the view's, that draws them.
@@ -433,8 +445,7 @@ void ElementFrame::drawKept(const Object& element, const Canvas& parentCanvas, K
   } else if (patch) {
     // Changed itself, as a countdown in the content is, which the next frame that moves the content may draw alone.
     if (frame.hasChanged && !frame.isGroup && !kept.isUnchanged && parentCanvas.isMovable()) [[unlikely]] {
-      kept.written = {&element, parentCanvas.transform(), parentCanvas.alpha(), parentCanvas.lists()->now,
-                      epoch::now()};
+      kept.written.keep(element, parentCanvas.transform(), parentCanvas.alpha(), parentCanvas.lists()->now);
     }
     const std::size_t aside = patch->drawn.size();
     own.drawAside(aside);

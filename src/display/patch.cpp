@@ -10,8 +10,9 @@
 #include <span>
 
 #include "display/elementFrame.hpp"
-#include "display/epoch.hpp"
 #include "display/group.hpp"
+#include "display/keptEnds.hpp"
+#include "display/keptWay.hpp"
 #include "display/object.hpp"
 #include "display/writtenPlaces.hpp"
 
@@ -111,15 +112,10 @@ void ElementFrame::drawAllPatched(std::span<const Owned> children, const Canvas&
         slot(child).drawnCount == FrameSlot::kRunTooLong || patch.at + slot(child).drawnCount > size) {
       // A group that changed itself draws its whole tree anew, keeping nothing below it apart.
       if (patch.ends && slot(child).hasChanged && !slot(child).keepsDrawn) [[unlikely]] {
-        KeptEnds& ends = *patch.ends;
-        ends.keep(child, canvas, patch.now());
-        ends.stamp = epoch::now();
+        patch.ends->keep(child, canvas, patch.now());
       }
       if (patch.way && &child == patch.way->end) [[unlikely]] {
-        KeptWay& way = *patch.way;
-        way.canvas = canvas;
-        way.start = patch.now();
-        way.stamp = epoch::now();
+        patch.way->keep(canvas, patch.now());
       }
       drawPatched(child, canvas, patch);
       continue;
@@ -130,7 +126,7 @@ void ElementFrame::drawAllPatched(std::span<const Owned> children, const Canvas&
 }
 
 bool ElementFrame::drawWritten(Patch& patch, KeptWay& way) {
-  if (!way.canvas || !epoch::holds(way.stamp, epoch::dependsOn::kPlacesFound)) return false;
+  if (!way.isCanvasKept()) return false;
   auto& end = const_cast<Object&>(*way.end);
   // A scroll view, whose content may draw more or fewer commands as it moves, draws on the kept canvas only where it
   // keeps for no view around it, and where each group above it notes its run.

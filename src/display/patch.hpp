@@ -5,6 +5,8 @@
 #include "display/drawList.hpp"
 #include "display/elementFrame.hpp"
 #include "display/group.hpp"
+#include "display/keptEnds.hpp"
+#include "display/keptWay.hpp"
 #include "display/object.hpp"
 #include "display/planner.hpp"
 

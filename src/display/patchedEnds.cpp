@@ -12,6 +12,7 @@
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
+#include "display/keptEnds.hpp"
 #include "display/object.hpp"
 #include "display/placesRoom.hpp"
 #include "display/writtenPlaces.hpp"
@@ -60,9 +61,8 @@ bool ElementFrame::checkWrittenAtEnds(Object& root, std::span<const void* const>
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and the frame before kept the canvas of each element it lies in.
-  if (places.empty() || !ends.isWhole || !epoch::holds(ends.stamp, epoch::dependsOn::kPlacesFound) ||
-      found.root != &root || !found.isWhole || !found.isEachComparedAtRest() ||
-      !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
+  if (places.empty() || !ends.areCanvasesKept() || found.root != &root || !found.isWhole ||
+      !found.isEachComparedAtRest() || !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
     return false;
   }
   const std::span<KeptEnds::End> kept = ends.ends;

@@ -16,6 +16,8 @@
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/group.hpp"
+#include "display/keptEnds.hpp"
+#include "display/keptWay.hpp"
 #include "display/object.hpp"
 #include "display/placesRoom.hpp"
 #include "display/resources.hpp"
@@ -172,19 +174,15 @@ class Planner {
  private:
   /// Whether the frame before, patched, kept the canvas that it drew the element at the end of its way on (`way_`),
   /// in the list it made: a frame of writes in that element alone may draw it alone there.
-  bool isWayKept() const { return way_.canvas && way_.list == lists_.before; }
+  bool isWayKept() const { return way_.isKeptIn(lists_.before); }
   /// And the element at its end lies in the tree still, as it does while no write of an unknown place was taken since
   /// that frame kept it, as an element taken out notes one.
-  bool isWayEndInTree() const {
-    return way_.end && isWayKept() && epoch::holds(way_.stamp, epoch::dependsOn::kElementsKept);
-  }
+  bool isWayEndInTree() const { return isWayKept() && way_.isEndInTree(); }
   /// Whether the frame before, patched, kept the elements that it drew anew (`ends_`), in the list it made: a frame of
   /// writes in two or more of them may draw them alone, each on its canvas.
-  bool areEndsKept() const { return ends_.list == lists_.before; }
+  bool areEndsKept() const { return ends_.isKeptIn(lists_.before); }
   /// And all of them, each lying in the tree still, as the end of the way does.
-  bool areEndsInTree() const {
-    return ends_.isWhole && areEndsKept() && epoch::holds(ends_.stamp, epoch::dependsOn::kElementsKept);
-  }
+  bool areEndsInTree() const { return areEndsKept() && ends_.areInTree(); }
   /// Whether the writes noted since the frame before compared its tree were all of the text that it patched alone, at
   /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
   /// the tree was left quiet, its update would do nothing.
@@ -260,7 +258,7 @@ class Planner {
   /// was of a kind that notes its writes: while both hold, and the screen is as before, nothing has changed.
   std::uint64_t comparedWrites_ = 0;
   bool isEveryWriteNoted_ = false;
-  /// Whether the last update left the tree quiet (Object::isQuiet), which the frames that pass over it keep.
+  /// Whether the last update left the tree quiet (FrameCount::isLeftQuiet), which the frames that pass over it keep.
   bool isQuiet_ = false;
   FrameWays ways_;
 };

@@ -145,6 +145,7 @@ Gpu::Video::Video(Surface surface) {
       driver.emplace(SDL_HINT_VIDEODRIVER, "offscreen");
       quiet.emplace(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    if (surface == kWindow && !wasRunning) forgiveLateWakesAsVideoStops();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
   }
   // Where there is no display, SDL falls back on a driver whose windows nobody can see. Only one that draws may be

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <stdexcept>
 
 #if defined(SDL_VIDEO_DRIVER_X11) && __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
@@ -38,19 +39,38 @@ class GoneWindows {
   std::size_t next_ = 0;
 };
 
+/// Never freed: SDL's video stops as the program ends, after static objects have gone.
 GoneWindows& goneWindows() {
-  static GoneWindows gone;
+  static GoneWindows& gone = *new GoneWindows;
   return gone;
 }
 
-XErrorHandler handlerBefore = nullptr;
+bool isLateWake(const XErrorEvent& error) {
+  return error.error_code == BadWindow && error.request_code == X_SendEvent && error.resourceid != 0 &&
+         goneWindows().has(error.resourceid);
+}
+
+/// Sets Xlib's error handler through the library that SDL loads, so that the project doesn't link Xlib itself.
+XErrorHandler setHandler(XErrorHandler handler) {
+  static void* const xlib = SDL_LoadObject("libX11.so.6");
+  using SetHandler = XErrorHandler (*)(XErrorHandler);
+  static auto* const set = xlib ? reinterpret_cast<SetHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler")) : nullptr;
+  if (!set) throw std::runtime_error("no Xlib");
+  return set(handler);
+}
+
+/// Two handlers, each with the one that it took over: the one set as a window goes, over SDL's and any of the game's,
+/// and the one that SDL finds as its video starts and puts back as it stops.
+XErrorHandler handlerBefore = nullptr, handlerBeneathSdl = nullptr;
 
 int takeLateWake(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow && error->request_code == X_SendEvent && error->resourceid != 0 &&
-      goneWindows().has(error->resourceid)) {
-    return 0;
-  }
+  if (isLateWake(*error)) return 0;
   return handlerBefore ? handlerBefore(display, error) : 0;
+}
+
+int takeLateWakeBeneathSdl(Display* display, XErrorEvent* error) {
+  if (isLateWake(*error)) return 0;
+  return handlerBeneathSdl ? handlerBeneathSdl(display, error) : 0;
 }
 
 }  // namespace
@@ -59,23 +79,30 @@ void forgiveLateWakes(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  // SDL loads Xlib as it starts its X11 driver: the handler is set through the library already loaded, so that the
-  // project doesn't link Xlib itself.
   static const bool isTaking = [] {
-    void* xlib = SDL_LoadObject("libX11.so.6");
-    if (!xlib) return false;
-    using SetHandler = XErrorHandler (*)(XErrorHandler);
-    auto* setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
-    if (!setHandler) return false;
-    handlerBefore = setHandler(takeLateWake);
-    return true;
+    try {
+      handlerBefore = setHandler(takeLateWake);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
   }();
   if (isTaking) goneWindows().add(info.info.x11.window);
+}
+
+void forgiveLateWakesAsVideoStops() {
+  try {
+    XErrorHandler found = setHandler(takeLateWakeBeneathSdl);
+    // Set again as video starts anew, it keeps the handler that it took over first.
+    if (found != takeLateWakeBeneathSdl) handlerBeneathSdl = found;
+  } catch (const std::runtime_error&) {
+  }
 }
 
 #else
 
 void forgiveLateWakes(SDL_Window* /*window*/) {}
+void forgiveLateWakesAsVideoStops() {}
 
 #endif
 

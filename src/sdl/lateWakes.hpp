@@ -12,4 +12,9 @@ namespace sdl {
 /// Under any other video driver than X11's it does nothing.
 void forgiveLateWakes(SDL_Window* window);
 
+/// To be called just before SDL's video starts. SDL reads the server's answers to its wakes only as its video stops,
+/// once it has put back the error handler that it found as it started: the handler set here, which takes the error of
+/// a late wake too and hands every other on to Xlib's own. Where there is no Xlib, it does nothing.
+void forgiveLateWakesAsVideoStops();
+
 }  // namespace sdl

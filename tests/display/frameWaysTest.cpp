@@ -16,6 +16,9 @@
 #include "display/canvas.hpp"
 #include "display/epoch.hpp"
 #include "display/hitTest.hpp"
+#include "display/keptContent.hpp"
+#include "display/keptEnds.hpp"
+#include "display/keptWay.hpp"
 #include "display/maskedGroup.hpp"
 #include "display/planner.hpp"
 #include "display/resources.hpp"
@@ -683,6 +686,65 @@ TEST(Epoch, WhatWasMeasuredOrFoundInTheArtIsUndoneByOtherArtInUseAlone) {
   text->update(0);
   other.reset();
   EXPECT_EQ(text->naturalSize().x, 20);
+}
+
+// Each cache that a frame keeps for the next says by one member of its own whether it still holds, and that stands on
+// the events it depends on alone: the end of the way kept, and the ends kept, lie in the tree until a write of an
+// unknown place; their canvases, and the element that a view's kept content drew anew, hold until the elements
+// compared may be others; no event of the art undoes any of them. Each holds for the list it was kept in alone, and
+// kept again after the event, holds again. Ends past the most kept hold for nothing.
+TEST(Epoch, EachCacheKeptForTheNextFrameHoldsUntilWhatItDependsOnHappens) {
+  struct Happening {
+    const char* what;
+    epoch::Event event;
+    bool isInTree, isCanvasKept;
+  };
+  const Happening happenings[] = {
+      {"a write of a place not known", epoch::Event::placeUnknown, false, false},
+      {"an element shown or hidden", epoch::Event::shownChanged, true, false},
+      {"other art in use", epoch::Event::artInUse, true, true},
+      {"a picture turned into a stand-in", epoch::Event::artRevised, true, true},
+  };
+  const ui::Owned element = cui::newGroup();
+  DrawList list;
+  const Canvas canvas(list, {0, 0, 750, 1334});
+  constexpr std::uint64_t made = 7;
+  for (const Happening& happening : happenings) {
+    SCOPED_TRACE(happening.what);
+    KeptWay way;
+    way.end = element.get();
+    way.list = made;
+    KeptEnds ends;
+    ends.start();
+    ends.list = made;
+    KeptContent::Written written;
+    auto keepAll = [&] {
+      way.keep(canvas, 3);
+      ends.keep(*element, canvas, 3);
+      written.keep(*element, {}, 1, made);
+    };
+    auto expectAllHold = [&](const char* when) {
+      EXPECT_TRUE(way.isKeptIn(made) && way.isCanvasKept() && way.isEndInTree()) << when;
+      EXPECT_TRUE(ends.isKeptIn(made) && ends.areCanvasesKept() && ends.areInTree()) << when;
+      EXPECT_TRUE(written.isKeptFrom(made)) << when;
+    };
+    keepAll();
+    expectAllHold("as kept");
+    EXPECT_FALSE(way.isKeptIn(made + 1) || ends.isKeptIn(made + 1) || written.isKeptFrom(made + 1));
+    epoch::happened(happening.event);
+    EXPECT_EQ(way.isEndInTree(), happening.isInTree);
+    EXPECT_EQ(ends.areInTree(), happening.isInTree);
+    EXPECT_EQ(way.isCanvasKept(), happening.isCanvasKept);
+    EXPECT_EQ(ends.areCanvasesKept(), happening.isCanvasKept);
+    EXPECT_EQ(written.isKeptFrom(made), happening.isCanvasKept);
+    keepAll();
+    expectAllHold("kept again");
+  }
+  KeptEnds many;
+  many.start();
+  for (std::size_t each = 0; each <= KeptEnds::kMost; ++each) many.keep(*element, canvas, each);
+  EXPECT_EQ(many.ends.size(), KeptEnds::kMost);
+  EXPECT_FALSE(many.areCanvasesKept() || many.areInTree());
 }
 
 // A thread's first frames of more writes than any before it, as the room for their places grows, are what the tree
