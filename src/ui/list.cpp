@@ -253,12 +253,14 @@ void List::takeRowsAsPlaced() {
   // A list that is not virtual holds every row from the first, each line where its measures put it, from the step of
   // the offset it was placed from: its window begins at the first line, with no drift, and its rows stand where a
   // virtual list places them from that step. Its window's lines are found again from the rows under the arrangement
-  // now, which may not be the one that it last found them by. Where the controller freed rows it made, or moved them
-  // away or put others among them, they are no longer its rows from the first: they are made anew, as they are where a
-  // virtual list finds them so (`slideWindow`).
+  // now, which may not be the one that it last found them by, and those laid by kind from the first, as the count they
+  // were laid for, which ended their last line, may have changed while it held its rows. Where the controller freed
+  // rows it made, or moved them away or put others among them, they are no longer its rows from the first: they are
+  // made anew, as they are where a virtual list finds them so (`slideWindow`).
   Window& window = *window_;
   window.firstLine = 0, window.start = 0, window.drifted = 0;
   window.perLine = 0;
+  window.lineStarts.clear(), window.laidTo = 0;
   for (Axis axis : {kX, kY}) window.rowsBase[axis] = kept_->isPlacedFromBase ? kept_->base[axis] : 0;
 }
 

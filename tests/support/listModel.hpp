@@ -346,11 +346,18 @@ class Run {
       out << "the virtual list draws " << boxes.size() << " quads in view, the held list " << heldBoxes.size();
       return out.str();
     }
+    // Each quad is paired with one of the held list's where it shows: the same place reached by other sums, as a row's
+    // drawing moved by its list's shift and one drawn where the row stands, differs in its last bits, and so may order
+    // the quads of one line otherwise by their tops.
+    std::vector<bool> isPaired(heldBoxes.size());
     for (std::size_t each = 0; each < boxes.size(); ++each) {
-      if (!isNear(boxes[each], heldBoxes[each])) {
+      std::size_t other = 0;
+      while (other < heldBoxes.size() && (isPaired[other] || !isNear(boxes[each], heldBoxes[other]))) ++other;
+      if (other == heldBoxes.size()) {
         out << "the virtual list draws " << said(boxes[each]) << " where the held list draws " << said(heldBoxes[each]);
         return out.str();
       }
+      isPaired[other] = true;
     }
     return {};
   }
