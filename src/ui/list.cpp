@@ -1129,14 +1129,36 @@ ListLayout::Measure List::measureOf(const ListLayout& layout, const Object& row)
   by.perLine = now.by.perLine;  // measuring doesn't read it
   if (!(by == now.by)) now.rows.clear(), now.by = by;
   // Most calls take the rows in their order.
-  const std::size_t count = now.rows.size();
-  for (std::size_t step = 0; step < count; ++step) {
-    const std::size_t at = (now.last + step) % count;
-    if (now.rows[at].first.get() == &row) return now.rows[now.last = at].second;
+  if (now.last < now.rows.size() && now.rows[now.last].first.get() == &row) return now.rows[now.last].second;
+  if (now.at.size() < 2 * (now.slotsTaken + 1)) indexMeasured(now, 1);
+  auto* slot = &slotOf(now, row);
+  if (slot->first && (slot->second >= now.rows.size() || now.rows[slot->second].first.get() != &row)) {
+    indexMeasured(now, 1);
+    slot = &slotOf(now, row);
   }
+  if (slot->first) return now.rows[now.last = slot->second].second;
+  *slot = {&row, now.rows.size()};
+  ++now.slotsTaken;
   now.rows.emplace_back(const_cast<Object*>(&row), layout.measure(row));
-  now.last = count;
+  now.last = now.rows.size() - 1;
   return now.rows.back().second;
+}
+
+std::pair<const Object*, std::size_t>& List::slotOf(MeasuredNow& now, const Object& row) {
+  const std::size_t mask = now.at.size() - 1;
+  std::size_t slot = (reinterpret_cast<std::uintptr_t>(&row) >> 4U) * 0x9E3779B97F4A7C15ULL >> 20U & mask;
+  while (now.at[slot].first && now.at[slot].first != &row) slot = (slot + 1) & mask;
+  return now.at[slot];
+}
+
+void List::indexMeasured(MeasuredNow& now, std::size_t more) {
+  std::size_t slots = 16;
+  while (slots < 2 * (now.rows.size() + more)) slots *= 2;
+  now.at.assign(std::max(slots, now.at.size()), {nullptr, 0});
+  now.slotsTaken = 0;
+  for (std::size_t each = 0; each < now.rows.size(); ++each) {
+    if (const Object* row = now.rows[each].first.get()) slotOf(now, *row) = {row, each}, ++now.slotsTaken;
+  }
 }
 
 ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {

@@ -123,6 +123,12 @@ class List : public display::ScrollView {
     std::vector<std::pair<display::WeakRef, ListLayout::Measure>> rows;
     ListLayout by;
     std::size_t last = 0;  ///< where the last was found
+    /// Where each row lies among `rows`, by its address: open addressed, twice as many slots as rows at least, its room
+    /// kept from frame to frame. Every row measured was put in it as it was measured, so a row it lacks is none of
+    /// `rows`; an index that no longer points at its row, as `rows` was cleared or rows were let go of, makes it anew
+    /// from `rows`. So a row is found in a step or two whatever order a window measures its rows in.
+    std::vector<std::pair<const display::Object*, std::size_t>> at;
+    std::size_t slotsTaken = 0;  ///< of `at`, those of rows let go of included
     std::vector<ListLayout::Measure> line;
     std::uint64_t writes = 0;
     display::epoch::Stamp artAt = 0;
@@ -348,6 +354,10 @@ class List : public display::ScrollView {
   /// measure lasts from frame to frame till the row is written (`forgetMeasuresWrittenSinceLastFrame`), so that a
   /// list that scrolls measures only the rows that come into view. A list given no source measures it at each call.
   ListLayout::Measure measureOf(const ListLayout& layout, const display::Object& row);
+  /// The slot of `at` that holds `row`, or the empty one where it would go.
+  static std::pair<const display::Object*, std::size_t>& slotOf(MeasuredNow& now, const display::Object& row);
+  /// Makes `at` anew from `rows`, with room for `more` rows beside them.
+  static void indexMeasured(MeasuredNow& now, std::size_t more);
   /// The line that the rows from `first` on begin, as `measureOf` measures them.
   ListLayout::Line lineAt(const ListLayout& layout, std::size_t first);
   /// Forgets the measures of the rows that the writes noted since `mark` lie in, and of `filled`, the row being made or

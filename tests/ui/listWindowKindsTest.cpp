@@ -28,6 +28,14 @@ constexpr unsigned char kJumpedAndScrolled[] = {0x7e, 0x1a, 0x7c, 0x7c, 0x7c, 0x
                                                 0x7c, 0x00, 0x7c, 0x19, 0x3f, 0x00, 0x7c, 0x00, 0x00, 0xcd, 0x00,
                                                 0xe3, 0x00, 0x7c, 0x82, 0xe3, 0xe3, 0xe3, 0xe3, 0xe3, 0xcd};
 
+// 10,250 rows of three sizes by a period of 26, as many a line as fit, jumped to row 4,392 and then scrolled to
+// 254,641: the lines made before the view are measured from the front as each is put there, and each row measured was
+// looked for among all those measured, so the two frames took minutes, as the rows of a long fling of such a grid
+// would; a row is found by its address now.
+constexpr unsigned char kJumpedFarInLinesOfAsManyAsFit[] = {
+    0x2a, 0x40, 0x2a, 0x2a, 0x00, 0x50, 0x4c, 0x40, 0x54, 0xff, 0xb4, 0x45, 0x73, 0x00, 0x00, 0x00, 0xff,
+    0xd9, 0x4e, 0x37, 0x64, 0x69, 0x73, 0x70, 0x6c, 0x61, 0x79, 0x34, 0x52, 0x65, 0x63, 0x23, 0xe7};
+
 // A grid of 7 rows two a line, of kinds that take one or two a line, drawn virtual, then held while its count grows to
 // 300, then virtual again: the lines it laid by kind for 7 rows ended their last at the 7th, and must be laid again for
 // the count it now has, or every line after falls a row otherwise.
@@ -40,6 +48,7 @@ TEST(AVirtualGridOfKinds, ShowsItsRowsWhereTheGridHeldWholeShowsThem) {
       {"banners scrolled a few lines", kBannersScrolled},
       {"its count grown while it held its rows", kCountGrownWhileHeld},
       {"jumped to a row and scrolled past it", kJumpedAndScrolled},
+      {"jumped far in lines of as many as fit", kJumpedFarInLinesOfAsManyAsFit},
   };
   for (const Case& each : cases) {
     support::listModel::Buffer bytes(each.steps.data(), each.steps.size());
