@@ -43,7 +43,7 @@ class Owners {
   void offer(const void* element) {
     if (2 * (count_ + 1) > slots_.size()) [[unlikely]]
       grow();
-    put(reinterpret_cast<std::uintptr_t>(element));
+    put(element);
   }
   /// Whether an element offered begins as near before `place` as an element may reach: then the one that begins
   /// nearest before it is in `nearest`. Each 16 bytes looked up is counted in `looked`.
@@ -53,8 +53,8 @@ class Owners {
     const std::uintptr_t last = at / kGrain, first = at < kReach ? 0 : (at - kReach + 1) / kGrain;
     for (std::uintptr_t grain = last;; --grain) {
       ++looked;
-      if (const std::uintptr_t begins = beginningIn(grain); begins != 0 && begins <= at) {
-        nearest = reinterpret_cast<const void*>(begins);
+      if (const void* begins = beginningIn(grain); begins && address(begins) <= at) {
+        nearest = begins;
         return true;
       }
       if (grain == first) return false;
@@ -64,22 +64,23 @@ class Owners {
  private:
   /// An element's address, kept in the walk `walk`; a slot of an earlier walk is empty.
   struct Slot {
-    std::uintptr_t element = 0;
+    const void* element = nullptr;
     std::uint32_t walk = 0;
   };
 
-  /// The element that begins in the 16 bytes `grain`, or 0.
-  std::uintptr_t beginningIn(std::uintptr_t grain) const {
+  static std::uintptr_t address(const void* element) { return reinterpret_cast<std::uintptr_t>(element); }
+  /// The element that begins in the 16 bytes `grain`, or null.
+  const void* beginningIn(std::uintptr_t grain) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = firstSlotOf(grain, shift_);; slot = (slot + 1) & mask) {
       const Slot& kept = slots_[slot];
-      if (kept.walk != walk_) return 0;
-      if (kept.element / kGrain == grain) return kept.element;
+      if (kept.walk != walk_) return nullptr;
+      if (address(kept.element) / kGrain == grain) return kept.element;
     }
   }
-  void put(std::uintptr_t element) {
+  void put(const void* element) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = firstSlotOf(element / kGrain, shift_);
+    std::size_t slot = firstSlotOf(address(element) / kGrain, shift_);
     while (slots_[slot].walk == walk_ && slots_[slot].element != element) slot = (slot + 1) & mask;
     if (slots_[slot].walk != walk_) ++count_;
     slots_[slot] = {element, walk_};
