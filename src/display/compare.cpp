@@ -248,10 +248,7 @@ bool ElementFrame::checkWrittenIn(Object& root, std::span<const void* const> pla
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and each list in the tree rests as the frame before left it.
-  if (!way.end || places.empty() || found.root != &root || !found.isWhole || !found.isEachComparedAtRest() ||
-      !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
-    return false;
-  }
+  if (!way.end || places.empty() || !found.holdsAtRestFor(root)) return false;
   // A countdown writes the same places in the same order in each frame.
   const std::size_t inOrder = places.size() <= found.places ? places.size() : 0;
   std::size_t each = 0;

@@ -10,7 +10,6 @@
 
 #include "display/canvas.hpp"
 #include "display/elementFrame.hpp"
-#include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/object.hpp"
@@ -61,10 +60,7 @@ bool ElementFrame::checkWrittenAtEnds(Object& root, std::span<const void* const>
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and the frame before kept the canvas of each element it lies in.
-  if (places.empty() || !ends.areCanvasesKept() || found.root != &root || !found.isWhole ||
-      !found.isEachComparedAtRest() || !epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
-    return false;
-  }
+  if (places.empty() || !ends.areCanvasesKept() || !found.holdsAtRestFor(root)) return false;
   const std::span<KeptEnds::End> kept = ends.ends;
   for (KeptEnds::End& end : kept) end.written = 0;
   // Each written lies in an element that was shown and compared as known, of a kind that notes its writes, or below a

@@ -123,11 +123,11 @@ bool isTextTakenInPlace(const Object& element, const void* place) {
 
 bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsTextsInPlace) {
   Found* const found = foundNow;
-  if (!found || !found->isWhole || !epoch::holds(found->stamp, epoch::dependsOn::kPlacesFound)) return false;
+  if (!found || !found->holds()) return false;
   const Object* root = &element;
   while (const Object* above = root->parent()) root = above;
   const int most = countPlacesWritten(since);
-  if (root != found->root || most <= 0) return false;
+  if (!found->holdsFor(*root) || most <= 0) return false;
   ScratchPlaces<const void*> places(static_cast<std::size_t>(most));
   const int written = placesWritten(since, places.first(static_cast<std::size_t>(most)));
   for (std::size_t each = 0, next = 0; each < static_cast<std::size_t>(std::max(written, 0)); ++each) {
@@ -222,7 +222,7 @@ void ElementFrame::markWritten(Object& root, std::span<const void* const> places
   // The places of a countdown's text, written again in each frame, were found before; one that was not is found among
   // the elements that the search walked, by where they begin, while they are those it would walk now. Where one lies
   // beyond their reach, those marked so far are marked as the search would mark them, and one walk finds them all.
-  if (found.root == &root && found.isWhole && epoch::holds(found.stamp, epoch::dependsOn::kPlacesFound)) {
+  if (found.holdsFor(root)) {
     // Where each of those found anew lies is what the walk would find where the elements are those it walked, as the
     // random frames check; the tree as it stands may show or hide one since by a write, which the comparison finds.
     std::size_t marked = 0, firstAnew = places.size();

@@ -125,6 +125,16 @@ struct Found {
   /// as many as the elements and places of a tree where none was found before.
   std::uint64_t looked = 0;
 
+  /// Whether what the last search found holds: every object compared in every frame is among those it kept, and
+  /// nothing was inserted, taken out, freed, shown or hidden since (epoch::dependsOn::kPlacesFound), so that each place
+  /// lies where it was found, and one not found before lies in the element of `owners` that begins nearest before it.
+  bool holds() const { return isWhole && epoch::holds(stamp, epoch::dependsOn::kPlacesFound); }
+  /// And the search was of the tree under `top`: the guard of every way that takes a place where it was found.
+  bool holdsFor(const Object& top) const { return root == &top && holds(); }
+  /// And each object compared in every frame rests as the frame before left it: the guard of the ways that compare
+  /// only the elements that a frame before kept, passing over the lists.
+  bool holdsAtRestFor(const Object& top) const { return holdsFor(top) && isEachComparedAtRest(); }
+
   /// Whether each object compared in every frame rests so: then what the places found lay in is what they lie in now,
   /// and nothing draws otherwise but what was written there, so that a frame may compare only that.
   bool isEachComparedAtRest() const {
