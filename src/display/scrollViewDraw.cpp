@@ -17,10 +17,11 @@ namespace display {
 
 namespace {
 
-/// Of movedWhole, where something in the content changed: ElementFrame::drawWrittenInMovedContent, on the content's
-/// canvas as a text drawn in place reads it, where the content is shifted by `shift`: where the view shows, taken back
-/// by the shift, in this frame's lists, its run counted from the view's. Out of line, as a frame that only scrolls
-/// never asks it.
+/// Of movedWhole, where something in the content changed: whether that was the text that the last frame kept drew anew
+/// there, alone, and it wrote its figures into its run where it stands (ElementFrame::drawWrittenInMovedContent), on a
+/// canvas that shows as the content's would at the shift `shift`: where the view shows, taken back by the shift, in
+/// this frame's lists, its run counted from the view's. The content takes that shift, as a drawing of it otherwise
+/// would too. Out of line, as a frame that only scrolls never asks it.
 [[gnu::noinline]] bool drawsWrittenInPlace(KeptContent& kept, std::span<const Owned> children, const Canvas& canvas,
                                            Patch& patch, Vec shift, Box shownAt, std::size_t lastStart) {
   kept.shift = shift;
