@@ -98,6 +98,14 @@ class ElementFrame {
   /// Draws a scroll view's own children, its content, on a canvas that notes their sights, as drawAllKept does, or as
   /// drawKeptWritten or drawKeptMoved do where they can.
   static void drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// Of a scroll view whose content is to move whole by its offset, its commands and sights taken as the last frame
+  /// kept them from `lastStart` of the frame before on, where something below it changed: where that is the element
+  /// that the last frame kept drew anew, changed only as a text whose figures were taken in place, down one way of
+  /// groups that changed in nothing, and every child would test alike where the view shows now, draws its figures into
+  /// its run where it stands, on `canvas`, as the content's canvas would show it. Whether it did; where it didn't, the
+  /// content is to be drawn otherwise, which draws that run anew.
+  static bool drawWrittenInMovedContent(std::span<const Owned> children, const Canvas& canvas, const KeptContent& kept,
+                                        std::size_t lastStart);
 
   // The oracle of a build with checks (display/oracle.cpp).
 
@@ -166,6 +174,20 @@ class ElementFrame {
   /// content at once and draws only that element, in its place. Gives whether it did; where it didn't, nothing is
   /// changed, and the content is drawn otherwise.
   static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// What drawKeptWritten and drawWrittenInMovedContent find the element written by (display/keptContent.cpp).
+  struct LastKept;
+  struct KeptWritten;
+  /// Where the last frame kept, as `last` says, drew the element written (KeptContent::Written), kept from the frame
+  /// before, on `canvas`, the content's, where every child would test alike now and the way down to it is of groups
+  /// that changed in nothing: whether it lies so, as `found` then says, with its sight and those above it where
+  /// `isSightFound`. The tree below the view is as the sights say where it is kept from the frame before
+  /// (KeptContent::Written::isKeptFrom): only a frame that takes those sights otherwise than whole asks where they lie.
+  static bool findKeptWritten(std::span<const Owned> children, const Canvas& canvas, const KeptContent& kept,
+                              const LastKept& last, KeptWritten& found, bool isSightFound);
+  /// Draws the element `found`, changed only as a text whose figures were taken in place, into its run where it
+  /// stands, on `canvas`, the content's: whether it did.
+  static bool drawKeptWrittenInPlace(const KeptWritten& found, const Canvas& canvas, const KeptContent& kept,
+                                     Patch& patch);
   /// Of drawAllKept, likewise, where nothing in the content changed, as in a frame that only scrolls: moves the whole
   /// content at once, its commands and sights taken whole, and draws anew, each in its place, only the elements that
   /// would test otherwise where the view shows now, as those that an edge of the view crosses, walking down into a
