@@ -36,8 +36,11 @@ class ElementFrame {
   /// Compares what `root` and the tree below it would draw from now with what they drew from in the last frame, and
   /// keeps the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws
   /// again only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't
-  /// note every write that changes its look (KindTraits::notesWrites).
-  static bool checkDrawn(Object& root, bool& isEveryWriteNoted) { return checkDrawn(root, isEveryWriteNoted, false); }
+  /// note every write that changes its look (KindTraits::notesWrites). Where the last search of writes (Found) was of
+  /// this tree, it keeps, as it goes, every element that the search would walk: so a frame after one whose writes were
+  /// not all known, as an insertion, a free or a list's rows made and freed as it scrolls, finds its writes among them
+  /// without walking the tree again.
+  static bool checkDrawn(Object& root, bool& isEveryWriteNoted);
   /// As checkDrawn, where only the writes that `markWritten` marked were noted since the last frame: it compares only
   /// what they marked, what lies below an object that changed and had not shown, or whose group draws only some of
   /// its children, and what is compared in every frame. Gives in `end` the element that the writes lay in where they
@@ -124,12 +127,15 @@ class ElementFrame {
 
   /// checkDrawn, with `isMarkedOnly` where only the writes marked are compared, and `mayBeMoved` where the element is
   /// the one that the writes lay in, as a frame that follows a stage's way to its writes finds it: its own state may
-  /// be known without comparing it all (`movedState`).
+  /// be known without comparing it all (`movedState`). With `kKeepsFound`, of a comparison of the whole tree, each
+  /// element compared is kept in the thread's Found as the search of writes would walk it.
+  template <bool kKeepsFound = false>
   static bool checkDrawn(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved = false);
   /// Of checkDrawn: compares its own state, where it was written or everything is compared, and gives whether what
   /// lies below it may still be compared only where marked; and compares its children.
   static bool compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown,
                          bool mayBeMoved = false);
+  template <bool kKeepsFound>
   static bool checkChildren(Object& group, bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
                             std::span<const Owned> drawn);
   /// Whether, of a group that draws `drawn` of its `childCount` children, only the child on the way need be compared,
