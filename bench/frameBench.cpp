@@ -663,9 +663,10 @@ struct MeasuredFrames {
          {"oneTextScrolled", "toAndFro3To6Px"}},
     };
     // The countdown written, the map moved, and the countdown written again, in one frame, as a game whose clock and
-    // drag both write the text: its frame as dear as theirs, the text's second write besides.
+    // drag both write the text: at most 1.2 times the two apart, its frame as dear as theirs, the text's second write
+    // besides.
     made.push_back({"countdownAroundToAndFro",
-                    1.45,
+                    1.2,
                     [this](int i) {
                       const std::size_t before = allocations;
                       writtenAroundJiggle.counted->setText(countdown.at(2 * i));

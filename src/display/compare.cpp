@@ -18,6 +18,22 @@
 
 namespace display {
 
+bool ElementFrame::checkDrawn(Object& root, bool& isEveryWriteNoted) {
+  // Where a frame marked its writes by what the last search or comparison kept: frames whose writes are known follow
+  // those that compare all, as a scroll's between the rows it makes, and they would otherwise walk the tree.
+  Found* const found = foundNow;
+  if (!found || found->root != &root || !found->isAskedSinceKept || !found->isWhole) {
+    return checkDrawn(root, isEveryWriteNoted, false);
+  }
+  // It walks what the search walks, the elements that show and the rows that each list draws: what it keeps holds from
+  // the end of the comparison, whatever was inserted, taken out, freed, shown or hidden before, as a walk then finds.
+  found->restart(nullptr, 0);
+  const bool changed = checkDrawn<true>(root, isEveryWriteNoted, false);
+  found->root = &root, found->stamp = epoch::now();
+  return changed;
+}
+
+template <bool kKeepsFound>
 bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved) {
   FrameSlot& own = slot(element);
   const bool compares = !isMarkedOnly || own.isWritten;
@@ -27,6 +43,14 @@ bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isM
   const bool isShown = element.isPresent();
   std::span<const Owned> drawn;
   if (isShown && own.isGroup) drawn = static_cast<const Group&>(element).drawnChildren();
+  if constexpr (kKeepsFound) {
+    Found& found = *foundNow;
+    found.offer(element, own.isComparedEachFrame);
+    // The search walks every child of a group that shows and is not compared in every frame, drawn or not.
+    if (isShown && own.isGroup && !own.isComparedEachFrame &&
+        drawn.size() != static_cast<const Group&>(element).children().size()) [[unlikely]]
+      found.isWhole = false;
+  }
   bool childrenMarkedOnly = isMarkedOnly;
   if (compares) {
     childrenMarkedOnly = compareOwn(element, isEveryWriteNoted, drawn, isShown, mayBeMoved) && isMarkedOnly;
@@ -37,8 +61,11 @@ bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isM
     own.hasChangedBelow = 0;
     return own.hasChanged;
   }
-  return checkChildren(element, isEveryWriteNoted, childrenMarkedOnly, isWrittenInOne, drawn) || own.hasChanged;
+  return checkChildren<kKeepsFound>(element, isEveryWriteNoted, childrenMarkedOnly, isWrittenInOne, drawn) ||
+         own.hasChanged;
 }
+template bool ElementFrame::checkDrawn<false>(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly,
+                                              bool mayBeMoved);
 
 bool ElementFrame::compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown,
                               bool mayBeMoved) {
@@ -118,6 +145,7 @@ namespace {
          (slot(*drawn[way]).isWritten || slot(*drawn[way]).isWrittenBelow);
 }
 
+template <bool kKeepsFound>
 bool ElementFrame::checkChildren(Object& element, bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
                                  std::span<const Owned> drawn) {
   FrameSlot& own = slot(element);
@@ -139,7 +167,7 @@ bool ElementFrame::checkChildren(Object& element, bool& isEveryWriteNoted, bool 
   for (std::size_t index = 0; index < drawn.size(); ++index) {
     Object& child = *drawn[index];
     if (!childrenMarkedOnly || slot(child).isWritten || slot(child).isWrittenBelow) {
-      const bool changed = checkDrawn(child, isEveryWriteNoted, childrenMarkedOnly);
+      const bool changed = checkDrawn<kKeepsFound>(child, isEveryWriteNoted, childrenMarkedOnly);
       below |= changed;
       if (!changed && !childrenMarkedOnly && !slot(child).keepsDrawn) continue;
     } else {
@@ -190,7 +218,7 @@ bool ElementFrame::checkWritten(Object& root, bool& isEveryWriteNoted, const Obj
     if (isWritten) {
       if (!compareOwn(*at, isEveryWriteNoted, drawn, true, slot(*at).keepsDrawn)) {
         // Changed where what lies below may have changed otherwise than where written: all of it is compared.
-        changed = checkChildren(*at, isEveryWriteNoted, false, true, drawn) || slot(*at).hasChanged;
+        changed = checkChildren<false>(*at, isEveryWriteNoted, false, true, drawn) || slot(*at).hasChanged;
         isAsBefore = false;
         break;
       }
@@ -332,7 +360,7 @@ bool ElementFrame::checkWrittenBelow(Object& group, std::span<const void* const>
   if (isOwnWritten) {
     const std::span<const Owned> drawn = static_cast<const Group&>(group).drawnChildren();
     if (!compareOwn(group, isEveryWriteNoted, drawn, true, true)) {
-      hasChanged = checkChildren(group, isEveryWriteNoted, false, true, drawn) || own.hasChanged;
+      hasChanged = checkChildren<false>(group, isEveryWriteNoted, false, true, drawn) || own.hasChanged;
       return true;
     }
   } else {

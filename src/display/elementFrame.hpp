@@ -36,8 +36,11 @@ class ElementFrame {
   /// Compares what `root` and the tree below it would draw from now with what they drew from in the last frame, and
   /// keeps the new state: whether anything differs. The Stage calls it after `update`, before each frame, and draws
   /// again only what changed. Clears `isEveryWriteNoted` where it or anything shown below it is of a kind that doesn't
-  /// note every write that changes its look (KindTraits::notesWrites).
-  static bool checkDrawn(Object& root, bool& isEveryWriteNoted) { return checkDrawn(root, isEveryWriteNoted, false); }
+  /// note every write that changes its look (KindTraits::notesWrites). Where the last search of writes (Found) was of
+  /// this tree, it keeps, as it goes, every element that the search would walk: so a frame after one whose writes were
+  /// not all known, as an insertion, a free or a list's rows made and freed as it scrolls, finds its writes among them
+  /// without walking the tree again.
+  static bool checkDrawn(Object& root, bool& isEveryWriteNoted);
   /// As checkDrawn, where only the writes that `markWritten` marked were noted since the last frame: it compares only
   /// what they marked, what lies below an object that changed and had not shown, or whose group draws only some of
   /// its children, and what is compared in every frame. Gives in `end` the element that the writes lay in where they
@@ -98,6 +101,14 @@ class ElementFrame {
   /// Draws a scroll view's own children, its content, on a canvas that notes their sights, as drawAllKept does, or as
   /// drawKeptWritten or drawKeptMoved do where they can.
   static void drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// Of a scroll view whose content is to move whole by its offset, its commands and sights taken as the last frame
+  /// kept them from `lastStart` of the frame before on, where something below it changed: where that is the element
+  /// that the last frame kept drew anew, changed only as a text whose figures were taken in place, down one way of
+  /// groups that changed in nothing, and every child would test alike where the view shows now, draws its figures into
+  /// its run where it stands, on `canvas`, as the content's canvas would show it. Whether it did; where it didn't, the
+  /// content is to be drawn otherwise, which draws that run anew.
+  static bool drawWrittenInMovedContent(std::span<const Owned> children, const Canvas& canvas, const KeptContent& kept,
+                                        std::size_t lastStart);
 
   // The oracle of a build with checks (display/oracle.cpp).
 
@@ -116,12 +127,15 @@ class ElementFrame {
 
   /// checkDrawn, with `isMarkedOnly` where only the writes marked are compared, and `mayBeMoved` where the element is
   /// the one that the writes lay in, as a frame that follows a stage's way to its writes finds it: its own state may
-  /// be known without comparing it all (`movedState`).
+  /// be known without comparing it all (`movedState`). With `kKeepsFound`, of a comparison of the whole tree, each
+  /// element compared is kept in the thread's Found as the search of writes would walk it.
+  template <bool kKeepsFound = false>
   static bool checkDrawn(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved = false);
   /// Of checkDrawn: compares its own state, where it was written or everything is compared, and gives whether what
   /// lies below it may still be compared only where marked; and compares its children.
   static bool compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown,
                          bool mayBeMoved = false);
+  template <bool kKeepsFound>
   static bool checkChildren(Object& group, bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
                             std::span<const Owned> drawn);
   /// Whether, of a group that draws `drawn` of its `childCount` children, only the child on the way need be compared,
@@ -166,6 +180,20 @@ class ElementFrame {
   /// content at once and draws only that element, in its place. Gives whether it did; where it didn't, nothing is
   /// changed, and the content is drawn otherwise.
   static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// What drawKeptWritten and drawWrittenInMovedContent find the element written by (display/keptContent.cpp).
+  struct LastKept;
+  struct KeptWritten;
+  /// Where the last frame kept, as `last` says, drew the element written (KeptContent::Written), kept from the frame
+  /// before, on `canvas`, the content's, where every child would test alike now and the way down to it is of groups
+  /// that changed in nothing: whether it lies so, as `found` then says, with its sight and those above it where
+  /// `isSightFound`. The tree below the view is as the sights say where it is kept from the frame before
+  /// (KeptContent::Written::isKeptFrom): only a frame that takes those sights otherwise than whole asks where they lie.
+  static bool findKeptWritten(std::span<const Owned> children, const Canvas& canvas, const KeptContent& kept,
+                              const LastKept& last, KeptWritten& found, bool isSightFound);
+  /// Draws the element `found`, changed only as a text whose figures were taken in place, into its run where it
+  /// stands, on `canvas`, the content's: whether it did.
+  static bool drawKeptWrittenInPlace(const KeptWritten& found, const Canvas& canvas, const KeptContent& kept,
+                                     Patch& patch);
   /// Of drawAllKept, likewise, where nothing in the content changed, as in a frame that only scrolls: moves the whole
   /// content at once, its commands and sights taken whole, and draws anew, each in its place, only the elements that
   /// would test otherwise where the view shows now, as those that an edge of the view crosses, walking down into a

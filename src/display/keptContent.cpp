@@ -30,72 +30,117 @@ void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t en
   commands += count;
 }
 
-bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
-  Patch& patch = *canvas.patch();
+/// What the last frame kept drew: the sights, where its commands start in the frame before and how many, and where the
+/// view shows now.
+struct ElementFrame::LastKept {
+  std::span<const KeptContent::Sight> sights;
+  std::size_t start, commands;
+  KeptContent::Place shown;
+};
+
+/// Where the element that the last frame kept drew anew lies in the content kept (KeptContent::Written): where its run
+/// starts in the frame before, how deep it lies, and where it is sought so, its sight among those kept and the sights
+/// of the groups on the way down to it.
+struct ElementFrame::KeptWritten {
+  static constexpr std::size_t kDeepest = 16;
+  const Object* element = nullptr;
+  std::size_t sight = 0, at = 0;
+  std::size_t depth = 0;
+  std::size_t above[kDeepest];
+};
+
+bool ElementFrame::findKeptWritten(std::span<const Owned> children, const Canvas& canvas, const KeptContent& kept,
+                                   const LastKept& last, KeptWritten& found, bool isSightFound) {
   const KeptContent::Written& written = kept.written;
-  const Object* const element = written.element;
-  // The content's canvas moves what it drew as the kept content does (Canvas::keepIn).
-  assert(canvas.isMovable() == kept.isMoving);
-  if (!written.isKeptFrom(canvas.lists()->before) || !kept.isMoving || patch.shift != 0 || patch.at != kept.lastStart ||
-      children.empty()) {
-    return false;
-  }
+  assert(written.isKeptFrom(canvas.lists()->before));
+  if (children.empty()) return false;
   // Those of a group: of the view's, that draws them.
   const Group* const view = children.front()->parent();
   assert(view);
   if (view->children().data() != children.data()) return false;
   // Each child where the last frame kept drew it, one after another, testing alike where the view shows now, as
   // though it moved alone.
-  const std::span<const KeptContent::Sight> lastSights = kept.lastSights;
+  const std::span<const KeptContent::Sight> lastSights = last.sights;
   const std::size_t wayFrom = slot(*view).childAloneOnWay(children.size()), viewFrom = canvas.beforeStart();
-  const std::size_t end = kept.lastStart + kept.lastCommands;
+  const std::size_t end = last.start + last.commands;
   if (wayFrom == children.size()) return false;
-  const KeptContent::Place at{kept.shift.x, kept.shift.y};
-  std::size_t to = kept.lastStart, sight = 0, onSight = 0;
+  std::size_t to = last.start, sight = 0, onSight = 0;
   for (std::size_t index = 0; index < children.size(); ++index) {
     const Object& child = *children[index];
     if (sight >= lastSights.size()) return false;
-    const KeptContent::Sight& last = lastSights[sight];
-    if (last.element != &child || slot(child).drawnCount == FrameSlot::kRunTooLong ||
-        viewFrom + slot(child).drawnFrom != to || !KeptContent::isSteady(last, at)) {
+    const KeptContent::Sight& each = lastSights[sight];
+    if (each.element != &child || slot(child).drawnCount == FrameSlot::kRunTooLong ||
+        viewFrom + slot(child).drawnFrom != to || !KeptContent::isSteady(each, last.shown)) {
       return false;
     }
     if (index == wayFrom) onSight = sight;
     to += slot(child).drawnCount;
-    sight += last.count;
+    sight += each.count;
   }
   if (to != end || sight != lastSights.size()) return false;
   // Down the way to the element written, each group on it changed in nothing of its own: where each lies among the
   // sights kept, the siblings before it stepped over by theirs, and where its run starts.
-  constexpr std::size_t kDeepest = 16;
-  std::size_t above[kDeepest];
-  std::size_t depth = 0;
   const Object* on = children[wayFrom].get();
   std::size_t elementAt = viewFrom + slot(*on).drawnFrom;
-  while (on != element) {
+  found.depth = 0;
+  while (on != written.element) {
     if (!slot(*on).isGroup || slot(*on).hasChanged || !slot(*on).hasChangedBelow || slot(*on).keepsDrawn ||
-        slot(*on).isComparedEachFrame || depth == kDeepest) {
+        slot(*on).isComparedEachFrame || found.depth == KeptWritten::kDeepest) {
       return false;
     }
     const std::span<const Owned> drawn = static_cast<const Group*>(on)->drawnChildren();
-    const std::size_t next = slot(*on).childAloneOnWay(drawn.size()), ends = onSight + lastSights[onSight].count;
+    const std::size_t next = slot(*on).childAloneOnWay(drawn.size());
     if (next == drawn.size()) return false;
-    above[depth++] = onSight;
-    std::size_t each = onSight + 1;
-    for (std::size_t index = 0;; ++index) {
-      if (each >= ends || lastSights[each].element != drawn[index].get()) return false;
-      if (index == next) break;
-      each += lastSights[each].count;
+    ++found.depth;
+    if (isSightFound) {
+      found.above[found.depth - 1] = onSight;
+      const std::size_t ends = onSight + lastSights[onSight].count;
+      std::size_t each = onSight + 1;
+      for (std::size_t index = 0;; ++index) {
+        if (each >= ends || lastSights[each].element != drawn[index].get()) return false;
+        if (index == next) break;
+        each += lastSights[each].count;
+      }
+      onSight = each;
     }
     on = drawn[next].get();
-    onSight = each;
     elementAt += slot(*on).drawnFrom;
   }
-  const std::uint32_t drawnFrom = slot(*on).drawnFrom, drawnCount = slot(*on).drawnCount;
+  const std::uint32_t drawnCount = slot(*on).drawnCount;
   if (slot(*on).isGroup || slot(*on).keepsDrawn || drawnCount == FrameSlot::kRunTooLong ||
-      lastSights[onSight].count != 1 || elementAt < kept.lastStart || elementAt + drawnCount > end) {
+      (isSightFound && lastSights[onSight].count != 1) || elementAt < last.start || elementAt + drawnCount > end) {
     return false;
   }
+  found.element = on;
+  found.sight = onSight;
+  found.at = elementAt;
+  return true;
+}
+
+bool ElementFrame::drawKeptWrittenInPlace(const KeptWritten& found, const Canvas& canvas, const KeptContent& kept,
+                                          Patch& patch) {
+  const Object& element = *found.element;
+  if (!slot(element).hasChanged || !slot(element).hasChangedOnlyMarked) return false;
+  Canvas parent = canvas;
+  parent.reach(kept.written.transform, kept.written.alpha, found.at - slot(element).drawnFrom);
+  return element.drawTakenInPlace(parent.through(element.transform(), element.alpha), patch, found.at);
+}
+
+bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+  Patch& patch = *canvas.patch();
+  // The content's canvas moves what it drew as the kept content does (Canvas::keepIn).
+  assert(canvas.isMovable() == kept.isMoving);
+  KeptWritten found;
+  if (!kept.written.isKeptFrom(canvas.lists()->before) || !kept.isMoving || patch.shift != 0 ||
+      patch.at != kept.lastStart ||
+      !findKeptWritten(children, canvas, kept,
+                       {kept.lastSights, kept.lastStart, kept.lastCommands, {kept.shift.x, kept.shift.y}}, found,
+                       true)) {
+    return false;
+  }
+  const Object* const on = found.element;
+  const std::size_t end = kept.lastStart + kept.lastCommands, elementAt = found.at, onSight = found.sight;
+  const std::uint32_t drawnFrom = slot(*on).drawnFrom, drawnCount = slot(*on).drawnCount;
   // All of it moves where it stands, its sights and commands taken whole, as nothing of the content was noted yet
   // (KeptContent::move); then the element draws aside, its sight noted after those taken, and put in the place of its
   // own.
@@ -104,17 +149,16 @@ bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas
   kept.commands = end - kept.lastStart;
   const std::size_t sights = kept.sights.size(), commands = kept.commands;
   const std::size_t aside = patch.drawn.size(), runs = patch.runs.size();
-  Canvas parent = canvas;
-  parent.reach(written.transform, written.alpha, elementAt - drawnFrom);
   // Changed only as a text whose figures were taken in place, it writes them into its run where it stands: its sight
   // and its commands are among those taken, as it tests alike where the view shows now.
-  if (slot(*on).hasChanged && slot(*on).hasChangedOnlyMarked &&
-      on->drawTakenInPlace(parent.through(on->transform(), on->alpha), patch, elementAt)) {
+  if (drawKeptWrittenInPlace(found, canvas, kept, patch)) {
     kept.cursor = kept.sights.size();
     kept.written.list = canvas.lists()->now;
     patch.at = end;
     return true;
   }
+  Canvas parent = canvas;
+  parent.reach(kept.written.transform, kept.written.alpha, elementAt - drawnFrom);
   patch.at = elementAt;
   drawKept(*on, parent, kept);
   if (patch.shift != 0 || kept.sights.size() != sights + 1 || kept.commands != commands + drawnCount) {
@@ -134,13 +178,23 @@ bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas
   kept.sights[onSight] = kept.sights.back();
   kept.sights.pop_back();
   // The groups on the way hold what its tests allow now, each as its own sight's tests were made.
-  for (std::size_t each = depth; each-- > 0;) {
-    kept.sights[above[each]].join(kept.sights[each + 1 < depth ? above[each + 1] : onSight]);
+  for (std::size_t each = found.depth; each-- > 0;) {
+    kept.sights[found.above[each]].join(kept.sights[each + 1 < found.depth ? found.above[each + 1] : onSight]);
   }
   kept.cursor = kept.sights.size();
   kept.written.list = canvas.lists()->now;
   patch.at = end;
   return true;
+}
+
+bool ElementFrame::drawWrittenInMovedContent(std::span<const Owned> children, const Canvas& canvas,
+                                             const KeptContent& kept, std::size_t lastStart) {
+  Patch& patch = *canvas.patch();
+  KeptWritten found;
+  return kept.written.isKeptFrom(canvas.lists()->before) && patch.shift == 0 &&
+         findKeptWritten(children, canvas, kept, {kept.sights, lastStart, kept.commands, {kept.shift.x, kept.shift.y}},
+                         found, false) &&
+         drawKeptWrittenInPlace(found, canvas, kept, patch);
 }
 
 /// What drawKeptMoved walks by: the content kept, the patch, and where the view shows now.

@@ -45,6 +45,9 @@ class Owners {
       grow();
     put(element);
   }
+  /// How many elements it keeps, and whether `element` is one of them: what a check compares with a walk.
+  std::size_t size() const { return count_; }
+  bool keeps(const void* element) const { return count_ != 0 && beginningIn(address(element) / kGrain) == element; }
   /// Whether an element offered begins as near before `place` as an element may reach: then the one that begins
   /// nearest before it is in `nearest`. Each 16 bytes looked up is counted in `looked`.
   bool nearest(const void* place, const void*& nearest, std::uint64_t& looked) const {

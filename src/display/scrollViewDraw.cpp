@@ -17,13 +17,31 @@ namespace display {
 
 namespace {
 
-/// Of a view that changed itself where nothing in its content did, in a frame that patches the one before and may move
-/// the content that the last frame kept, as `drawOwn` would, with the offset `offset` and the content's corner at
-/// `corner`, where it shows at `shownAt`: where every child of the content tests alike where it shows now, the view's
-/// own commands stand as they were but for its shift, which takes the offset now, and its content moves whole where it
-/// stands, as `drawOwn` would move it, with its sights taken. Whether it did; where not, nothing has changed.
+/// Of movedWhole, where something in the content changed: whether that was the text that the last frame kept drew anew
+/// there, alone, and it wrote its figures into its run where it stands (ElementFrame::drawWrittenInMovedContent), on a
+/// canvas that shows as the content's would at the shift `shift`: where the view shows, taken back by the shift, in
+/// this frame's lists, its run counted from the view's. The content takes that shift, as a drawing of it otherwise
+/// would too. Out of line, as a frame that only scrolls never asks it.
+[[gnu::noinline]] bool drawsWrittenInPlace(KeptContent& kept, std::span<const Owned> children, const Canvas& canvas,
+                                           Patch& patch, Vec shift, Box shownAt, std::size_t lastStart) {
+  kept.shift = shift;
+  Canvas content = Canvas::ofPatch(
+      patch, {shownAt.left - shift.x, shownAt.top - shift.y, shownAt.right - shift.x, shownAt.bottom - shift.y},
+      *canvas.lists());
+  content.startElement(nullptr, canvas.ownBeforeStart(), canvas.start());
+  return ElementFrame::drawWrittenInMovedContent(children, content, kept, lastStart);
+}
+
+/// Of a view that changed itself, in a frame that patches the one before and may move the content that the last frame
+/// kept, as `drawOwn` would, with the offset `offset` and the content's corner at `corner`, where it shows at
+/// `shownAt`: where every child of the content tests alike where it shows now, the view's own commands stand as they
+/// were but for its shift, which takes the offset now, and its content moves whole where it stands, as `drawOwn` would
+/// move it, with its sights taken. Where something in its content changed (`isChangedBelow`), it may still be the text
+/// that the last frame kept drew anew alone, whose figures draw into its run where it stands
+/// (ElementFrame::drawWrittenInMovedContent). Whether it did; where not, nothing has changed that drawing the content
+/// otherwise doesn't draw anew.
 bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas& canvas, Patch& patch, Vec offset,
-                Vec corner, Box shownAt, bool hideBackground) {
+                Vec corner, Box shownAt, bool hideBackground, bool isChangedBelow) {
   // Shown, its background fills where it clips, before the clip begins, and the shift begins within the clip: as many
   // commands as before stand before the content, the same commands but for the shift, as its look, transform, alpha
   // and sight are as kept.
@@ -34,22 +52,26 @@ bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas
   }
   const Transform through = canvas.transform() * Transform::shift(corner);
   const Vec shift = through.xAxis * -offset.x + through.yAxis * -offset.y;
-  // Each child drew where the last frame kept it, one after another, and tests alike where the view shows now.
-  const std::span<const KeptContent::Sight> sights = kept.sights;
-  const KeptContent::Place at{shift.x, shift.y};
-  std::size_t sight = 0;
-  for (const Owned& child : children) {
-    if (sight >= sights.size()) return false;
-    const KeptContent::Sight& last = sights[sight];
-    if (last.element != child.get() || !KeptContent::isSteady(last, at)) {
-      return false;
-    }
-    sight += last.count;
-  }
-  if (sight != sights.size()) return false;
   const std::size_t lastStart = canvas.ownBeforeStart() + own, count = kept.commands;
   auto* const shifted = std::get_if<BeginShift>(&(*patch.before)[lastStart - 1]);
   if (!shifted) return false;
+  if (isChangedBelow) {
+    if (!drawsWrittenInPlace(kept, children, canvas, patch, shift, shownAt, lastStart)) return false;
+  } else {
+    // Each child drew where the last frame kept it, one after another, and tests alike where the view shows now.
+    const std::span<const KeptContent::Sight> sights = kept.sights;
+    const KeptContent::Place at{shift.x, shift.y};
+    std::size_t sight = 0;
+    for (const Owned& child : children) {
+      if (sight >= sights.size()) return false;
+      const KeptContent::Sight& last = sights[sight];
+      if (last.element != child.get() || !KeptContent::isSteady(last, at)) {
+        return false;
+      }
+      sight += last.count;
+    }
+    if (sight != sights.size()) return false;
+  }
   shifted->by = shift;
   kept.shift = shift;
   kept.lastSights.swap(kept.sights);
@@ -80,11 +102,12 @@ void ScrollView::draw(const Canvas& canvas) const {
       const Vec corner = contentCorner();
       const Box shownAt = canvas.visible().cutTo(canvas.transform()(*clipBox()));
       if (movesKept(canvas, wasKept, shownAt, corner)) {
-        // Where nothing in its content changed, as where only its offsets were written, it moves whole: by its
-        // offset, where its content moves so, not a list's rows placed by a shift of its own.
+        // Where nothing in its content changed, as where only its offsets were written, or only the text that the
+        // frame before drew anew in it, it moves whole: by its offset, where its content moves so, not a list's rows
+        // placed by a shift of its own.
         const Vec offset{static_cast<float>(scrollOffset(kX)), static_cast<float>(scrollOffset(kY))};
-        if (!hasChangedBelow() && movesContentByOffset() &&
-            movedWhole(*kept_, drawnChildren(), canvas, *patch, offset, corner, shownAt, hideBackground)) {
+        if (movesContentByOffset() && movedWhole(*kept_, drawnChildren(), canvas, *patch, offset, corner, shownAt,
+                                                 hideBackground, hasChangedBelow())) {
           return;
         }
         return drawOwn(canvas, true, corner);

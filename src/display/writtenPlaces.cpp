@@ -187,17 +187,10 @@ void ElementFrame::findWritten(Object& root, heldPlaces::Nearest<Object>& neares
   Found& found = foundKept();
   walkSearched(root, [&found, &nearest](Object& element) {
     nearest.offer(element);
-    found.owners.offer(&element);
-    ++found.looked;
     // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
-    if (slot(element).isComparedEachFrame) {
-      markWritten(element);
-      if (found.eachFrame < Found::kEachFrame) {
-        found.comparedEachFrame[found.eachFrame++] = &element;
-      } else {
-        found.isWhole = false;
-      }
-    }
+    const bool isComparedEachFrame = slot(element).isComparedEachFrame;
+    found.offer(element, isComparedEachFrame);
+    if (isComparedEachFrame) markWritten(element);
   });
 }
 
@@ -225,12 +218,19 @@ void ElementFrame::markWritten(Object& root, std::span<const void* const> places
   if (found.holdsFor(root)) {
     // Where each of those found anew lies is what the walk would find where the elements are those it walked, as the
     // random frames check; the tree as it stands may show or hide one since by a write, which the comparison finds.
+    // Many places that none found before, as the first frame that writes every text of a screen of timers, cost more
+    // to find one by one than one walk that finds them all: the walk finds them where those left could take more steps
+    // than it, or once those found anew took as many.
+    const std::uint64_t walksAt = found.looked + found.owners.size();
     std::size_t marked = 0, firstAnew = places.size();
     ScratchPlaces<std::size_t> foundAt(places.size());
     for (std::size_t next = 0; marked < places.size(); ++marked) {
       std::size_t at = found.indexOf(places[marked], next);
       if (at == found.places) {
-        if (!found.findAnew(places[marked])) break;
+        if ((firstAnew == places.size() && (places.size() - marked) * Found::kStepsAnew > found.owners.size()) ||
+            found.looked > walksAt || !found.findAnew(places[marked])) {
+          break;
+        }
         at = found.places - 1;
         firstAnew = std::min(firstAnew, marked);
       }
@@ -246,10 +246,12 @@ void ElementFrame::markWritten(Object& root, std::span<const void* const> places
       // The places are kept in the order this frame wrote them, as a walk keeps them, so that the frames after that
       // write them so find each where the one before it leads.
       if (firstAnew < places.size()) found.keepInOrder(places, foundAt.first(places.size()));
+      found.isAskedSinceKept = true;
       return;
     }
   }
   found.restart(&root, epoch::now());
+  found.isAskedSinceKept = true;
   heldPlaces::Nearest<Object> nearest(places);
   findWritten(root, nearest);
   nearest.finish();

@@ -98,7 +98,8 @@ bool holds(const Object& element, const void* place);
 
 /// Which object each of the places last written was found in, under which root, and the objects compared in every
 /// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being
-/// compared, so that the objects compared, and so the one that begins nearest before each place, are the same.
+/// compared, so that the objects compared, and so the one that begins nearest before each place, are the same; and
+/// kept anew, with no place yet, by a frame that compares the whole tree (ElementFrame::checkDrawn).
 struct Found {
   /// The most objects compared in every frame that the places found keep: a screen of several lists, or a list whose
   /// rows hold lists, has a few dozen at most. Past them each frame searches the whole tree.
@@ -115,6 +116,10 @@ struct Found {
   std::vector<std::uint8_t> endAt = std::vector<std::uint8_t>(std::size_t{2} * writes::kKnown, kNoEnd);
   Object* comparedEachFrame[kEachFrame] = {};
   bool isWhole = true;  ///< whether every object compared in every frame is among those
+  /// Whether a frame marked its writes by what was found (ElementFrame::markWritten) since the search or the comparison
+  /// that kept it: a comparison of the whole tree keeps it anew only then, where frames whose writes are known follow
+  /// those that compare all.
+  bool isAskedSinceKept = false;
   /// Of the frame in progress: which of the objects compared in every frame rest as the frame before left them, by
   /// bit, each as its own update says (`noteRestingAsLeft`); and whether the update was passed over, which leaves them
   /// all so, as the frame's comparison says. Cleared as an update begins, and as the search begins anew.
@@ -161,6 +166,8 @@ struct Found {
   /// to or one after it.
   std::vector<std::uint32_t> byPlace;
   std::size_t indexed = 0;
+  /// The most steps that findAnew takes.
+  static constexpr std::size_t kStepsAnew = heldPlaces::Owners::kReach / heldPlaces::Owners::kGrain + 1;
   /// Of a place that none found before, while what the last search found holds: finds the element that holds it among
   /// those that search walked (`owners`), and keeps it as the last of those found. False, keeping nothing, where no
   /// element of theirs begins as near before it as an element may reach: then only a walk can tell.
@@ -188,11 +195,24 @@ struct Found {
     places = written.size(), indexed = 0;
   }
 
+  /// Keeps `element` as a search of writes walks it: by where it begins, and among those compared in every frame where
+  /// it is one (`isComparedEachFrame`). A step each.
+  void offer(Object& element, bool isComparedEachFrame) {
+    owners.offer(&element);
+    ++looked;
+    if (!isComparedEachFrame) return;
+    if (eachFrame < kEachFrame) {
+      comparedEachFrame[eachFrame++] = &element;
+    } else {
+      isWhole = false;
+    }
+  }
+
   /// Found anew under `under`, nothing yet, keeping the room.
   void restart(const Object* under, epoch::Stamp at) {
     root = under, stamp = at;
     places = eachFrame = indexed = 0;
-    isWhole = true;
+    isWhole = true, isAskedSinceKept = false;
     resting = 0;
     owners.restart();
   }

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "catalog/catalog.hpp"
 #include "display/field.hpp"
+#include "display/planner.hpp"
 #include "display/stage.hpp"
 #include "display/writtenPlaces.hpp"
 #include "support/frameChanges.hpp"
 #include "ui/cUI.hpp"
+#include "ui/list.hpp"
+#include "ui/prefab.hpp"
 #include "ui/text.hpp"
 
 namespace {
@@ -19,6 +25,7 @@ namespace {
 using namespace display;
 using support::frameChanges::difference;
 using support::frameChanges::drawnAnew;
+using support::frameChanges::foundUnlikeTheWalk;
 
 /// `count` short texts in rows of ten on a stage of their own, their first frame drawn.
 struct Texts {
@@ -158,6 +165,91 @@ TEST(WriteMarks, APlaceNotFoundBeforeIsFoundInStepsThatDoNotGrowWithTheTree) {
       if (std::string differs = difference(drawn, drawnAnew(screen.stage)); !differs.empty())
         found.push_back(said + differs);
     }
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
+/// 300 texts, and a rank of 1,000 rows in a virtual list with its countdown beside it, which a frame writes.
+struct TextsAndRank {
+  static constexpr std::string_view kModule = "active.sectBattleView.sectBattleFabs";
+  TextsAndRank() : texts(300) {
+    auto make = [](std::size_t) { return catalog::entry(kModule, "createDemageItem").create(); };
+    auto fill = [](ui::PrefabRoot& row, std::size_t index) {
+      row.field<ui::Text>("_txt1").setText(std::to_string(index + 1));
+    };
+    ui::PrefabRoot& view = catalog::entry(kModule, "createDamageView").create().insertInto(texts.stage.root(), "rank");
+    view.x = 375, view.y = 300;
+    list = &view.field<ui::List>("_cusListView");
+    list->setRows({1'000, make, fill});
+    countdown = &view.field<ui::Text>("_txtNone");
+    for (int frame = 0; frame < 3; ++frame) texts.stage.frame(1 / 60.0F);
+    // A frame that searches the tree, as it writes the first place since the tree was built.
+    countdown->setText("00:00");
+    texts.stage.frame(1 / 60.0F);
+  }
+  Texts texts;
+  ui::List* list = nullptr;
+  ui::Text* countdown = nullptr;
+  ui::Text* inserted = nullptr;
+};
+
+// A frame whose writes were not all known, as one that inserts, takes out or frees an element or in which a list makes
+// and frees rows as it scrolls, compares the whole tree, and keeps as it goes the elements that the search of writes
+// walks: the frame after it finds each of its writes among them, by where each begins, in a few dozen steps, not in a
+// walk of the tree's 400 elements, a place of an element just inserted included. Each frame draws what a fresh drawing
+// does, and what was kept is what a walk of the tree now finds.
+TEST(WriteMarks, AFrameAfterElementsAreInsertedOrFreedFindsItsWritesWithoutWalkingTheTree) {
+  struct Case {
+    const char* what;
+    /// Done before each frame, and every third frame its change of the tree.
+    void (*change)(TextsAndRank& screen, int frame);
+  };
+  const Case cases[] = {
+      {"the list scrolled",
+       [](TextsAndRank& screen, int) { screen.list->scrollTo(kY, screen.list->scrollOffset(kY) + 15); }},
+      {"a text inserted, and written the frame after",
+       [](TextsAndRank& screen, int frame) {
+         if (screen.inserted) screen.inserted->setText(std::to_string(frame));
+         screen.inserted = nullptr;
+         if (frame % 3 != 0) return;
+         auto& text = screen.texts.stage.root().insertWithTag("new", cUI::newText({.text = "0", .size = 20}));
+         screen.inserted = &text.as<ui::Text>();
+         screen.inserted->x = 30 + 11 * static_cast<float>(frame), screen.inserted->y = 1250;
+       }},
+      {"a text freed",
+       [](TextsAndRank& screen, int frame) {
+         if (frame % 3 == 0) {
+           screen.texts.texts.back()->removeSelf();
+           screen.texts.texts.pop_back();
+         }
+       }},
+  };
+  constexpr std::uint64_t kMostSteps = 3 * Found::kStepsAnew;
+  constexpr std::uint32_t kComparedWhole = bitOf(FrameWay::copied) | bitOf(FrameWay::drawnAnew);
+  std::vector<std::string> found;
+  for (const Case& each : cases) {
+    TextsAndRank screen;
+    int framesAfter = 0;
+    bool isAfterWhole = false;
+    for (int frame = 0; frame < 40; ++frame) {
+      each.change(screen, frame);
+      screen.countdown->setText("00:" + std::to_string(10 + frame));
+      const FrameWays before = screen.texts.stage.waysTaken();
+      const std::uint64_t looked = foundKept().looked;
+      const DrawList& drawn = screen.texts.stage.frame(1 / 60.0F);
+      const std::uint64_t steps = foundKept().looked - looked;
+      const std::string said = std::string(each.what) + ", frame " + std::to_string(frame) + ": ";
+      if (std::string unlike = foundUnlikeTheWalk(screen.texts.stage); !unlike.empty()) found.push_back(said + unlike);
+      if (std::string differs = difference(drawn, drawnAnew(screen.texts.stage)); !differs.empty())
+        found.push_back(said + differs);
+      const bool isWhole = (screen.texts.stage.waysTaken().takenSince(before) & kComparedWhole) != 0;
+      if (!isWhole && isAfterWhole) {
+        ++framesAfter;
+        if (steps > kMostSteps) found.push_back(said + std::to_string(steps) + " steps");
+      }
+      isAfterWhole = isWhole;
+    }
+    if (framesAfter < 5) found.push_back(std::string(each.what) + ": " + std::to_string(framesAfter) + " frames after");
   }
   EXPECT_EQ(found, std::vector<std::string>{});
 }

@@ -224,6 +224,27 @@ inline std::string foundUnlikeTheWalk(Stage& stage) {
   }
   std::vector<const Object*> searched;
   ElementFrame::elementsSearched(stage.root(), searched);
+  // The elements that a place not found before is looked for among, and the lists compared in every frame, are those
+  // of the walk, however the tree changed since the search or the comparison that kept them.
+  std::size_t eachFrame = 0;
+  for (const Object* element : searched) {
+    const bool isKept = found->owners.keeps(element);
+    const bool isEachFrame = ElementFrame::of(*element).isComparedEachFrame != 0;
+    if (isKept && (!isEachFrame || !found->isWhole ||
+                   (eachFrame < found->eachFrame && found->comparedEachFrame[eachFrame++] == element))) {
+      continue;
+    }
+    std::ostringstream out;
+    out << "the " << element->kind() << " at " << element << ", which the walk of " << searched.size()
+        << " elements reaches, is " << (isKept ? "not where it lies among those compared in every frame" : "not kept");
+    return out.str();
+  }
+  if (found->owners.size() != searched.size() || (found->isWhole && eachFrame != found->eachFrame)) {
+    std::ostringstream out;
+    out << found->owners.size() << " elements kept, " << found->eachFrame
+        << " of them compared in every frame, but the walk reaches " << searched.size() << " and " << eachFrame;
+    return out.str();
+  }
   std::sort(searched.begin(), searched.end(), std::less<>());
   for (std::size_t each = 0; each < found->places; ++each) {
     const auto after = std::upper_bound(searched.begin(), searched.end(), found->place[each],

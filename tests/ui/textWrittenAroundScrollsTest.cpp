@@ -91,15 +91,26 @@ TEST(TextWrittenAroundScrolls, RandomWritesBeforeAndAfterScrollsDrawWhatAFreshTe
       const float sizeMade = name.size;
       const Num width = name.givenWidth();
       map.stage.frame();
-      double offset = 0;
+      double offset = 0, held = 0;
       unsigned ticks = 0;
       std::string history;
       for (int frame = 1; frame <= 200; ++frame) {
         SCOPED_TRACE(frame);
-        // Up to six writes in the frame, most of them the text, as a clock and a drag that both write it.
+        // Up to six writes in the frame, most of them the text, as a clock and a drag that both write it. Or in
+        // runs of frames, those two alone: the clock ticks once or more, the map goes to and fro by a few pixels, and
+        // the clock ticks again, so that the map's content moves whole and the text alone draws anew, where it stands.
         const unsigned writes = 1 + random() % 6;
         history.clear();
-        for (unsigned each = 0; each < writes; ++each) {
+        if (frame % 40 >= 20) {
+          for (unsigned tick = 1 + random() % 2; tick-- > 0;) name.setText(countdown(++ticks));
+          // To and fro between 3 and 6 px from where the drag holds it.
+          if (frame % 40 == 20) held = chance(50) ? 0 : static_cast<double>(random() % 900);
+          offset = held + (frame % 2 == 0 ? 3 : 6);
+          map.view->scrollTo(kX, offset);
+          for (unsigned tick = 1 + random() % 2; tick-- > 0;) name.setText(countdown(++ticks));
+          history = " ticked to " + std::to_string(ticks) + " around a scroll to " + std::to_string(offset);
+        }
+        for (unsigned each = 0; each < (frame % 40 >= 20 ? 0 : writes); ++each) {
           const unsigned what = random() % 100;
           if (what < 55) {
             // The next second, or any other, or another text.
