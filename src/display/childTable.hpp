@@ -2,6 +2,7 @@
 // elements (display/elementMemory.hpp).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
