@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "display/childTable.hpp"
 #include "display/object.hpp"
 
 namespace display {
@@ -40,7 +41,7 @@ class Group : public Object {
   /// for any other.
   Object& insertNew(std::string_view tag, Owned&& child);
   void removeChildren();
-  std::span<const Owned> children() const { return children_; }
+  std::span<const Owned> children() const { return {children_.data(), children_.size()}; }
 
   /// The child last inserted under `tag`; trailing blanks don't count. Throws LookupError if there is none or it is
   /// not a T.
@@ -113,7 +114,7 @@ class Group : public Object {
   /// Where its children count from, its clip box and mask.
   bool addDrawnState(DrawnState& state) const override;
   /// Those of its children that `draw` visits: all of them, unless it knows that some can't show.
-  virtual std::span<const Owned> drawnChildren() const { return children_; }
+  virtual std::span<const Owned> drawnChildren() const { return children(); }
   /// Called after a child is inserted or taken out, or the children are put in another order.
   virtual void childrenChanged() {}
   /// What a group is to an element put below it under a `_` tag, asked of each group from the element's parent up.
@@ -166,7 +167,7 @@ class Group : public Object {
   Object& requireChild(std::string_view tag) const;
   Owned takeChild(const Object& child);
 
-  std::vector<Owned, KeptAllocator<Owned>> children_;
+  ChildTable children_;
 };
 
 // Here, so that an insertion makes no further call on the way: it comes with every element.

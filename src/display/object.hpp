@@ -441,7 +441,9 @@ class Object::Ref {
   /// them grows.
   Ref(Ref&& other) noexcept : object_(other.object_), next_(other.next_) {
     if (object_) {
-      *other.linkToThis() = this;
+      // Inline where `other` is the newest reference to its object, as a field's is, the only one to its element, when
+      // a prefab's table of fields grows: nothing is walked.
+      *(object_->firstRef_ == &other ? &object_->firstRef_ : other.linkToThis()) = this;
       other.object_ = nullptr;
     }
   }
