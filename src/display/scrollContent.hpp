@@ -519,15 +519,9 @@ class ScrollView::Way {
   static void findNearest(const Object& element, std::span<const void* const> places,
                           std::span<const Object*> nearest) {
     heldPlaces::Nearest<const Object> found(places);
-    offerAll(element, found);
+    heldPlaces::offerSubtree(element, found);
     found.finish();
     for (std::size_t each = 0; each < places.size(); ++each) nearest[each] = found.of(each);
-  }
-  static void offerAll(const Object& element, heldPlaces::Nearest<const Object>& found) {
-    found.offer(element);
-    if (const Group* group = element.asGroup()) {
-      for (const Owned& child : group->children()) offerAll(*child, found);
-    }
   }
 
   /// Room for them, made as the way first learns where places lie, and grown with the writes of a frame.
