@@ -12,7 +12,7 @@
 
 namespace ui {
 
-/// Entries in the order they were added, in blocks of 8, 16 and then 24 that are never moved: adding one costs its
+/// Entries in the order they were added, in blocks of 8, 8, 16 and then 24 that are never moved: adding one costs its
 /// construction alone, and where a table grows, nothing in it is moved, as a table grown by doubling moves each entry
 /// about once. Entries are read newest first (`findNewest`) or in their order (`forEachInOrder`), and are taken out
 /// only by `eraseIf`, which keeps the order of the rest.
@@ -132,9 +132,10 @@ class SteadyTable {
   static_assert(alignof(T) <= alignof(Block) && sizeof(Block) % alignof(T) == 0);
   /// The entries of a block, which follow its link.
   static T* entries(Block* block) { return std::launder(reinterpret_cast<T*>(block + 1)); }
-  /// The room of the block of `ordinal`, the first 0: of 24-byte entries, blocks of 200, 392 and 584 bytes, sizes that
-  /// the thread keeps.
-  static constexpr std::size_t roomOf(std::size_t ordinal) { return ordinal == 0 ? 8 : ordinal == 1 ? 16 : 24; }
+  /// The room of the block of `ordinal`, the first 0: of 24-byte entries, blocks of 200, 200, 392 and then 584 bytes,
+  /// sizes that the thread keeps. Most tables hold a few entries, and a second block as large as the first leaves them
+  /// in as little memory as doubling does.
+  static constexpr std::size_t roomOf(std::size_t ordinal) { return ordinal < 2 ? 8 : ordinal == 2 ? 16 : 24; }
   static constexpr std::size_t bytesOf(std::size_t room) { return sizeof(Block) + room * sizeof(T); }
   static_assert(bytesOf(roomOf(2)) <= display::kLargestKeptElement, "every block is one of the sizes kept");
   /// How many entries the block of `ordinal` holds: all it has room for, but for the last.
