@@ -80,7 +80,7 @@ class SteadyTable {
   /// Calls `each(entry)` for each entry in their order.
   template <class Each>
   void forEachInOrder(Each each) const {
-    const std::vector<Block*> blocks = inOrder();
+    const InOrder blocks(*this);
     for (std::size_t ordinal = 0; ordinal < blocks.size(); ++ordinal) {
       T* const first = entries(blocks[ordinal]);
       for (T* entry = first; entry != first + countIn(ordinal); ++entry) each(*entry);
@@ -91,7 +91,7 @@ class SteadyTable {
   /// blocks that are then empty, but for the first.
   template <class Erases>
   void eraseIf(Erases erases) {
-    const std::vector<Block*> blocks = inOrder();
+    const InOrder blocks(*this);
     // Those kept are moved down to the place that `kept` points to, in the blocks that they are read from or before.
     std::size_t keptBlock = 0, keptAt = 0, kept = 0;
     for (std::size_t ordinal = 0; ordinal < blocks.size(); ++ordinal) {
@@ -143,12 +143,26 @@ class SteadyTable {
     return ordinal + 1 == blocks_ ? static_cast<std::size_t>(next_ - entries(last_)) : roomOf(ordinal);
   }
 
-  std::vector<Block*> inOrder() const {
-    std::vector<Block*> blocks(blocks_);
-    std::size_t ordinal = blocks_;
-    for (Block* block = last_; block; block = block->earlier) blocks[--ordinal] = block;
-    return blocks;
-  }
+  /// The blocks from the first on, for the walks that go in the entries' order: those of a table of up to 16 blocks,
+  /// as nearly every one is, on the stack, so that reading a table allocates nothing.
+  class InOrder {
+   public:
+    explicit InOrder(const SteadyTable& table) : count_(table.blocks_) {
+      if (count_ > kOnStack) onHeap_.resize(count_);
+      Block** const blocks = count_ > kOnStack ? onHeap_.data() : onStack_;
+      std::size_t ordinal = count_;
+      for (Block* block = table.last_; block; block = block->earlier) blocks[--ordinal] = block;
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    Block* operator[](std::size_t ordinal) const { return count_ > kOnStack ? onHeap_[ordinal] : onStack_[ordinal]; }
+
+   private:
+    static constexpr std::size_t kOnStack = 16;
+    std::size_t count_;
+    Block* onStack_[kOnStack];  // filled from the last on, as far as the table has blocks
+    std::vector<Block*> onHeap_;
+  };
 
   /// The newest block, where in it the next entry goes and where its room ends.
   Block* last_ = nullptr;
