@@ -49,8 +49,8 @@ class ChildTable {
   Owned& operator[](std::size_t at) { return first_[at]; }
   const Owned& operator[](std::size_t at) const { return first_[at]; }
 
-  /// Room for `count` children at least: the whole block that so many take.
-  void reserve(std::size_t count) {
+  /// Room for `count` children at least: the whole block that so many take. Apart, as few insertions need it.
+  [[gnu::noinline]] void reserve(std::size_t count) {
     if (count <= capacity()) return;
     const std::size_t room = keptBlocks::roomInBlock<Owned>(count);
     if (room > SIZE_MAX / sizeof(Owned)) throw std::bad_array_new_length();
@@ -77,6 +77,10 @@ class ChildTable {
   void push_back(Owned&& child) {
     if (end_ == limit_) [[unlikely]]
       reserve(empty() ? 1 : 2 * size());
+    pushInRoom(std::move(child));
+  }
+  /// The same, where the caller has made room: an insertion, which grows the table where it is full, checks no more.
+  void pushInRoom(Owned&& child) {
     new (end_) Owned(std::move(child));
     ++end_;
   }

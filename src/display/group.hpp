@@ -191,7 +191,7 @@ class Group : public Object {
   // The insertion notes a write of no one place, which covers the tag's: the tag notes none of its own.
   inserted->tag_.assignWithoutNoting(tag);
   noteWrite();
-  children_.push_back(std::move(child));
+  children_.pushInRoom(std::move(child));
   inserted->parent_ = this;
   const std::uint32_t times = inserted->timesInserted_;
   inserted->timesInserted_ = ((times + 1) & kInsertions) | (times & kHasHeld);
@@ -212,7 +212,7 @@ class Group : public Object {
     return insertTheLongWay(tag, std::move(child));
   if (children_.size() == children_.capacity()) [[unlikely]]
     growChildren();
-  children_.push_back(std::move(child));
+  children_.pushInRoom(std::move(child));
   // Inserted never before, it has an empty tag, held inline.
   inserted->tag_.assignOverEmpty(tag);
   noteWrite();

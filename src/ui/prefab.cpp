@@ -71,11 +71,6 @@ void Prefab::forgetTree() noexcept {
   element_ = root_ = nullptr;
 }
 
-const Handle& Prefab::live() const {
-  if (!root_) throwHandedOn();
-  return *this;
-}
-
 Handle Prefab::insertWithTag(std::string_view tag, Owned&& child) const {
   return live().insertWithTag(tag, std::move(child));
 }

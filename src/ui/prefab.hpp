@@ -80,9 +80,14 @@ class [[nodiscard]] Prefab final : public Handle {
   display::Object* lastExposed(std::string_view name) const;
   /// Once the tree has gone: keeps its origin for the error and forgets the rest.
   void forgetTree() noexcept;
-  /// The handle of the root, if the prefab still has its tree.
-  const Handle& live() const;
-  [[noreturn]] void throwHandedOn() const;
+  /// The handle of the root, if the prefab still has its tree. Here, so that each call made through the prefab is the
+  /// handle's, after a check, with no call of its own.
+  const Handle& live() const {
+    if (!root_) [[unlikely]]
+      throwHandedOn();
+    return *this;
+  }
+  [[noreturn, gnu::cold]] void throwHandedOn() const;
 
   Owned tree_;
   /// Where the tree came from, kept for the error once it has been handed on.

@@ -42,11 +42,13 @@ std::uint64_t folded(std::uint64_t left, std::uint64_t right) {
 PrefabRoot::~PrefabRoot() { removeChildren(); }
 
 std::vector<std::string_view> PrefabRoot::fieldNames() const {
+  std::vector<const Field*> fields;
+  fields_.forEachInOrder([&](const Field& field) { fields.push_back(&field); });
   std::vector<std::string_view> names;
-  for (auto field = fields_.begin(); field != fields_.end(); ++field) {
-    auto sameName = [&](const Field& other) { return other.digest == field->digest && other.element; };
-    if (!field->element || std::any_of(fields_.begin(), field, sameName)) continue;
-    if (const Field* last = lastGiven(field->digest, {})) names.push_back(nameOf(*last->element.get()));
+  for (auto field = fields.begin(); field != fields.end(); ++field) {
+    auto sameName = [&](const Field* other) { return other->digest == (*field)->digest && other->element; };
+    if (!(*field)->element || std::any_of(fields.begin(), field, sameName)) continue;
+    if (const Field* last = lastGiven((*field)->digest, {})) names.push_back(nameOf(*last->element.get()));
   }
   return names;
 }
@@ -81,25 +83,24 @@ std::uint64_t PrefabRoot::digestOf(std::string_view name) {
 void PrefabRoot::exposeAgain(display::Object& element, std::string_view tag, bool isTakenAlone) {
   // Its entry under that name, if it has one, gives way to the new one, which stands last.
   const std::uint64_t digest = digestOf(display::nameOfTag(tag));
-  auto same = std::find_if(fields_.begin(), fields_.end(), [&](const Field& field) {
-    return field.digest == digest && field.element.get() == &element;
-  });
-  if (same != fields_.end()) {
+  // Taken out, it stays as a field whose element has gone, as every reader of the table passes over.
+  if (Field* same = fields_.findNewest(
+          [&](const Field& field) { return field.digest == digest && field.element.get() == &element; })) {
     isTakenAlone = isTakenAlone && same->isHeldAlone != 0;
-    fields_.erase(same);
+    same->element = display::WeakRef();
   }
-  if (fields_.size() == fields_.capacity()) growFields();
-  fields_.emplace_back(&element, digest, isTakenAlone);
+  if (fields_.isFull()) growFields();
+  fields_.emplaceInRoom(&element, digest, isTakenAlone);
 }
 
 void PrefabRoot::handFieldsOn(void (*call)(void* called, display::Object& element), void* called) {
   // What has since left it, or been given another name, or gone below a tree of its own within it, is no field to
   // hand on: a tree that took it as it came in holds it there.
-  for (const Field& field : fields_) {
+  fields_.forEachInOrder([&](const Field& field) {
     display::Object* element = field.isHeldAlone ? field.element.get() : nullptr;
     if (element && digestOf(nameOf(*element)) == field.digest && isOpenlyBelow(*element, *this)) call(called, *element);
-  }
-  std::erase_if(fields_, [](const Field& field) { return field.isHeldAlone != 0; });
+  });
+  fields_.eraseIf([](const Field& field) { return field.isHeldAlone != 0; });
 }
 
 void PrefabRoot::exposeBrought(display::Object& inserted, std::string_view tag) {
@@ -109,25 +110,22 @@ void PrefabRoot::exposeBrought(display::Object& inserted, std::string_view tag) 
 
 void PrefabRoot::growFields() {
   // A field whose element has gone is gone for good: a screen that puts in and frees one again and again keeps a table
-  // of what it holds. Where that leaves it more than three quarters full, it grows, so that each field put in pays for
-  // a few of those let go of. A table as small as most screens' grows without looking.
-  constexpr std::size_t kUsualCount = 8, kLooked = 32;
-  if (fields_.capacity() >= kLooked) {
-    std::erase_if(fields_, [](const Field& field) { return !field.element; });
-    if (fields_.size() <= fields_.capacity() / 4 * 3) return;
+  // of what it holds. The table is looked through each time it has doubled since, so that each field put in pays for a
+  // look at one or two others. One as small as most screens' grows without looking.
+  if (fields_.size() >= fieldsToLookAgain_) {
+    fields_.eraseIf([](const Field& field) { return !field.element; });
+    fieldsToLookAgain_ = static_cast<std::uint32_t>(std::max<std::size_t>(32, 2 * fields_.size()));
   }
-  fields_.reserve(fields_.capacity() == 0 ? kUsualCount : 2 * fields_.capacity());
+  if (fields_.isFull()) fields_.grow();
 }
 
 const PrefabRoot::Field* PrefabRoot::lastGiven(std::uint64_t digest, std::string_view name) const {
-  for (auto field = fields_.rbegin(); field != fields_.rend(); ++field) {
-    if (field->digest != digest) continue;
-    const display::Object* element = field->element.get();
-    if (!element) continue;
+  return fields_.findNewest([&](const Field& field) {
+    const display::Object* element = field.digest == digest ? field.element.get() : nullptr;
+    if (!element) return false;
     const std::string_view itsName = nameOf(*element);
-    if ((name.empty() ? digestOf(itsName) == digest : itsName == name) && element->isWithin(*this)) return &*field;
-  }
-  return nullptr;
+    return (name.empty() ? digestOf(itsName) == digest : itsName == name) && element->isWithin(*this);
+  });
 }
 
 display::Object* PrefabRoot::lastExposed(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "display/group.hpp"
 #include "display/origin.hpp"
 #include "ui/prefab.hpp"
+#include "ui/steadyTable.hpp"
 
 namespace ui {
 
@@ -89,9 +90,9 @@ class PrefabRoot : public display::Group {
   static constexpr std::uint64_t kDigestBits = ~std::uint64_t{0} >> 1U;
   /// Makes `element`, just inserted under `tag`, a field. Here, as it comes with every `_` element.
   void expose(display::Object& element, std::string_view tag) {
-    if (fields_.size() == fields_.capacity()) [[unlikely]]
+    if (fields_.isFull()) [[unlikely]]
       growFields();
-    fields_.emplace_back(&element, digestOf(display::nameOfTag(tag)));
+    fields_.emplaceInRoom(&element, digestOf(display::nameOfTag(tag)));
   }
   /// The same of an element that may have been made a field under that name before, as one moved, or one that a panel
   /// put into the tree brings with it (Group::forFieldsBelow): it then stands as the last given that name. Held
@@ -101,7 +102,8 @@ class PrefabRoot : public display::Group {
   /// Makes `inserted`, just inserted under `tag`, a field if that is a `_` tag, where it was inserted before or has
   /// held something: it may be a field already, and it brings each `_` element that it holds (Group::forFieldsBelow).
   void exposeBrought(display::Object& inserted, std::string_view tag);
-  /// Makes room for at least one field more: first by letting go of the fields whose elements have gone.
+  /// Makes room for at least one field more: first, where the table has grown to twice what it kept when it last
+  /// looked, by letting go of the fields whose elements have gone.
   void growFields();
   /// The last field given `name` whose element still has that tag and lies in the tree; else null. With an empty
   /// `name`, which no field has, the last whose element's name has `digest`.
@@ -110,8 +112,10 @@ class PrefabRoot : public display::Group {
   display::Object* lastExposed(std::string_view name) const;
   display::Object& requireField(std::string_view name) const;
 
-  /// In the order of insertion; of those of one name, only the last counts.
-  std::vector<Field, display::KeptAllocator<Field>> fields_;
+  /// In the order of insertion; of those of one name, only the last counts. One taken out before its table is looked
+  /// through again (letGoOfGoneFields) is left as one whose element has gone.
+  SteadyTable<Field> fields_;
+  std::uint32_t fieldsToLookAgain_ = 32;
   display::Origin origin_;
 };
 
