@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -60,11 +61,11 @@ class ScrollView::Way {
     auto findUnknown = [&] {
       unknowns = 0;
       for (const void* place : placesWritten) {
-        if (place != &view && !lyingIn(place) &&
-            std::find(unknown.data(), unknown.data() + unknowns, place) == unknown.data() + unknowns) {
-          unknown[unknowns++] = place;
-        }
+        if (place != &view && !lyingIn(place)) unknown[unknowns++] = place;
       }
+      // Each once, in the order of their addresses, however many were written.
+      std::sort(unknown.data(), unknown.data() + unknowns, std::less<>());
+      unknowns = static_cast<std::size_t>(std::unique(unknown.data(), unknown.data() + unknowns) - unknown.data());
     };
     findUnknown();
     if (unknowns > 0) {
@@ -72,7 +73,7 @@ class ScrollView::Way {
       // forgotten: the room grows no larger than the most places a frame wrote.
       const std::size_t fits = std::max(kPlaces, placesWritten.size());
       if (found_ + unknowns > fits) {
-        found_ = 0;
+        forgetPlaces();
         findUnknown();
       }
       if (places_.size() < found_ + unknowns) {
@@ -144,6 +145,7 @@ class ScrollView::Way {
         lasts_[children_.back()].inners = static_cast<std::uint32_t>(lasts_.size()) - children_.back() - 1;
       }
     }
+    indexLasts();
     for (std::size_t each = 0; each < found_; ++each) lying_[each] = lyingAmongLasts(in_[each], last);
     return true;
   }
@@ -191,7 +193,8 @@ class ScrollView::Way {
   }
 
   void forget() {
-    depth_ = found_ = asks_ = 0;
+    depth_ = asks_ = 0;
+    forgetPlaces();
     areBoxesKept_ = false;
   }
   bool isKept() const { return depth_ > 0; }
@@ -456,17 +459,45 @@ class ScrollView::Way {
     while (child && child->parent() != &last) below = child, child = child->parent();
     if (!child) return {};
     Lying lying;
-    for (const std::uint32_t at : children_) {
-      if (lasts_[at].element != child) continue;
-      lying.at = at;
-      for (std::uint32_t inner = at + 1; inner <= at + lasts_[at].inners; ++inner) {
-        if (lasts_[inner].element == below) lying.inner = inner;
+    if (!byElement_.empty()) {
+      // Among many, each is found by its address: the one below the child, if kept, is one of the child's own.
+      lying.at = keptIndexOf(child);
+      if (below && lying.at != kNowhere) lying.inner = keptIndexOf(below);
+    } else {
+      for (const std::uint32_t at : children_) {
+        if (lasts_[at].element != child) continue;
+        lying.at = at;
+        for (std::uint32_t inner = at + 1; inner <= at + lasts_[at].inners; ++inner) {
+          if (lasts_[inner].element == below) lying.inner = inner;
+        }
+        break;
       }
-      break;
     }
     // Below a child that isn't a plain group, only the child is kept.
     lying.isOwn = element == (lying.inner != kNowhere ? below : child);
     return lying;
+  }
+
+  /// Where more children of the last step are kept than a walk over them finds a place among at once, the index of
+  /// each of those kept, children and theirs, in the slot that its address leads to or one after it (`byElement_`).
+  void indexLasts() {
+    byElement_.clear();
+    if (children_.size() <= kWalkedMost) return;
+    std::size_t slots = 64;
+    while (slots < 2 * lasts_.size()) slots *= 2;
+    byElement_.assign(slots, kNowhere);
+    for (std::size_t at = 0; at < lasts_.size(); ++at) {
+      std::size_t slot = slotOf(lasts_[at].element, slots - 1);
+      while (byElement_[slot] != kNowhere) slot = (slot + 1) & (slots - 1);
+      byElement_[slot] = static_cast<std::uint32_t>(at);
+    }
+  }
+  std::uint32_t keptIndexOf(const Object* element) const {
+    const std::size_t mask = byElement_.size() - 1;
+    for (std::size_t slot = slotOf(element, mask);; slot = (slot + 1) & mask) {
+      const std::uint32_t at = byElement_[slot];
+      if (at == kNowhere || lasts_[at].element == element) return at;
+    }
   }
 
   /// What a place written may size in the view's content: nothing, where it lies in none of its elements, or is the
@@ -494,11 +525,44 @@ class ScrollView::Way {
     return depth;
   }
 
+  /// The element that `place` was found in, null where it is none of those found: among a few places, by a walk over
+  /// them; among more, in `byPlace_`, so that a frame that asks of each of many places finds each in a step or two.
   const Object* const* lyingIn(const void* place) const {
     const auto* const first = places_.data();
-    const auto* at = std::find(first, first + found_, place);
-    return at == first + found_ ? nullptr : &in_[static_cast<std::size_t>(at - first)];
+    if (found_ <= kWalkedMost) {
+      const auto* at = std::find(first, first + found_, place);
+      return at == first + found_ ? nullptr : &in_[static_cast<std::size_t>(at - first)];
+    }
+    if (indexed_ < found_) indexPlaces();
+    const std::size_t mask = byPlace_.size() - 1;
+    for (std::size_t slot = slotOf(place, mask);; slot = (slot + 1) & mask) {
+      const std::uint32_t at = byPlace_[slot];
+      if (at == kNoPlace) return nullptr;
+      if (places_[at] == place) return &in_[at];
+    }
   }
+  static constexpr std::size_t kWalkedMost = 32;
+  static constexpr std::uint32_t kNoPlace = UINT32_MAX;
+  static std::size_t slotOf(const void* place, std::size_t mask) {
+    return (reinterpret_cast<std::uintptr_t>(place) >> 2U) * 0x9E3779B97F4A7C15ULL >> 24U & mask;
+  }
+  /// Puts the places found since the last call in `byPlace_`, at most half of whose slots are taken, made anew where
+  /// it is too small or the places were forgotten since.
+  void indexPlaces() const {
+    if (indexed_ == 0 || byPlace_.size() < 2 * found_) {
+      std::size_t slots = 64;
+      while (slots < 2 * found_) slots *= 2;
+      byPlace_.assign(std::max(slots, byPlace_.size()), kNoPlace);
+      indexed_ = 0;
+    }
+    const std::size_t mask = byPlace_.size() - 1;
+    for (; indexed_ < found_; ++indexed_) {
+      std::size_t slot = slotOf(places_[indexed_], mask);
+      while (byPlace_[slot] != kNoPlace) slot = (slot + 1) & mask;
+      byPlace_[slot] = static_cast<std::uint32_t>(indexed_);
+    }
+  }
+  void forgetPlaces() { found_ = indexed_ = 0; }
 
   /// The step that `element` is, or lies below the last of: `depth_` for none.
   std::size_t stepOf(const Object& element) const {
@@ -519,15 +583,9 @@ class ScrollView::Way {
   static void findNearest(const Object& element, std::span<const void* const> places,
                           std::span<const Object*> nearest) {
     heldPlaces::Nearest<const Object> found(places);
-    offerAll(element, found);
+    heldPlaces::offerSubtree(element, found);
     found.finish();
     for (std::size_t each = 0; each < places.size(); ++each) nearest[each] = found.of(each);
-  }
-  static void offerAll(const Object& element, heldPlaces::Nearest<const Object>& found) {
-    found.offer(element);
-    if (const Group* group = element.asGroup()) {
-      for (const Owned& child : group->children()) offerAll(*child, found);
-    }
   }
 
   /// Room for them, made as the way first learns where places lie, and grown with the writes of a frame.
@@ -536,6 +594,10 @@ class ScrollView::Way {
   std::vector<Sizes> sizes_;
   std::vector<Lying> lying_;
   std::size_t found_ = 0;
+  /// Of lyingIn: the index of each of the first `indexed_` places among those found, or kNoPlace, in the slot that its
+  /// address leads to or one after it.
+  mutable std::vector<std::uint32_t> byPlace_;
+  mutable std::size_t indexed_ = 0;
   const Object* steps_[kDeepest] = {};
   Box others_[kDeepest];
   /// Where each step showed when the way was last measured, if it was since it was learned.
@@ -550,7 +612,7 @@ class ScrollView::Way {
   /// Where the last step is a plain group, each of its children kept, each followed by its own where it is a plain
   /// group too; their boxes while `areBoxesKept_`; and the rounds of `measureLast`.
   std::vector<Kept> lasts_;
-  std::vector<std::uint32_t> children_, taken_;
+  std::vector<std::uint32_t> children_, taken_, byElement_;
   /// The box around the children's, as `Group::childBounds` joins them; the one around all but the hot one, if any.
   Box joined_, besidesHot_;
   std::uint32_t hot_ = kNowhere;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "display/epoch.hpp"
@@ -89,6 +90,16 @@ class Nearest {
   ScratchPlaces<std::uintptr_t> sorted_;
   ScratchPlaces<const void*> kept_, nearest_;
 };
+
+/// Offers `element` and every element below it, shown or not, to `found`: the walk of a subtree that every part which
+/// finds where many places lie takes, each element once.
+template <class Element>
+void offerSubtree(std::type_identity_t<Element>& element, Nearest<Element>& found) {
+  found.offer(element);
+  if (const auto* group = element.asGroup()) {
+    for (const auto& child : group->children()) offerSubtree<Element>(*child, found);
+  }
+}
 
 /// Of a build with checks: whether `element` holds `place`, where its kind is one of those made with `makeOwned`,
 /// which note their sizes (`noteKindBytes`); true where it is not.

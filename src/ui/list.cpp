@@ -1196,32 +1196,42 @@ void List::forgetMeasuresWrittenSinceLastFrame() {
 }
 
 void List::forgetRowsHolding(std::span<const void* const> places, const Object* filled) {
-  std::vector<std::pair<WeakRef, ListLayout::Measure>>& measured = window_->measuredNow.rows;
+  MeasuredNow& now = window_->measuredNow;
+  std::vector<std::pair<WeakRef, ListLayout::Measure>>& measured = now.rows;
   // The rows freed since they were measured are let go of: only those alive are walked.
   std::erase_if(measured, [](const auto& each) { return !each.first; });
   if (places.empty() || measured.empty()) return;
   // A write lies in the object that holds it as display::heldPlaces finds it, among the list, the filled row and
-  // those measured, if it lies in any of them. One walk finds them for every place. The list's own writes, as to its
-  // offset, lie in none of its rows.
-  display::ScratchPlaces<const Object*> nearest(places.size());
-  display::ScratchPlaces<std::size_t> in(places.size());
-  for (std::size_t each = 0; each < places.size(); ++each) {
-    nearest[each] = display::heldPlaces::isNearer(this, places[each], nullptr) ? this : nullptr;
-    in[each] = measured.size();  // the filled row's, or none
-  }
-  auto visit = [&](auto& self, const Object& object, std::size_t row) -> void {
-    for (std::size_t each = 0; each < places.size(); ++each) {
-      if (display::heldPlaces::isNearer(&object, places[each], nearest[each])) nearest[each] = &object, in[each] = row;
+  // those measured, if it lies in any of them: one walk finds it for every place, and the row it lies in is the first
+  // of the filled row and those measured above it. The list's own writes, as to its offset, lie in none of its rows.
+  display::heldPlaces::Nearest<const Object> found(places);
+  found.offer(*this);
+  if (filled) display::heldPlaces::offerSubtree(*filled, found);
+  for (const auto& row : measured) display::heldPlaces::offerSubtree(*row.first.get(), found);
+  found.finish();
+  // Where each measured row is, by its address (`MeasuredNow::at`), made anew only where rows were let go of since.
+  auto indexOf = [&](const Object& row) {
+    const std::pair<const Object*, std::size_t>* slot = &slotOf(now, row);
+    if (slot->first == &row && (slot->second >= measured.size() || measured[slot->second].first.get() != &row)) {
+      indexMeasured(now, 0);
+      slot = &slotOf(now, row);
     }
-    if (const Group* group = object.asGroup()) {
-      for (const Owned& child : group->children()) self(self, *child, row);
-    }
+    return slot->first == &row ? slot->second : measured.size();
   };
-  if (filled) visit(visit, *filled, measured.size());
-  for (std::size_t row = 0; row < measured.size(); ++row) visit(visit, *measured[row].first.get(), row);
+  if (now.at.empty()) indexMeasured(now, 0);
+  display::ScratchPlaces<std::size_t> forgotten(places.size());
+  std::size_t forgets = 0;
   for (std::size_t each = 0; each < places.size(); ++each) {
-    if (in[each] < measured.size()) measured[in[each]].first = WeakRef();
+    const Object* in = found.of(each);
+    if (in == this) continue;
+    for (; in && in != filled; in = in->parent()) {
+      if (const std::size_t row = indexOf(*in); row < measured.size()) {
+        forgotten[forgets++] = row;
+        break;
+      }
+    }
   }
+  for (std::size_t each = 0; each < forgets; ++each) measured[forgotten[each]].first = WeakRef();
   std::erase_if(measured, [](const auto& each) { return !each.first; });
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,117 @@ TEST(ScrollContent, WritesToSomeSitesMeasureOnlyThoseAndFindTheBoxAFreshViewDoes
       CountedSites same(fresh);
       setOut(same);
       for (int done = 1; done <= frame; ++done) each.write(same, done);
+      for (Axis axis : {kX, kY}) same.view->scrollTo(axis, std::bit_cast<double>(then.bits[2 + axis]));
+      EXPECT_EQ(then.bits, rangeAndOffsets(*same.view)) << "frame " << frame;
+      EXPECT_TRUE(then.frame == fresh.frame(1 / 60.0F)) << "frame " << frame;
+    }
+  }
+}
+
+/// Sites as CountedSites sets them out, as many as asked, eight a line, in the map of a view scrolled down by 100.
+struct ManySites {
+  ManySites(Stage& stage, int count) {
+    view = &stage.root()
+                .insertWithTag("view", cUI::newScrollView({.width = 200, .height = 200, .x = 150, .y = 150}))
+                .as<ScrollView>();
+    auto& map = view->insertWithTag("map", cUI::newGroup()).as<Group>();
+    for (int each = 0; each < count; ++each) {
+      auto& site = map.insertWithTag("site", cUI::newGroup()).as<Group>();
+      const int column = each % 8, row = each / 8;
+      site.x = 30.0F * static_cast<float>(column), site.y = 90.0F * static_cast<float>(row);
+      sites.push_back(&site);
+      houses.push_back(&site.insertWithTag("house", makeOwned<Counted>()));
+      names.push_back(&site.insertWithTag("name", makeOwned<Counted>()));
+      texts.push_back(&site.insertWithTag("text", cUI::newText({.text = "12", .size = 20})).as<ui::Text>());
+      texts.back()->y = 30;
+    }
+    stage.frame();
+    view->scrollTo(kY, 100);
+  }
+
+  /// Writes the `kind`th of a site's fields with `value`: its text, as wide as so many eights; its name's place; its
+  /// house's width; its alpha; its place.
+  void write(std::size_t site, int kind, float value) {
+    switch (kind) {
+      case 0:
+        texts[site]->setText(std::string(1 + static_cast<std::size_t>(value) % 9, '8'));
+        break;
+      case 1:
+        names[site]->x = value;
+        break;
+      case 2:
+        houses[site]->setWidth(value);
+        break;
+      case 3:
+        sites[site]->alpha = value / 500;
+        break;
+      default:
+        sites[site]->x = value;
+    }
+  }
+
+  ScrollView* view;
+  std::vector<Group*> sites;
+  std::vector<Object*> houses, names;
+  std::vector<ui::Text*> texts;
+};
+
+TEST(ScrollContent, ManyPlacesWrittenInAFrameFindTheRangeAndFrameAFreshViewDoes) {
+  // Frames that write from a few to hundreds of the sites' places each, some the same place twice, among 40 sites and
+  // among 400, each set of places written in several frames in turn, the view scrolled now and then: where the view
+  // finds what each place lies in, among more places or more children than it walks, its range, offsets and every frame
+  // are those of a fresh stage set alike.
+  struct Write {
+    std::size_t site;
+    int kind;
+    float value;
+  };
+  constexpr int kFrames = 24;
+  for (const int count : {40, 400}) {
+    SCOPED_TRACE(std::to_string(count) + " sites");
+    std::mt19937 random(static_cast<unsigned>(count));
+    std::vector<std::vector<Write>> writes(kFrames + 1);
+    std::vector<Shown> shown;
+    {
+      Stage stage({300, 300});
+      ManySites sites(stage, count);
+      stage.frame(1 / 60.0F);
+      std::vector<std::pair<std::size_t, int>> places;
+      std::size_t far = 0;
+      for (int frame = 1; frame <= kFrames; ++frame) {
+        // Every fourth frame takes other places, a run of sites' fields from a few to hundreds, which the frames
+        // after it write again in another order, so that each is found where the view found it.
+        if (frame % 4 == 1) {
+          places.clear();
+          const std::size_t many = std::array<std::size_t, 4>{3, 40, 150, 600}[random() % 4];
+          const std::size_t first = random() % sites.sites.size(), spread = 1 + random() % sites.sites.size();
+          for (std::size_t each = 0; each < many; ++each) {
+            places.emplace_back((first + random() % spread) % sites.sites.size(), static_cast<int>(random() % 5));
+          }
+          far = places.front().first;
+          places.emplace_back(far, 4);
+        }
+        std::shuffle(places.begin(), places.end(), random);
+        for (const auto& [site, kind] : places) {
+          // One site of the set moves past all others, so that the range is where it stands.
+          const bool isFar = site == far && kind == 4;
+          const Write write{site, kind, static_cast<float>(isFar ? 400 + random() % 1'000 : random() % 60) + 0.37F};
+          writes[static_cast<std::size_t>(frame)].push_back(write);
+          sites.write(write.site, write.kind, write.value);
+        }
+        if (random() % 4 == 0) sites.view->scrollTo(kY, static_cast<double>(random() % 600) + 0.5);
+        const DrawList& drawn = stage.frame(1 / 60.0F);
+        shown.push_back({rangeAndOffsets(*sites.view), drawn});
+      }
+    }
+    for (int frame = 1; frame <= kFrames && !testing::Test::HasFailure(); ++frame) {
+      const Shown& then = shown[static_cast<std::size_t>(frame - 1)];
+      Stage fresh({300, 300});
+      ManySites same(fresh, count);
+      for (int done = 1; done <= frame; ++done) {
+        for (const Write& write : writes[static_cast<std::size_t>(done)])
+          same.write(write.site, write.kind, write.value);
+      }
       for (Axis axis : {kX, kY}) same.view->scrollTo(axis, std::bit_cast<double>(then.bits[2 + axis]));
       EXPECT_EQ(then.bits, rangeAndOffsets(*same.view)) << "frame " << frame;
       EXPECT_TRUE(then.frame == fresh.frame(1 / 60.0F)) << "frame " << frame;
