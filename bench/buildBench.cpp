@@ -1,6 +1,7 @@
 // What it costs to build and free an element, with the blocks of freed elements kept for the next and without, over
-// the catalog and over its largest screens. The bound is four bare allocations. And what placing the pieces that
-// holders hold costs beside building them, with the screen's shape changing in turn.
+// the catalog and over its largest screens. The bound is three bare allocations, five for the whole catalog built
+// once. And what placing the pieces that holders hold costs beside building them, with the screen's shape changing in
+// turn.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
