@@ -211,6 +211,53 @@ TEST(CheckedFramesDeathTest, AnElementThatDrewNothingInTheStaleFrameIsNamedFromT
   }
 }
 
+TEST(CheckedFramesDeathTest, OfTwoElementsThatDrewTheFirstCommandThatDiffersTheOneThatDrewOtherwiseIsNamed) {
+  // A mark, the element, and a rect after it: where the element draws a command more or one fewer, the frame and the
+  // fresh drawing differ first where one of them holds the rect's, which is only moved.
+  struct Case {
+    std::string_view name;
+    std::function<Owned()> make;
+    std::function<void(Object& held, Object& mark)> write;  // the held one's unseen, or the mark's
+    std::string advice;
+    bool needsChecks = false;
+  };
+  auto blinker = [](bool isOn) {
+    return [isOn] {
+      Owned made = makeOwned<Blinker>();
+      made->as<Blinker>().isOn = isOn;
+      return made;
+    };
+  };
+  const std::string kUnnoted = "Its drawn state changed since it was last compared, yet no write to it was noted";
+  const Case cases[] = {
+      {"turned on, drawing where the rect drew", blinker(false),
+       [](Object& held, Object& /*mark*/) { held.as<Blinker>().isOn = true; }, kUnnoted},
+      {"turned off, the rect drawn where it drew", blinker(true),
+       [](Object& held, Object& /*mark*/) { held.as<Blinker>().isOn = false; }, kUnnoted},
+      // As long as the mark stands from the origin, it draws nothing.
+      {"reaching to a mark that moved from the origin", [] { return makeOwned<ReachingGauge<false>>(); },
+       [](Object& /*held*/, Object& mark) { mark.x = 60; },
+       "It draws from the state of a rect of \"panel/mark\", whose writes are noted there, not in it, and its traits "
+       "don't say so",
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.needsChecks && !kSeesWhatAKindReads) continue;
+    expectStale(
+        [&](Stage& stage) {
+          Group& panel = stage.root().insertWithTag("panel", cUI::newGroup()).as<Group>();
+          Object& mark = panel.insertWithTag("mark", cUI::newRect({.width = 20, .height = 20}));
+          Object& held = panel.insertWithTag("held", test.make());
+          panel.insertWithTag("after", cUI::newRect({.width = 20, .height = 20})).x = 100;
+          stage.frame();
+          test.write(held, mark);
+          stage.frame();
+        },
+        "from command #1 on, which a gauge of \"panel/held\" drew:\n.*\n.*\n" + test.advice);
+  }
+}
+
 TEST(CheckedFramesDeathTest, BothFormsOfTheCommandThatDiffersAreWrittenWithWhatTellsThemApart) {
   // Only its colour changed: where and how large it draws are the same in both forms.
   expectStale(
