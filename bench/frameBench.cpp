@@ -19,6 +19,7 @@
 #include "display/log.hpp"
 #include "display/stage.hpp"
 #include "display/textLayout.hpp"
+#include "display/writtenPlaces.hpp"
 #include "ui/elements.hpp"
 #include "ui/label.hpp"
 #include "ui/placement.hpp"
@@ -576,6 +577,27 @@ struct MeasuredFrames {
     rankListOf(freshOfKinds).scrollTo(display::kY, rankListOf(draggedOfKinds).scrollOffset(display::kY));
     freshOfKinds.stage.frame();
     found += draggedOfKinds.stage.frame(1 / 60.0F) != freshOfKinds.stage.frame(1 / 60.0F);
+    {
+      SearchMap fresh(toggled.view->scrollOffset(display::kX));
+      fresh.counted->setText(toggled.counted->text());
+      fresh.view->child<display::Group>("Group_6").child<display::Group>("_gBuild").child("g6").isVisible =
+          building.isVisible.get();
+      found += toggled.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
+    {
+      RankList fresh(false);
+      auto& list = fresh.stage.root().child<ui::CusList>("list");
+      list.scrollTo(display::kY, rowsList.scrollOffset(display::kY));
+      fresh.stage.frame();
+      const auto index = static_cast<std::size_t>(
+          std::ranges::find_if(rowsList.children(),
+                               [&](const display::Owned& row) {
+                                 return &row->as<ui::PrefabRoot>().field<ui::Text>("_txt4") == &scoreInView;
+                               }) -
+          rowsList.children().begin());
+      list.children()[index]->as<ui::PrefabRoot>().field<ui::Text>("_txt4").setText(scoreInView.text());
+      found += scrolledRows.stage.frame(1 / 60.0F) != fresh.stage.frame(1 / 60.0F);
+    }
     return found + text.differs();
   }
 
@@ -632,6 +654,58 @@ struct MeasuredFrames {
     textAllocations += allocations - before;
   }
   TextFrames text;
+
+  // The frames after a group shown or hidden, or a list that draws other rows: a building of the scrolled map hidden
+  // or shown again with the countdown written, as a controller locks or opens it; the list of 1,000 rows held whole
+  // scrolled by its offset, not by a finger, 400 units to or fro, so that it draws other rows. Only the frame after is
+  // counted, in which a text is written alone, in instructions and in the steps that find the write (Found::looked,
+  // held to a number of their own as `XMost`); the frames of the change are not. They took 5,773, 5,772 and 9,936
+  // instructions (15,455, 15,116 and 263,410 where such a change made the next frame walk the tree, and a list whose
+  // rows' writes could not be told apart from its own measure its rows again); each bound leaves a tenth.
+  SearchMap toggled{0};
+  display::Group& building = [this]() -> display::Group& {
+    toggled.view->scrollTo(display::kX, toggled.view->scrollRange(display::kX) / 2);
+    toggled.stage.frame();
+    return toggled.view->child<display::Group>("Group_6").child<display::Group>("_gBuild").child<display::Group>("g6");
+  }();
+  RankList scrolledRows{false};
+  ui::CusList& rowsList = scrolledRows.stage.root().child<ui::CusList>("list");
+  /// The score of a row that shows at either offset the list is scrolled to.
+  ui::Label& scoreInView = [this]() -> ui::Label& {
+    // Rows alike, one under another: the one a third of the view below the farther offset's top.
+    const auto rows = rowsList.children();
+    const double pitch = std::abs(rows[1]->y.get() - rows[0]->y.get());
+    const auto index = static_cast<std::size_t>((kRowsFrom + kRowsBy + 400) / pitch);
+    rowsList.scrollTo(display::kY, kRowsFrom + kRowsBy);
+    scrolledRows.stage.frame();
+    return rows[index]->as<ui::PrefabRoot>().field<ui::Text>("_txt4");
+  }();
+  static constexpr double kRowsFrom = 3'000, kRowsBy = 400;
+  std::uint64_t stepsAfterAShow = 0, stepsAfterAHide = 0, stepsAfterOtherRows = 0;
+  /// The frame after, counted, and the steps of its search added to `steps`.
+  void writeAndDrawAfter(ui::Label& counted, display::Stage& stage, int frame, std::uint64_t& steps) {
+    CALLGRIND_TOGGLE_COLLECT;
+    const std::uint64_t looked = display::foundKept().looked;
+    writeAndDraw(counted, stage, frame);
+    steps += display::foundKept().looked - looked;
+  }
+  /// The building hidden then shown, or shown then hidden, with the countdown written at each, uncounted, and the frame
+  /// after counted.
+  void showOrHideThenWrite(bool isShownAfter, int frame) {
+    CALLGRIND_TOGGLE_COLLECT;
+    for (const bool isVisible : {!isShownAfter, isShownAfter}) {
+      building.isVisible = isVisible;
+      toggled.counted->setText(countdown.at(frame));
+      benchmark::DoNotOptimize(toggled.stage.frame(1 / 60.0F).data());
+    }
+    writeAndDrawAfter(*toggled.counted, toggled.stage, frame + 1, isShownAfter ? stepsAfterAShow : stepsAfterAHide);
+  }
+  void scrollOtherRowsThenWrite(int frame) {
+    CALLGRIND_TOGGLE_COLLECT;
+    rowsList.scrollTo(display::kY, kRowsFrom + (frame % 2 == 0 ? 0 : kRowsBy));
+    benchmark::DoNotOptimize(scrolledRows.stage.frame(1 / 60.0F).data());
+    writeAndDrawAfter(scoreInView, scrolledRows.stage, frame, stepsAfterOtherRows);
+  }
 
   // The scrolling frames with a write inside the view: the countdown written in the map as it moves to and fro
   // between 3 and 6 px from its middle, in one frame, against the two apart, at most 1.2 times them, whichever call
@@ -795,6 +869,10 @@ struct MeasuredFrames {
       },
       {"keyIn4KbParagraph", 255, [this](int i) { text.shortParagraph.keyAndFrame(i); }},
       {"keyIn64KbParagraph", 255, [this](int i) { text.longParagraph.keyAndFrame(i); }, "keyIn4KbParagraph", 1.1},
+      // The frames after a change of what shows.
+      {"textAfterAShow", 46, [this](int i) { showOrHideThenWrite(true, i); }},
+      {"textAfterAHide", 46, [this](int i) { showOrHideThenWrite(false, i); }},
+      {"textAfterOtherRows", 79, [this](int i) { scrollOtherRowsThenWrite(i); }},
   };
 };
 
@@ -1140,6 +1218,16 @@ void InstructionsOfFrames(benchmark::State& state) {
       state.counters[std::string(measure.name) + "StepOver." + measure.stepFrom + "." + measure.against] =
           measure.stepBound;
     }
+  }
+  // The steps of the frame after a change of what shows, a frame: its write is found in a few, as a place not found
+  // before, not in a walk of the tree (they took 11, 11 and 12.5; 122, 118 and 222 where such a change made the next
+  // frame walk the tree). Each bound leaves a tenth.
+  const double framesAfter = 2.0 * kFrames;
+  for (const auto& [name, steps, most] : {std::tuple{"stepsOfTextAfterAShow", frames.stepsAfterAShow, 12.1},
+                                          std::tuple{"stepsOfTextAfterAHide", frames.stepsAfterAHide, 12.1},
+                                          std::tuple{"stepsOfTextAfterOtherRows", frames.stepsAfterOtherRows, 13.8}}) {
+    state.counters[name] = static_cast<double>(steps) / framesAfter;
+    state.counters[std::string(name) + "Most"] = most;
   }
   state.counters["differs"] = frames.differs() + lists.differs() + many.differs();
   holdFigures(state);

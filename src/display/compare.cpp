@@ -45,7 +45,7 @@ bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isM
   if (isShown && own.isGroup) drawn = static_cast<const Group&>(element).drawnChildren();
   if constexpr (kKeepsFound) {
     Found& found = *foundNow;
-    found.offer(element, own.isComparedEachFrame);
+    found.offer(element, own.isComparedEachFrame, drawn);
     // The search walks every child of a group that shows and is not compared in every frame, drawn or not.
     if (isShown && own.isGroup && !own.isComparedEachFrame &&
         drawn.size() != static_cast<const Group&>(element).children().size()) [[unlikely]]
@@ -112,8 +112,12 @@ bool ElementFrame::compareOwn(Object& element, bool& isEveryWriteNoted, std::spa
   const bool isAllDrawn = own.isGroup && drawn.size() == static_cast<const Group&>(element).children().size();
   const bool isAllDrawnAsBefore = isAllDrawn && own.wasAllDrawn;
   const bool isMarkedOnlyBelow = !own.hasChanged || (own.wasShown && isAllDrawnAsBefore);
-  if (own.wasShown != isShown || (own.hasChanged && own.isGroup && !isAllDrawnAsBefore))
+  // The elements that the search of writes walks may be others: it is kept as a walk would find it now.
+  if (own.wasShown != isShown || (own.hasChanged && own.isGroup && !isAllDrawnAsBefore)) [[unlikely]] {
     epoch::happened(epoch::Event::shownChanged);
+    // Not while a comparison of the whole tree keeps it anew (`root` is null meanwhile).
+    if (const Found* found = foundNow; found && found->root) keepSearchedAsShown(element);
+  }
   own.wasShown = isShown;
   own.wasAllDrawn = isAllDrawn;
   return isMarkedOnlyBelow;
@@ -275,8 +279,9 @@ bool ElementFrame::checkWrittenIn(Object& root, std::span<const void* const> pla
                                   bool& isEveryWriteNoted, bool& hasChanged) {
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
-  // move or hide what it found, and each list in the tree rests as the frame before left it.
-  if (!way.end || places.empty() || !found.holdsAtRestFor(root)) return false;
+  // move or hide what it found, and each list in the tree rests as the frame before left it; and drawn where the frame
+  // before drew that element, on the canvas kept, which holds while nothing began or stopped showing.
+  if (!way.end || places.empty() || !way.isCanvasKept() || !found.holdsAtRestFor(root)) return false;
   // A countdown writes the same places in the same order in each frame.
   const std::size_t inOrder = places.size() <= found.places ? places.size() : 0;
   std::size_t each = 0;

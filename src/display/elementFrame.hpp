@@ -19,6 +19,7 @@ namespace heldPlaces {
 template <class Element>
 class Nearest;
 }  // namespace heldPlaces
+struct Found;
 struct KeptContent;
 struct KeptEnds;
 struct KeptWay;
@@ -76,6 +77,8 @@ class ElementFrame {
   /// Adds to `into` every object that the search of writes walks from `top` down, in the order it walks them: the
   /// elements among which the rule finds the one that holds a place (heldPlaces), as a check asks it of a whole walk.
   static void elementsSearched(const Object& top, std::vector<const Object*>& into);
+  /// The children of `element` that the search of writes goes on to: none below what doesn't show or isn't a group.
+  static std::span<const Owned> childrenSearched(const Object& element);
 
   // Patching (display/patch.cpp).
 
@@ -166,6 +169,16 @@ class ElementFrame {
   /// them otherwise. The one walk of the search of writes, whoever asks it.
   template <class Element, class Visit>
   static void walkSearched(Element& element, const Visit& visit);
+  /// Of a comparison that finds `element` shown where it was not, or not where it was, or a list drawing other rows
+  /// than it drew: keeps the thread's Found as a walk of the tree now finds it, where it holds and `element` is among
+  /// its owners. The children the walk no longer goes on to, and everything below them that it reached, leave the
+  /// owners; those it goes on to now, and what it reaches below them, join them. So the frame after finds its writes
+  /// among them, not in a walk of the whole tree. The places found are let go of, and found anew.
+  static void keepSearchedAsShown(Object& element);
+  /// Of keepSearchedAsShown: takes `element`, where it is among the owners, and all that the walk reached below it out
+  /// of them; and offers `element` and all that the walk reaches below it now.
+  static void forgetSearched(Found& found, Object& element);
+  static void offerSearched(Found& found, Object& element);
   /// Offers to `nearest`, and keeps by where it begins (Found::owners), `root` and every object below it that the
   /// search walks, marking those compared in every frame: the search of the places written (heldPlaces::Nearest).
   static void findWritten(Object& root, heldPlaces::Nearest<Object>& nearest);

@@ -32,10 +32,13 @@ namespace dependsOn {
 /// That the element at the end of the way kept (KeptWay::end), or each at the ends kept (KeptEnds), still lies in
 /// the tree, as the frame that passes over the update takes it to.
 inline constexpr Events kElementsKept = bitOf(Event::placeUnknown);
-/// Which element holds each place written (Found), and the canvas that the way to one element (KeptWay), the ends
-/// (KeptEnds) or the element written in a view's kept content (KeptContent::Written) was drawn on: the elements
-/// compared, and so where each place lies, are those they were found among.
-inline constexpr Events kPlacesFound = bitOf(Event::placeUnknown) | bitOf(Event::shownChanged);
+/// Which element holds each place written (Found): the elements are those it was found among, each where it was. What
+/// shows or which rows a list draws may change meanwhile, as the comparison keeps Found across that.
+inline constexpr Events kPlacesFound = bitOf(Event::placeUnknown);
+/// The canvas that the way to one element (KeptWay), the ends (KeptEnds) or the element written in a view's kept
+/// content (KeptContent::Written) was drawn on: the elements compared, and so what each draws on, are those it was
+/// drawn among.
+inline constexpr Events kCanvasesDrawn = bitOf(Event::placeUnknown) | bitOf(Event::shownChanged);
 /// What a frame, a view's content or a list was drawn or measured on (isArtAsAt): the frame before (Planner), a view's
 /// content measured and the range that `scrollTo` found (ScrollView), its state compared last, where a list rests and
 /// the measures of its rows now, and the frame that a camera played (sdl::Camera), which it plays again where a

@@ -127,7 +127,7 @@ struct KeptContent {
     /// Whether an element is kept from the list `made`, as the frame that made it left it, and may be drawn alone on
     /// the canvas it was drawn on then: while the elements compared are those it was found among.
     bool isKeptFrom(std::uint64_t made) const {
-      return element != nullptr && list == made && epoch::holds(stamp, epoch::dependsOn::kPlacesFound);
+      return element != nullptr && list == made && epoch::holds(stamp, epoch::dependsOn::kCanvasesDrawn);
     }
   };
   Written written;

@@ -57,7 +57,7 @@ struct KeptEnds {
   bool isKeptIn(std::uint64_t made) const { return list == made; }
   /// Whether every one of them may be drawn on its canvas kept, which holds while the elements compared are those
   /// they were found among.
-  bool areCanvasesKept() const { return isWhole && epoch::holds(stamp, epoch::dependsOn::kPlacesFound); }
+  bool areCanvasesKept() const { return isWhole && epoch::holds(stamp, epoch::dependsOn::kCanvasesDrawn); }
   /// Whether every one of them lies in the tree still, as the end of the way kept does (KeptWay::isEndInTree).
   bool areInTree() const { return isWhole && epoch::holds(stamp, epoch::dependsOn::kElementsKept); }
 };

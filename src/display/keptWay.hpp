@@ -38,7 +38,7 @@ struct KeptWay {
   bool isKeptIn(std::uint64_t made) const { return canvas && list == made; }
   /// Whether the end may be drawn on the canvas kept, which holds while the elements compared are those it was found
   /// among.
-  bool isCanvasKept() const { return canvas && epoch::holds(stamp, epoch::dependsOn::kPlacesFound); }
+  bool isCanvasKept() const { return canvas && epoch::holds(stamp, epoch::dependsOn::kCanvasesDrawn); }
   /// Whether the end lies in the tree still, as it does while no write of an unknown place was taken since it was
   /// kept, as an element taken out notes one.
   bool isEndInTree() const { return end != nullptr && epoch::holds(stamp, epoch::dependsOn::kElementsKept); }

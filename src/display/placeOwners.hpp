@@ -45,6 +45,27 @@ class Owners {
       grow();
     put(element);
   }
+  /// Lets go of `element`, where it keeps it, as the walk would no longer reach it: each kept after it in the run of
+  /// slots it lay in, that its own first slot doesn't put after the one freed, moves back into it, so that every slot
+  /// stays reached from its first by slots in use.
+  void forget(const void* element) {
+    if (count_ == 0) return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t freed = firstSlotOf(address(element) / kGrain, shift_);
+    for (; slots_[freed].element != element; freed = (freed + 1) & mask) {
+      if (slots_[freed].walk != walk_) return;
+    }
+    if (slots_[freed].walk != walk_) return;
+    --count_;
+    for (std::size_t next = (freed + 1) & mask; slots_[next].walk == walk_; next = (next + 1) & mask) {
+      const std::size_t first = firstSlotOf(address(slots_[next].element) / kGrain, shift_);
+      if (((next - first) & mask) >= ((next - freed) & mask)) {
+        slots_[freed] = slots_[next];
+        freed = next;
+      }
+    }
+    slots_[freed] = Slot{};
+  }
   /// How many elements it keeps, and whether `element` is one of them: what a check compares with a walk.
   std::size_t size() const { return count_; }
   bool keeps(const void* element) const { return count_ != 0 && beginningIn(address(element) / kGrain) == element; }

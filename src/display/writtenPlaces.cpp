@@ -153,21 +153,109 @@ void noteRestingAsLeft(const Object& element, LibraryRole /*key*/) {
   }
 }
 
+void Found::keepSearchedOf(std::size_t index, const Object& element, std::span<const Owned> searched) {
+  const Group* const group = element.asGroup();
+  keepSearched(index, searched, group ? group->children() : std::span<const Owned>());
+}
+
 bool heldPlaces::holds(const Object& element, const void* place) {
   const std::size_t bytes = kindBytes(typeid(element));
   return bytes == 0 || holds(&element, bytes, place);
 }
 
+std::span<const Owned> ElementFrame::childrenSearched(const Object& element) {
+  const FrameSlot& record = slot(element);
+  // A list draws only the rows near its view; a plain group all its children.
+  if (!record.isGroup || !element.isPresent()) return {};
+  const auto& group = static_cast<const Group&>(element);
+  return record.isComparedEachFrame ? group.drawnChildren() : group.children();
+}
+
 template <class Element, class Visit>
 void ElementFrame::walkSearched(Element& element, const Visit& visit) {
   visit(element);
-  const FrameSlot& record = slot(element);
-  // A list draws only the rows near its view; a plain group all its children.
-  if (!record.isGroup || !element.isPresent()) return;
-  const auto& group = static_cast<const Group&>(element);
-  for (const Owned& child : record.isComparedEachFrame ? group.drawnChildren() : group.children()) {
-    walkSearched<Element>(*child, visit);
+  for (const Owned& child : childrenSearched(element)) walkSearched<Element>(*child, visit);
+}
+
+void ElementFrame::forgetSearched(Found& found, Object& element) {
+  if (!found.owners.keeps(&element)) return;
+  found.owners.forget(&element);
+  ++found.looked;
+  const Group* const group = element.asGroup();
+  if (!group) return;
+  std::span<const Owned> below = group->children();
+  if (slot(element).isComparedEachFrame) {
+    const std::size_t index = found.indexOfEachFrame(element);
+    if (index == found.eachFrame) {
+      // Kept past the most that it keeps: it no longer holds, and the next frame walks.
+      found.isWhole = false;
+      return;
+    }
+    below = below.subspan(found.searchedFrom[index], found.searchedTo[index] - found.searchedFrom[index]);
+    found.dropEachFrame(index);
+  } else if (below.empty() || !found.owners.keeps(below.front().get())) {
+    // The walk goes on to all the children of a plain group or to none.
+    return;
   }
+  for (const Owned& child : below) forgetSearched(found, *child);
+}
+
+void ElementFrame::offerSearched(Found& found, Object& element) {
+  walkSearched(element, [&found](Object& each) {
+    if (!slot(each).isComparedEachFrame) {
+      found.offer(each, false);
+      return;
+    }
+    const std::span<const Owned> searched = childrenSearched(each);
+    if (const std::size_t index = found.indexOfEachFrame(each); index < found.eachFrame) {
+      found.owners.offer(&each);
+      ++found.looked;
+      found.keepSearchedOf(index, each, searched);
+    } else {
+      found.offer(each, true, searched);
+    }
+  });
+}
+
+void ElementFrame::keepSearchedAsShown(Object& element) {
+  Found* const found = foundNow;
+  // None kept; or kept anew by the comparison of the whole tree in progress, as it goes (`root` is null meanwhile); or
+  // no longer holding, where the next frame walks; or of another tree, or below what the walk doesn't reach.
+  if (!found || !found->root || !found->holds() || !found->owners.keeps(&element)) return;
+  const Group* const group = element.asGroup();
+  if (!group) return;
+  const std::span<const Owned> children = group->children(), now = childrenSearched(element);
+  // What the walk went on to before: a window of a list's rows, kept; all a plain group's children, or none.
+  std::span<const Owned> before = children;
+  if (slot(element).isComparedEachFrame) {
+    const std::size_t index = found->indexOfEachFrame(element);
+    if (index == found->eachFrame || found->searchedTo[index] > children.size()) {
+      found->isWhole = false;
+      return;
+    }
+    before = children.subspan(found->searchedFrom[index], found->searchedTo[index] - found->searchedFrom[index]);
+    found->keepSearched(index, now, children);
+    if (!found->isWhole) return;
+  } else if (children.empty() || !found->owners.keeps(children.front().get())) {
+    before = {};
+  }
+  const auto isIn = [](const Owned& child, std::span<const Owned> among) {
+    return &child >= among.data() && &child < among.data() + among.size();
+  };
+  bool changed = false;
+  for (const Owned& child : before) {
+    if (isIn(child, now)) continue;
+    forgetSearched(*found, *child);
+    changed = true;
+  }
+  for (const Owned& child : now) {
+    if (isIn(child, before)) continue;
+    offerSearched(*found, *child);
+    changed = true;
+  }
+  if (!changed) return;
+  found->forgetPlaces();
+  ++(before.empty() ? found->keptAcross.shown : now.empty() ? found->keptAcross.hidden : found->keptAcross.otherRows);
 }
 
 void ElementFrame::elementsSearched(const Object& top, std::vector<const Object*>& into) {
@@ -188,9 +276,12 @@ void ElementFrame::findWritten(Object& root, heldPlaces::Nearest<Object>& neares
   walkSearched(root, [&found, &nearest](Object& element) {
     nearest.offer(element);
     // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
-    const bool isComparedEachFrame = slot(element).isComparedEachFrame;
-    found.offer(element, isComparedEachFrame);
-    if (isComparedEachFrame) markWritten(element);
+    if (!slot(element).isComparedEachFrame) {
+      found.offer(element, false);
+      return;
+    }
+    found.offer(element, true, childrenSearched(element));
+    markWritten(element);
   });
 }
 

@@ -97,9 +97,10 @@ bool holds(const Object& element, const void* place);
 }  // namespace heldPlaces
 
 /// Which object each of the places last written was found in, under which root, and the objects compared in every
-/// frame found on the way; good while no write of an unknown place was taken and nothing began or stopped being
-/// compared, so that the objects compared, and so the one that begins nearest before each place, are the same; and
-/// kept anew, with no place yet, by a frame that compares the whole tree (ElementFrame::checkDrawn).
+/// frame found on the way; good while no write of an unknown place was taken, so that the elements are those it found,
+/// each where it was; kept anew, with no place yet, by a frame that compares the whole tree (ElementFrame::checkDrawn);
+/// and kept as a walk would find it by a frame whose comparison finds an element shown or hidden, or a list that
+/// draws other rows (ElementFrame::keepSearchedAsShown).
 struct Found {
   /// The most objects compared in every frame that the places found keep: a screen of several lists, or a list whose
   /// rows hold lists, has a few dozen at most. Past them each frame searches the whole tree.
@@ -115,7 +116,15 @@ struct Found {
   static constexpr std::uint8_t kNoEnd = 0xFF;
   std::vector<std::uint8_t> endAt = std::vector<std::uint8_t>(std::size_t{2} * writes::kKnown, kNoEnd);
   Object* comparedEachFrame[kEachFrame] = {};
+  /// Of each of them, the children that the walk went on to, from and to an index of its children: as a list draws
+  /// the rows near its view, those of its rows that are among the owners.
+  std::uint32_t searchedFrom[kEachFrame] = {}, searchedTo[kEachFrame] = {};
   bool isWhole = true;  ///< whether every object compared in every frame is among those
+  /// How often a comparison kept it across an element that began showing, one that stopped, and a list that draws
+  /// other rows, on this thread: what a test counts to see that its random frames reach each.
+  struct KeptAcross {
+    std::uint64_t shown = 0, hidden = 0, otherRows = 0;
+  } keptAcross;
   /// Whether a frame marked its writes by what was found (ElementFrame::markWritten) since the search or the comparison
   /// that kept it: a comparison of the whole tree keeps it anew only then, where frames whose writes are known follow
   /// those that compare all.
@@ -131,8 +140,8 @@ struct Found {
   std::uint64_t looked = 0;
 
   /// Whether what the last search found holds: every object compared in every frame is among those it kept, and
-  /// nothing was inserted, taken out, freed, shown or hidden since (epoch::dependsOn::kPlacesFound), so that each place
-  /// lies where it was found, and one not found before lies in the element of `owners` that begins nearest before it.
+  /// nothing was inserted, taken out or freed since (epoch::dependsOn::kPlacesFound), so that each place lies where it
+  /// was found, and one not found before lies in the element of `owners` that begins nearest before it.
   bool holds() const { return isWhole && epoch::holds(stamp, epoch::dependsOn::kPlacesFound); }
   /// And the search was of the tree under `top`: the guard of every way that takes a place where it was found.
   bool holdsFor(const Object& top) const { return root == &top && holds(); }
@@ -196,17 +205,46 @@ struct Found {
   }
 
   /// Keeps `element` as a search of writes walks it: by where it begins, and among those compared in every frame where
-  /// it is one (`isComparedEachFrame`). A step each.
-  void offer(Object& element, bool isComparedEachFrame) {
+  /// it is one (`isComparedEachFrame`), with the children that the walk goes on to, `searched`. A step each.
+  void offer(Object& element, bool isComparedEachFrame, std::span<const Owned> searched = {}) {
     owners.offer(&element);
     ++looked;
     if (!isComparedEachFrame) return;
     if (eachFrame < kEachFrame) {
+      keepSearchedOf(eachFrame, element, searched);
       comparedEachFrame[eachFrame++] = &element;
     } else {
       isWhole = false;
     }
   }
+  /// keepSearched, of the children of `element`, where it is a group.
+  void keepSearchedOf(std::size_t index, const Object& element, std::span<const Owned> searched);
+  /// Where `element` is among those compared in every frame, or `eachFrame` where it is none of them.
+  std::size_t indexOfEachFrame(const Object& element) const {
+    return static_cast<std::size_t>(std::find(comparedEachFrame, comparedEachFrame + eachFrame, &element) -
+                                    comparedEachFrame);
+  }
+  /// Keeps that the one at `index` among them goes on to `searched` of its `children`: a span of them, or none.
+  void keepSearched(std::size_t index, std::span<const Owned> searched, std::span<const Owned> children) {
+    const bool isAmong = !searched.empty() && searched.data() >= children.data() &&
+                         searched.data() + searched.size() <= children.data() + children.size();
+    if (!searched.empty() && !isAmong) isWhole = false;
+    searchedFrom[index] = isAmong ? static_cast<std::uint32_t>(searched.data() - children.data()) : 0;
+    searchedTo[index] = isAmong ? searchedFrom[index] + static_cast<std::uint32_t>(searched.size()) : 0;
+  }
+  /// Takes the one at `index` out of them, the others keeping their order and their bits of `resting`.
+  void dropEachFrame(std::size_t index) {
+    const std::uint64_t below = (std::uint64_t{1} << index) - 1;
+    resting = (resting & below) | ((resting >> 1U) & ~below);
+    for (std::size_t each = index + 1; each < eachFrame; ++each) {
+      comparedEachFrame[each - 1] = comparedEachFrame[each];
+      searchedFrom[each - 1] = searchedFrom[each], searchedTo[each - 1] = searchedTo[each];
+    }
+    --eachFrame;
+  }
+  /// Lets go of every place found, keeping the elements: where these changed, each place written next is found
+  /// anew among them, as a walk would find it now.
+  void forgetPlaces() { places = 0, indexed = 0; }
 
   /// Found anew under `under`, nothing yet, keeping the room.
   void restart(const Object* under, epoch::Stamp at) {

@@ -11,11 +11,14 @@
 
 #include "catalog/catalog.hpp"
 #include "display/field.hpp"
+#include "display/log.hpp"
 #include "display/planner.hpp"
+#include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "display/writtenPlaces.hpp"
 #include "support/frameChanges.hpp"
 #include "ui/cUI.hpp"
+#include "ui/cusList.hpp"
 #include "ui/list.hpp"
 #include "ui/prefab.hpp"
 #include "ui/text.hpp"
@@ -250,6 +253,122 @@ TEST(WriteMarks, AFrameAfterElementsAreInsertedOrFreedFindsItsWritesWithoutWalki
       isAfterWhole = isWhole;
     }
     if (framesAfter < 5) found.push_back(std::string(each.what) + ": " + std::to_string(framesAfter) + " frames after");
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
+/// The building map of the search screen scrolled to its middle, and below it a list that holds all its 200 rank rows
+/// and draws those near its view, both in a holder upright, mirrored or turned.
+struct MapAndRows {
+  MapAndRows(float xScale, float rotation) {
+    const LogSink previous = setLogSink([](std::string_view) {});
+    auto& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    holder.x = 375, holder.y = 667, holder.xScale = xScale, holder.rotation = rotation;
+    ui::PrefabRoot& screen = catalog::entry("active.wujHuafuSearchView.wujHuafuSearchFabs", "createMainView")
+                                 .create()
+                                 .insertInto(holder, "map");
+    screen.x = -375, screen.y = -667;
+    view = &screen.field<ScrollView>("_cusScrollView");
+    buildings = &view->child<Group>("Group_6").child<Group>("_gBuild");
+    name = &buildings->child<Group>("g1").child<ui::Label>("txtName");
+    countdown = &holder.insertWithTag("countdown", cUI::newText({.text = "00:00", .size = 24})).as<ui::Label>();
+    countdown->y = -600;
+    constexpr std::string_view kRank = "active.sectBattleView.sectBattleFabs";
+    rows = &holder.insertWithTag("rows", cUI::newCusList({.width = 750, .height = 500, .y = 300})).as<ui::CusList>();
+    rows->setRows({200, [kRank](std::size_t) { return catalog::entry(kRank, "createDemageItem").create(); },
+                   [](ui::PrefabRoot& row, std::size_t index) {
+                     row.field<ui::Text>("_txt1").setText(std::to_string(index + 1));
+                   }});
+    setLogSink(previous);
+    stage.frame();
+    view->scrollTo(kX, view->scrollRange(kX) / 2);
+    stage.frame();
+    // A frame that searches the tree, as it writes the first place since the tree was built.
+    name->setText("00:00");
+    stage.frame();
+  }
+  Stage stage{{750, 1334}};
+  ScrollView* view = nullptr;
+  Group* buildings = nullptr;
+  ui::Label* name = nullptr;
+  ui::Label* countdown = nullptr;
+  ui::CusList* rows = nullptr;
+  /// Whether the first building's name shows: a place of a hidden element lies in none that the search walks, which
+  /// it finds by a walk, as a place out of the tree.
+  bool isNameShown() const {
+    for (const Object* on = name; on; on = on->parent()) {
+      if (!on->isPresent()) return false;
+    }
+    return true;
+  }
+};
+
+// A frame whose comparison finds a group shown or hidden, or a list that draws other rows than it drew, as a controller
+// opens a part of a popup, hides a tab or scrolls a list by its offset, keeps the elements that the search of writes
+// walks as a walk of the tree now finds them: the subtree that began showing, or the rows newly drawn, join them, and
+// what stopped showing leaves them. So the frame after, which writes a countdown beside them and a name among the
+// buildings where it shows, finds each among them in a few dozen steps, not in a walk of the tree's hundreds of
+// elements, under a holder upright, mirrored or turned. Each frame draws what a fresh drawing does, and what was kept
+// is what a walk now finds.
+TEST(WriteMarks, AFrameAfterAGroupIsShownOrHiddenOrAListDrawsOtherRowsFindsItsWritesWithoutWalkingTheTree) {
+  struct Case {
+    const char* what;
+    void (*change)(MapAndRows& on, int round);
+    /// The count of Found::keptAcross that each change adds to.
+    std::uint64_t Found::KeptAcross::*kept;
+  };
+  const Case cases[] = {
+      {"a building hidden, then shown again",
+       [](MapAndRows& on, int round) { on.buildings->child("g6").isVisible = round % 2 != 0; },
+       &Found::KeptAcross::hidden},
+      {"the buildings made clear, then opaque again",
+       [](MapAndRows& on, int round) { on.buildings->alpha = round % 2 == 0 ? 0.0F : 1.0F; },
+       &Found::KeptAcross::shown},
+      {"the list scrolled by its offset to other rows",
+       [](MapAndRows& on, int round) { on.rows->scrollTo(kY, 1'500.0 + 1'100 * (round % 3)); },
+       &Found::KeptAcross::otherRows},
+  };
+  struct Holder {
+    const char* what;
+    float xScale, rotation;
+  };
+  constexpr Holder kHolders[] = {{"upright", 1, 0}, {"mirrored", -1, 0}, {"turned", 1, 90}};
+  constexpr std::uint64_t kMostSteps = 3 * Found::kStepsAnew;
+  constexpr std::uint32_t kComparedWhole = bitOf(FrameWay::copied) | bitOf(FrameWay::drawnAnew);
+  constexpr int kRounds = 6;
+  std::vector<std::string> found;
+  for (const Holder& holder : kHolders) {
+    for (const Case& each : cases) {
+      MapAndRows on(holder.xScale, holder.rotation);
+      const Found::KeptAcross before = foundKept().keptAcross;
+      for (int round = 0; round < kRounds; ++round) {
+        const std::string said =
+            std::string(holder.what) + ", " + each.what + ", round " + std::to_string(round) + ": ";
+        for (const bool isChanged : {true, false}) {
+          if (isChanged) each.change(on, round);
+          const std::string time = "00:" + std::to_string(10 + 2 * round + (isChanged ? 0 : 1));
+          on.countdown->setText(time);
+          if (!isChanged && on.isNameShown()) on.name->setText(time);
+          const std::uint64_t looked = foundKept().looked;
+          const FrameWays waysBefore = on.stage.waysTaken();
+          const DrawList& drawn = on.stage.frame(1 / 60.0F);
+          const std::uint64_t steps = foundKept().looked - looked;
+          if (!isChanged && steps > kMostSteps) found.push_back(said + std::to_string(steps) + " steps after");
+          // The frame after compares only what its writes marked, and patches the frame before or draws at its ends.
+          if (!isChanged && (on.stage.waysTaken().takenSince(waysBefore) & kComparedWhole) != 0)
+            found.push_back(said + "compared whole after");
+          if (std::string unlike = foundUnlikeTheWalk(on.stage); !unlike.empty()) found.push_back(said + unlike);
+          if (std::string differs = difference(drawn, drawnAnew(on.stage)); !differs.empty())
+            found.push_back(said + differs);
+        }
+      }
+      // Half the rounds, or more: a hide, a show or a scroll each.
+      const Found::KeptAcross& after = foundKept().keptAcross;
+      if (after.*each.kept - before.*each.kept < kRounds / 2) {
+        found.push_back(std::string(holder.what) + ", " + each.what + ": kept across " +
+                        std::to_string(after.*each.kept - before.*each.kept) + " changes");
+      }
+    }
   }
   EXPECT_EQ(found, std::vector<std::string>{});
 }

@@ -225,18 +225,29 @@ inline std::string foundUnlikeTheWalk(Stage& stage) {
   std::vector<const Object*> searched;
   ElementFrame::elementsSearched(stage.root(), searched);
   // The elements that a place not found before is looked for among, and the lists compared in every frame, are those
-  // of the walk, however the tree changed since the search or the comparison that kept them.
+  // of the walk, however the tree changed since the search or the comparison that kept them, each list with the rows
+  // that the walk goes on to.
   std::size_t eachFrame = 0;
   for (const Object* element : searched) {
     const bool isKept = found->owners.keeps(element);
     const bool isEachFrame = ElementFrame::of(*element).isComparedEachFrame != 0;
-    if (isKept && (!isEachFrame || !found->isWhole ||
-                   (eachFrame < found->eachFrame && found->comparedEachFrame[eachFrame++] == element))) {
-      continue;
+    bool isAmongEachFrame = !isEachFrame || !found->isWhole;
+    if (isEachFrame && found->isWhole) {
+      ++eachFrame;
+      const std::size_t index = found->indexOfEachFrame(*element);
+      const Group* group = element->asGroup();
+      const std::span<const Owned> rows = ElementFrame::childrenSearched(*element);
+      isAmongEachFrame =
+          index < found->eachFrame &&
+          (rows.empty() ? found->searchedFrom[index] == found->searchedTo[index]
+                        : (group && rows.data() == group->children().data() + found->searchedFrom[index] &&
+                           rows.size() == found->searchedTo[index] - found->searchedFrom[index]));
     }
+    if (isKept && isAmongEachFrame) continue;
     std::ostringstream out;
     out << "the " << element->kind() << " at " << element << ", which the walk of " << searched.size()
-        << " elements reaches, is " << (isKept ? "not where it lies among those compared in every frame" : "not kept");
+        << " elements reaches, is "
+        << (isKept ? "not among those compared in every frame with the children it goes on to" : "not kept");
     return out.str();
   }
   if (found->owners.size() != searched.size() || (found->isWhole && eachFrame != found->eachFrame)) {
@@ -493,6 +504,12 @@ class Attack {
     // the writes lie and the next two keep the way to them: as often, the run is as long as it takes to draw them so.
     const unsigned how = bytes_.next() % 3;
     if (how == 1) frames += 3;
+    // Beside them, now and then, a group shown and hidden in turn, as a popup's part or a tab, or a list scrolled by
+    // its offset, not by a finger, to other rows, frame after frame, as a controller does either.
+    const unsigned alongside = bytes_.next() % 3;
+    const WeakRef changed = alongside == 1   ? WeakRef(pick<Group>())
+                            : alongside == 2 ? WeakRef(pick<ui::List>())
+                                             : WeakRef();
     if (how == 0) {
       say("every list freed");
       const std::vector<ui::List*> lists = elementsBelow<ui::List>(stage_->root());
@@ -506,6 +523,16 @@ class Attack {
       say("the " + std::to_string(writes.size()) + " written before the last frame written again:");
       for (const Written& write : writes) {
         if (Object* element = write.element.get()) writeAgain(*element, write.what);
+      }
+      if (Object* element = changed.get(); element && alongside == 1) {
+        element->isVisible = !element->isVisible;
+        say("isVisible of " + named(element) + " = " + (element->isVisible ? "true" : "false"));
+      } else if (element) {
+        auto& list = static_cast<ui::List&>(*element);
+        const Axis axis = bytes_.next() % 4 == 0 ? kX : kY;
+        const double offset = nudged(static_cast<double>(bytes_.next()) * 8, 1);
+        list.scrollTo(axis, offset);
+        say("scrolled " + named(element) + " to " + std::to_string(offset));
       }
       if (std::string found = frame(bytes_.next() % 2 == 0 ? 0 : 1 / 60.0F); !found.empty()) return found;
     }
