@@ -458,9 +458,9 @@ struct LongParagraph {
 };
 
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
-/// at what it meets), and a key at the end of the paragraph of 4 KB and of 64 KB, the second as dear as the first
-/// within 1.1 times; none of them allocates once it has run. `differs` compares the map with a fresh one whose text is
-/// written alike, and each paragraph with a fresh one of its text.
+/// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, the second as dear
+/// as the first within 1.1 times; none of them allocates once it has run. `differs` compares the map with a fresh one
+/// whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
     HiddenText written;
@@ -752,36 +752,42 @@ struct MeasuredFrames {
                     nullptr,
                     0,
                     {"oneTextScrolled", "toAndFro3To6Px"}});
-    // Several texts written in one frame, as a screen of timers writes them: each costs about what one alone does.
+    // Several texts written in one frame, as a screen of timers writes them: each costs about what one alone does,
+    // 0.88 to 0.98 times it as measured, within so many times one as there are texts and a fifth, in allocations so
+    // many times the 12.1 that one takes, and a little.
     for (std::size_t count = 2; count <= ManyTexts::kMost; ++count) {
-      made.push_back({textsNames[count - 2].c_str(), (count + 0.5) * 13.1,
-                      [this, count](int i) { many.writeAndDraw(count, i); }, "oneTextScrolled", count + 0.5});
+      const double times = static_cast<double>(count) + 0.2;
+      made.push_back({textsNames[count - 2].c_str(), times * 12.3,
+                      [this, count](int i) { many.writeAndDraw(count, i); }, "oneTextScrolled", times});
     }
     // Writes of places of their own, from the end of the thread's own storage to more than twice the map's elements,
-    // past which a frame compares all: each step from the count before no dearer than 1.5 times one text for each
-    // write added, and none cheaper than the count before but for the few instructions that where the elements lie
-    // moves, so that no count of writes is a cliff or a hump; each count at most twice n + 0.5 times one text, as the
-    // first field of an image that a frame writes beside texts takes it from the texts' way to a patch, and from twice
-    // the map's elements on, at most n + 0.5.
+    // past which a frame compares all. Each of the first hundred places costs about one text (0.97 to 1.06 times it
+    // as measured), each past them about an eighth of one (0.12 from 100 to 300): each count at most a tenth over so
+    // many texts (`placesAsTexts`). Each step from the count before is no dearer than a tenth over what its places add
+    // (`placesStepAsTexts`) and 0.3 of a text, as one place alone costs up to 1.46 texts, so that no count of writes is
+    // a cliff, and none cheaper than the count before but for the few instructions that where the elements lie moves,
+    // so that none is a hump.
     for (std::size_t each = 0; each < placesCounts.size(); ++each) {
       const std::size_t count = placesCounts[each];
-      const double times = (count < kComparedWholeFrom ? 2 : 1) * (static_cast<double>(count) + 0.5);
-      Measure measure{placesNames.emplace_back(std::to_string(count) + "Places").c_str(), times * 13.1,
+      const double times = 1.1 * placesAsTexts(count);
+      Measure measure{placesNames.emplace_back(std::to_string(count) + "Places").c_str(), times * 12.3,
                       [this, count](int i) { places.writeAndDraw(count, i); }, "oneTextScrolled", times};
       if (each > 0) {
         measure.stepFrom = placesNames[placesNames.size() - 2].c_str();
-        measure.stepBound = 1.5 * static_cast<double>(count - placesCounts[each - 1]);
+        measure.stepBound = 1.1 * (placesStepAsTexts(count) - placesStepAsTexts(placesCounts[each - 1])) + 0.3;
       }
       made.push_back(std::move(measure));
     }
-    // A text written again in its frame, past the thread's own storage: at most as dear as so many texts.
+    // A text written again in its frame, past the thread's own storage: each write after its first costs about a
+    // third of one text (0.33 to 0.39 as measured), each at most a tenth over a text and 0.35 of one for each write
+    // again.
     for (const auto& [each, again] : writtenAgain) {
       const std::size_t names = each;
       const int times = again;
       const std::string name =
           std::to_string(names) + (names == 1 ? "Text" : "Texts") + "Written" + std::to_string(times) + "Times";
-      const double bound = static_cast<double>(names * times) + 0.5;
-      made.push_back({placesNames.emplace_back(name).c_str(), bound * 13.1,
+      const double bound = 1.1 * static_cast<double>(names) * (1 + 0.35 * (times - 1));
+      made.push_back({placesNames.emplace_back(name).c_str(), bound * 12.3,
                       [this, names, times](int i) { places.writeAgainAndDraw(names, times, i); }, "oneTextScrolled",
                       bound});
     }
@@ -789,7 +795,20 @@ struct MeasuredFrames {
   }
   ManyTexts many{0};
   ManyPlaces places;
-  static constexpr std::size_t kComparedWholeFrom = 128;
+  /// What `count` places written in one frame cost, as so many texts: 1.04 each of the first hundred, an eighth of one
+  /// each past them.
+  static double placesAsTexts(std::size_t count) {
+    const double first = std::min<double>(static_cast<double>(count), 100);
+    return 1.04 * first + 0.125 * (static_cast<double>(count) - first);
+  }
+  /// What they add from one count to the next, as so many texts: 1.2 each of the first hundred, as steps of several
+  /// take 1.2 and 1.3 (72 to 80 places, 66 to 70), a quarter of one each up to the 128 past which a frame compares all
+  /// (0.24 from 100 to 112), and an eighth of one each past them.
+  static double placesStepAsTexts(std::size_t count) {
+    const double places = static_cast<double>(count);
+    return 1.2 * std::min(places, 100.0) + 0.25 * std::clamp(places - 100, 0.0, 28.0) +
+           0.125 * std::max(places - 128, 0.0);
+  }
   std::vector<std::size_t> placesCounts = {21, 24, 31, 32, 33, 34, 40, 41,  42,  48,  50,  56,  60,  61,  62,  64,
                                            66, 70, 72, 80, 81, 82, 96, 100, 112, 120, 127, 128, 129, 200, 250, 300};
   std::vector<std::pair<std::size_t, int>> writtenAgain = {{1, 2}, {1, 8}, {1, 40}, {2, 2}, {10, 2}, {20, 2}};
@@ -801,9 +820,9 @@ struct MeasuredFrames {
   }();
 
   std::vector<Measure> measures = {
-      {"stillFrame", 1.25, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
+      {"stillFrame", 1.1, [this](int) { benchmark::DoNotOptimize(built.stage.frame(1 / 60.0F).data()); }},
       {"oneText", 7.8, [this](int i) { writeAndDraw(built, i); }},
-      {"stillFrameScrolled", 1.25, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
+      {"stillFrameScrolled", 1.1, [this](int) { benchmark::DoNotOptimize(scrolled.stage.frame(1 / 60.0F).data()); },
        "stillFrame", 1.05},
       {"oneTextScrolled", 13.1, [this](int i) { writeAndDraw(scrolled, i); }},
       {"scrolledBy3Px", 33.3,
@@ -816,8 +835,8 @@ struct MeasuredFrames {
          jiggled.view->scrollTo(display::kX, middle + (i % 2 == 0 ? 3 : 6));
          benchmark::DoNotOptimize(jiggled.stage.frame(1 / 60.0F).data());
        }},
-      {"rankListAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
-      {"allRowsAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
+      {"rankListAtRest", 1.1, [this](int) { benchmark::DoNotOptimize(rows.stage.frame(1 / 60.0F).data()); }},
+      {"allRowsAtRest", 1.1, [this](int) { benchmark::DoNotOptimize(allRows.stage.frame(1 / 60.0F).data()); }},
       // A countdown beside lists at rest: what the frame draws alone is all it compares.
       {"countdownBesideLists", 13,
        [this](int i) {
@@ -831,7 +850,7 @@ struct MeasuredFrames {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
-      {"kindsScrolledBy15Px", 410,
+      {"kindsScrolledBy15Px", 330,
        [this](int i) {
          rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());
@@ -840,7 +859,7 @@ struct MeasuredFrames {
       // The text frames.
       {
           "hiddenTextScrolled",
-          7.8,
+          8.2,
           [this](int i) {
             const std::size_t before = allocations;
             text.hidden.text->setText(text.countdown.at(i));
@@ -930,10 +949,10 @@ struct ShopList {
 /// The frames of lists held at what they cost before a list told the kinds of its rows apart and moved what they drew
 /// as it scrolls, or below it, in allocations of 200 bytes: the shop's list scrolled by 1.37 lines a frame, of one kind
 /// and of two, each bounded at a tenth over what it takes (they took 1,704 and 1,781); the list of scored rows at rest,
-/// whose update a frame passes over, as a still frame (it took 2.85); and those rows asked for again, counted by the
-/// row, at 1,000 and 100,000 rows, bounded at 4.5 and 3.65 (they took 4.43 and 3.58, and 4.46 since a write asks
-/// whether its place is the one written last). Each is counted over frames of its own, after as many more, as the
-/// frames of rows asked for again cost far more than the others.
+/// whose update a frame passes over, as a still frame (it took 2.85, 1.0 since); and those rows asked for again,
+/// counted by the row, at 1,000 and 100,000 rows, bounded at a tenth over what they take, 4.9 and 3.95 (they took 4.43
+/// and 3.58, and 4.46 and 3.60 since a write asks whether its place is the one written last). Each is counted over
+/// frames of its own, after as many more, as the frames of rows asked for again cost far more than the others.
 struct ListFrames {
   struct Measure {
     const char* name;
@@ -958,10 +977,10 @@ struct ListFrames {
   std::vector<Measure> measures = {
       {"shopScrolled", 1'520, [this](int i) { shop.scrollAndDraw(i); }, 200, 200},
       {"shopOfCardsScrolled", 1'690, [this](int i) { shopOfCards.scrollAndDraw(i); }, 200, 200},
-      {"scoredListAtRest", 1.3, [this](int) { benchmark::DoNotOptimize(resting.stage.frame(1 / 60.0F).data()); }, 200,
+      {"scoredListAtRest", 1.1, [this](int) { benchmark::DoNotOptimize(resting.stage.frame(1 / 60.0F).data()); }, 200,
        200},
-      {"rowsAskedAgain1k", 4.5, [this](int) { scored1k.askAgainAndDraw(); }, 10, 10 * 1'000.0},
-      {"rowsAskedAgain100k", 3.65, [this](int) { scored100k.askAgainAndDraw(); }, 2, 2 * 100'000.0},
+      {"rowsAskedAgain1k", 4.9, [this](int) { scored1k.askAgainAndDraw(); }, 10, 10 * 1'000.0},
+      {"rowsAskedAgain100k", 3.95, [this](int) { scored100k.askAgainAndDraw(); }, 2, 2 * 100'000.0},
   };
 };
 
@@ -969,9 +988,9 @@ struct ListFrames {
 /// frame with a clock of its own, at 125, 500 and 2,000 texts, which cost as many times 125's as they have times its
 /// texts, within 1.1 times, and 500 at most 1,150,000 instructions a frame (they took 226,343, 895,070 and 3,570,035);
 /// and the `x` of one name in the scrolled map written 1 to 100,000 times in a frame, to and fro, alone or with its `y`
-/// in turn, whose frame costs what one write's does, within 1.1 times, at any count, as a place written again is
-/// stored once (4,482 and 4,674 for one, 1.00 to 1.06 times that for more). Only that frame is counted, not the writes,
-/// each of which costs its store. Each bound leaves a tenth.
+/// in turn, whose frame costs what one write's does, within 1.1 times, or 1.18 with its `y` in turn, at any count, as a
+/// place written again is stored once (4,476 and 4,668 for one, 1.00 to 1.02 and 1.03 to 1.07 times that for more).
+/// Only that frame is counted, not the writes, each of which costs its store. Each bound leaves a tenth.
 struct ManyWrites {
   struct Measure {
     std::string name;
@@ -1059,13 +1078,14 @@ struct ManyWrites {
         {"2000OwnTexts", 28'500, [this](int i) { texts2000.writeAndDraw(i); }, 10, "125OwnTexts", 16 * 1.1},
     };
     // A place written again is stored once, alone or with another in turn: the frame of any count of writes costs
-    // what the frame of one does, within 1.1 times. Fewer frames of the most writes, which take long uncounted.
+    // what the frame of one does, within 1.1 times, or 1.18 in turn. Fewer frames of the most writes, which take long
+    // uncounted.
     for (const bool isDragged : {false, true}) {
       const std::string kind = isDragged ? "nameDragged" : "nameMoved";
       for (const int times : {1, 10, 240, 244, 300, 1'000, 10'000, 100'000}) {
-        made.push_back({kind + std::to_string(times) + (times == 1 ? "Time" : "Times"), isDragged ? 37.5 : 35.5,
+        made.push_back({kind + std::to_string(times) + (times == 1 ? "Time" : "Times"), isDragged ? 40 : 35.5,
                         [this, times, isDragged](int i) { moveAndDraw(times, i, isDragged); }, times > 1'000 ? 20 : 200,
-                        times == 1 ? "" : kind + "1Time", 1.1});
+                        times == 1 ? "" : kind + "1Time", isDragged ? 1.18 : 1.1});
       }
     }
     return made;

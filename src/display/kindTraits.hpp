@@ -13,8 +13,16 @@ class ScrollView;
 /// The key to a role that the frame gives only the library's own kinds, since what they keep across frames stands on
 /// it: a scroll view keeps what it drew of its content (Object::keepsDrawn), and a list tells that its window rests as
 /// its last frame left it (noteRestingAsLeft). Only those kinds make one; a kind of the game's own that asks for either
-/// role doesn't compile.
+/// role doesn't compile. A key is handed over as it is made and never copied, so that no bytes can be taken for one:
+/// with no copy, and a destructor of its own, it is not trivially copyable, so it can't be cast from other bytes
+/// (std::bit_cast) nor copied from where a cast points.
 class LibraryRole {
+ public:
+  LibraryRole(const LibraryRole&) = delete;
+  LibraryRole& operator=(const LibraryRole&) = delete;
+  ~LibraryRole() {}  // not defaulted: a trivial one would let bytes be cast to a key
+
+ private:
   constexpr LibraryRole() = default;
   friend class ScrollView;
   friend class ::ui::List;

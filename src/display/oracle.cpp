@@ -62,9 +62,7 @@ std::string Stage::differenceFromAnew() {
   root_.drawInParent(Canvas(anew, Box::at({}, size_)));
   if (anew == drawList_) return {};
   const std::size_t at = firstDifference(drawList_, anew);
-  // Where the frame has no command there, the one drawn anew names the element.
-  const Object& element =
-      at < drawList_.size() ? drewCommand(root_, ElementFrame::of(root_).drawnFrom, at) : drewAnew(at);
+  const Object& element = culpritAt(at);
   const Broken broken = staleRuleOf(element);
   auto named = [this](const Object* object) -> std::pair<std::string, std::string> {
     if (!object) return {};
@@ -125,13 +123,39 @@ const Object* Stage::drawnFromUnsaid(const Object& element) {
   return source;
 }
 
-const Object& Stage::drewAnew(std::size_t index) {
-  const ElementFrame::Runs runs = ElementFrame::runsBelow(root_);
+const Object& Stage::culpritAt(std::size_t index) {
+  const ElementFrame::Runs stale = ElementFrame::runsBelow(root_);
   DrawList anew;
   root_.drawInParent(Canvas::notingRuns(anew, Box::at({}, size_)));
-  const Object& drawer = drewCommand(root_, ElementFrame::of(root_).drawnFrom, index);
-  ElementFrame::putBackRuns(root_, runs);
-  return drawer;
+  const Object& freshDrawer = drewCommand(root_, ElementFrame::of(root_).drawnFrom, index);
+  const ElementFrame::Runs fresh = ElementFrame::runsBelow(root_);
+  ElementFrame::putBackRuns(root_, stale);
+  // Where the frame has no command there, the one drawn anew names the element.
+  if (index >= drawList_.size()) return freshDrawer;
+  const Object& staleDrawer = drewCommand(root_, ElementFrame::of(root_).drawnFrom, index);
+  if (&staleDrawer == &freshDrawer) return staleDrawer;
+  // The two drawings agree up to `index`, where one element drew otherwise: one that now draws a command it didn't, so
+  // that what the frame drew there comes after it, or one that no longer draws the one it did. That one draws another
+  // number of commands, where the other, only moved, may draw as many. Where both do, as a group does around a child
+  // that draws more, the inner one drew otherwise; else the one that comes first in drawing order.
+  const std::size_t staleAt = placeInWalk(staleDrawer);
+  const std::size_t freshAt = placeInWalk(freshDrawer);
+  const bool isStaleDrawerChanged = stale[staleAt].second != fresh[staleAt].second;
+  const bool isFreshDrawerChanged = stale[freshAt].second != fresh[freshAt].second;
+  if (isStaleDrawerChanged != isFreshDrawerChanged) return isStaleDrawerChanged ? staleDrawer : freshDrawer;
+  if (freshDrawer.isWithin(staleDrawer)) return freshDrawer;
+  if (staleDrawer.isWithin(freshDrawer)) return staleDrawer;
+  return staleAt < freshAt ? staleDrawer : freshDrawer;
+}
+
+std::size_t Stage::placeInWalk(const Object& element) const {
+  std::size_t each = 0;
+  std::size_t found = 0;
+  eachBelow(root_, [&](const Object& other) {
+    if (&other == &element) found = each;
+    ++each;
+  });
+  return found;
 }
 
 const Object& Stage::drewCommand(const Object& element, std::size_t start, std::size_t index) {

@@ -99,8 +99,11 @@ class Stage final : public ScreenHolder {
   /// In a build with checks, where `element`'s kind doesn't say that it draws from other elements: one, outside it and
   /// the tree below it, whose fields its `addDrawnState` or its drawing reads; else null.
   const Object* drawnFromUnsaid(const Object& element);
-  /// The element that drew command `index` of the tree drawn anew, each element's run of the frame kept as it was.
-  const Object& drewAnew(std::size_t index);
+  /// The element that drew otherwise the command `index`, the first that differs between the frame and the tree drawn
+  /// anew, of the one that drew it in each: each element's run of the frame kept as it was.
+  const Object& culpritAt(std::size_t index);
+  /// Where `element` comes in the walk of the tree from the root, in drawing order (ElementFrame::runsBelow's).
+  std::size_t placeInWalk(const Object& element) const;
   /// The element deepest below `element`, whose run of the last frame starts at `start`, whose run holds command
   /// `index`.
   static const Object& drewCommand(const Object& element, std::size_t start, std::size_t index);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,20 @@ class Lift : public Group {
 
  protected:
   Vec childOrigin() const override { return {0, -lift}; }
+};
+
+/// A frame of the game's own that clips its children while a plain `isClipped` says so, which its drawn state holds (a
+/// group's holds its clip box), while it says that it notes its writes.
+class Window : public Group {
+ public:
+  static constexpr display::KindTraits<Window> kTraits{.addsDrawnState = true, .notesWrites = true};
+  bool isClipped = true;
+  std::string_view kind() const override { return "window"; }
+
+ protected:
+  std::optional<Box> clipBox() const override {
+    return isClipped ? std::optional(Box::at({-100, -100}, {200, 200})) : std::nullopt;
+  }
 };
 
 /// Runs `steps` on a stage of its own, the last frame of which is stale, and expects the check to say `said`, a regular
@@ -208,6 +223,62 @@ TEST(CheckedFramesDeathTest, AnElementThatDrewNothingInTheStaleFrameIsNamedFromT
         std::string("from command #") + (isMarked ? "1" : "0") +
             " on, which a gauge of \"panel/blinker\" drew:\n  the frame: none\n  drawn anew: a quad[^\n]*\nIts "
             "drawn state changed since it was last compared, yet no write to it was noted");
+  }
+}
+
+TEST(CheckedFramesDeathTest, OfTwoElementsThatDrewTheFirstCommandThatDiffersTheOneThatDrewOtherwiseIsNamed) {
+  // A mark, the element, and a rect after it: where the element draws a command more or one fewer, the frame and the
+  // fresh drawing differ first where one of them holds the rect's, which is only moved, or its child's.
+  struct Case {
+    std::string_view name;
+    std::function<Owned()> make;
+    std::function<void(Object& held, Object& mark)> write;  // the held one's unseen, or the mark's
+    std::string advice;
+    bool needsChecks = false;
+    std::string_view kind = "gauge";
+  };
+  auto blinker = [](bool isOn) {
+    return [isOn] {
+      Owned made = makeOwned<Blinker>();
+      made->as<Blinker>().isOn = isOn;
+      return made;
+    };
+  };
+  const std::string kUnnoted = "Its drawn state changed since it was last compared, yet no write to it was noted";
+  const Case cases[] = {
+      {"turned on, drawing where the rect drew", blinker(false),
+       [](Object& held, Object& /*mark*/) { held.as<Blinker>().isOn = true; }, kUnnoted},
+      {"turned off, the rect drawn where it drew", blinker(true),
+       [](Object& held, Object& /*mark*/) { held.as<Blinker>().isOn = false; }, kUnnoted},
+      // Its clip, which began before its gauge, drawn no longer.
+      {"a window whose clip was dropped, its gauge drawn where the clip began",
+       [] {
+         Owned window = makeOwned<Window>();
+         window->as<Group>().insertWithTag("gauge", makeOwned<Gauge>());
+         return window;
+       },
+       [](Object& held, Object& /*mark*/) { held.as<Window>().isClipped = false; }, kUnnoted, false, "window"},
+      // As long as the mark stands from the origin, it draws nothing.
+      {"reaching to a mark that moved from the origin", [] { return makeOwned<ReachingGauge<false>>(); },
+       [](Object& /*held*/, Object& mark) { mark.x = 60; },
+       "It draws from the state of a rect of \"panel/mark\", whose writes are noted there, not in it, and its traits "
+       "don't say so",
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.needsChecks && !kSeesWhatAKindReads) continue;
+    expectStale(
+        [&](Stage& stage) {
+          Group& panel = stage.root().insertWithTag("panel", cUI::newGroup()).as<Group>();
+          Object& mark = panel.insertWithTag("mark", cUI::newRect({.width = 20, .height = 20}));
+          Object& held = panel.insertWithTag("held", test.make());
+          panel.insertWithTag("after", cUI::newRect({.width = 20, .height = 20})).x = 100;
+          stage.frame();
+          test.write(held, mark);
+          stage.frame();
+        },
+        "from command #1 on, which a " + std::string(test.kind) + " of \"panel/held\" drew:\n.*\n.*\n" + test.advice);
   }
 }
 
