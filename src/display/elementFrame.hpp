@@ -2,6 +2,7 @@
 // (display/frameSlot.hpp). Each step is defined in the file of the part that takes it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,11 +27,21 @@ struct KeptWay;
 struct Patch;
 
 /// The steps that a stage's frame takes on the elements of its tree, as the planner, the patcher and a scroll view's
-/// drawing call them, and what they read of each element's record. Only these steps change a record.
+/// drawing call them, and what they read of each element's record. Once an element is made, only these steps change
+/// its record, but for whether every frame compares it, which its kind says (display/frameSlot.hpp).
 class ElementFrame {
  public:
   /// What the frame last found of `element`: its record, to read.
   static const FrameSlot& of(const Object& element) { return element.frame_; }
+
+  // Drawing and updating (inline below).
+
+  /// Notes where `element`'s run lies in the frame being drawn, as its drawing on a canvas that records runs ends:
+  /// `from` commands on from where its parent's run starts, `count` long, or too long to be told (kRunTooLong).
+  static void noteRun(const Object& element, std::size_t from, std::size_t count);
+  /// Says that `element`'s `update` does something from now on: so does each group above it, up to the first that is
+  /// updated already, above which all are (Object::needsUpdates).
+  static void markUpdated(Object& element);
 
   // Comparing (display/compare.cpp, display/patchedEnds.cpp).
 
@@ -226,6 +237,19 @@ class ElementFrame {
   /// What drawKeptMoved walks by (display/keptContent.cpp).
   struct MovedContent;
 };
+
+// Inline, as every element's drawing notes its run.
+[[gnu::always_inline]] inline void ElementFrame::noteRun(const Object& element, std::size_t from, std::size_t count) {
+  FrameSlot& record = slot(element);
+  record.drawnFrom = static_cast<std::uint32_t>(from);
+  // Masked as the field is, which the bound already holds to.
+  record.drawnCount =
+      static_cast<std::uint32_t>(std::min<std::size_t>(count, FrameSlot::kRunTooLong)) & FrameSlot::kRunTooLong;
+}
+
+inline void ElementFrame::markUpdated(Object& element) {
+  for (Object* each = &element; each && !slot(*each).isUpdated; each = above(*each)) slot(*each).isUpdated = 1;
+}
 
 // Inline, as the frames that follow one write down the groups ask them at each group on the way.
 [[gnu::always_inline]] inline Object* ElementFrame::childOnWay(const Object& group, std::span<const Owned> drawn) {

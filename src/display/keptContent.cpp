@@ -521,9 +521,7 @@ void ElementFrame::drawKept(const Object& element, const Canvas& parentCanvas, K
     kept.sights[above].join(kept.sights[record]);
   }
   if (parentCanvas.records()) {
-    frame.drawnFrom = static_cast<std::uint32_t>(start - parentCanvas.start());
-    frame.drawnCount = static_cast<std::uint32_t>(
-        std::min<std::size_t>((patch ? patch->now() : list.size()) - start, FrameSlot::kRunTooLong));
+    noteRun(element, start - parentCanvas.start(), (patch ? patch->now() : list.size()) - start);
   }
 }
 
