@@ -356,8 +356,9 @@ bool ElementFrame::checkWrittenBelow(Object& group, std::span<const void* const>
   for (const Object* on = below; on != &group;) {
     const Group* above = on->parent_;
     if (!above) return false;
-    // This group, which keeps what it drew and is compared as written below, draws all its children; each between
-    // passes unchanged, and showed in the frame before. None was written.
+    // The view it starts from, which keeps what it drew and is compared below as written, need only draw all its
+    // children and the one on the way alone; each group between passes unchanged, and showed in the frame before. None
+    // of them was written.
     const std::span<const Owned> drawn = above->drawnChildren();
     const Object* const next = above != &group ? nextPastUnchanged(*above, drawn)
                                : slot(*above).isOnWayAlone() && drawn.size() == above->children().size()
