@@ -412,6 +412,8 @@ class Object {
   }
   /// `wanted` is T's `kKind`, or empty where T names none of its own; a kind named as this one's is named by its class.
   [[noreturn]] void throwWrongKind(std::string_view wanted, const std::type_info& wantedClass) const;
+  /// Of its destructor: frees its handler, its gestures and a tag too long to be held inline, and leaves them empty.
+  [[gnu::noinline]] void freeHeld() noexcept;
 
   /// The group it lies in; for an object set aside, the group that keeps it.
   Group* parent_ = nullptr;
