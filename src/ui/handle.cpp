@@ -24,17 +24,27 @@ namespace {
 }  // namespace
 
 Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
+  // The usual insertion, as a factory makes it, is made here; any other goes on apart, keeping nothing here for it.
+  display::Group* const parent = element_ ? display::Group::of(*element_) : nullptr;
+  display::Object* const inserted = parent ? parent->insertIfNew(tag, child) : nullptr;
+  if (!inserted) [[unlikely]]
+    return insertTheLongWay(tag, std::move(child));
+  // The handle's root, not the nearest above, takes a `_` child: a screen's, in a frame embedded in it.
+  if (tag.starts_with('_')) root_->expose(*inserted, tag);
+  return {inserted, root_};
+}
+
+Handle Handle::insertTheLongWay(std::string_view tag, Owned&& child) const {
   display::Object& element = target();
   display::Group* parent = display::Group::of(element);
   if (!parent) [[unlikely]]
     refuseChildren(element);
-  // The handle's root, not the nearest above, takes a `_` child: a screen's, in a frame embedded in it.
   display::Object& inserted = parent->insertNew(tag, std::move(child));
   if (!display::Group::isFirstInsertion(inserted)) [[unlikely]] {
     root_->exposeBrought(inserted, tag);
-  } else if (tag.starts_with('_')) {
-    root_->expose(inserted, tag);
+    return {&inserted, root_};
   }
+  if (tag.starts_with('_')) root_->expose(inserted, tag);
   return {&inserted, root_};
 }
 

@@ -86,6 +86,8 @@ class Handle {
     return *element_;
   }
   [[noreturn]] static void throwEmpty();
+  /// insertWithTag's way for any insertion but the usual one.
+  [[gnu::noinline]] Handle insertTheLongWay(std::string_view tag, Owned&& child) const;
 
   display::Object* element_ = nullptr;
   PrefabRoot* root_ = nullptr;
