@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <type_traits>
 #include <typeinfo>
@@ -40,9 +41,12 @@ Object::~Object() {
 }
 
 void Object::freeHeld() noexcept {
-  onTap = nullptr;
+  // Each is made anew, empty, as the element goes: a tag assigned would note a write.
+  std::destroy_at(&onTap);
+  std::construct_at(&onTap);
   gestures_.reset();
-  tag_.assignWithoutNoting({});
+  std::destroy_at(&tag_);
+  std::construct_at(&tag_);
 }
 
 Gestures& Object::gestures() {
