@@ -119,9 +119,10 @@ struct Screen {
 
 }  // namespace
 
-// Each frame jumps far (to the end, to the start, or to an offset anywhere), scrolls a little or stays, and may write a
-// row alive between frames; its fills write into rows filled before, in the same frame or an earlier one, into the
-// list's own fields, and free rows. A row whose measure the list kept past a write that sized it stands off its place.
+// Each frame jumps far (to the end, to the start, or to an offset anywhere), scrolls a little or stays, and may write
+// or free a row alive between frames; its fills write into rows filled before, in the same frame or an earlier one,
+// into the list's own fields, and free rows. A row whose measure the list kept past a write that sized it stands off
+// its place.
 TEST(AListJumpedFar, PlacesEveryRowAsItsRowsMeasureNow) {
   struct Holder {
     const char* what;
@@ -171,6 +172,11 @@ TEST(AListJumpedFar, PlacesEveryRowAsItsRowsMeasureNow) {
           data.heights[index] = 20 + static_cast<float>(below(80));
           screen.show(row, index);
           history += " height of " + std::to_string(index);
+        }
+        if (below(8) == 0 && !screen.list->children().empty()) {
+          ui::PrefabRoot& row = screen.anyRow();
+          history += " freed " + std::to_string(screen.indexOf.at(&row));
+          row.removeSelf();
         }
         asides = {static_cast<int>(below(4)), static_cast<int>(below(2)), below(4) == 0 ? 1 : 0};
         SCOPED_TRACE("frame " + std::to_string(frame) + ":" + history);
