@@ -1210,6 +1210,7 @@ void List::clearMeasured(MeasuredNow& now) {
   now.forgotten = 0, now.last = 0;
   now.elementsUpTo = 0, now.elementsKept = 0;
   now.elements.restart();
+  now.isSorted = false;
 }
 
 void List::keepElements(MeasuredNow& now) {
@@ -1217,6 +1218,7 @@ void List::keepElements(MeasuredNow& now) {
   if (now.elements.size() > 2 * now.elementsKept + 256) {
     now.elements.restart();
     now.elementsUpTo = 0, now.elementsKept = 0;
+    now.isSorted = false;
   }
   for (; now.elementsUpTo < now.rows.size(); ++now.elementsUpTo) {
     MeasuredRow& each = now.rows[now.elementsUpTo];
@@ -1228,6 +1230,7 @@ void List::keepElements(MeasuredNow& now) {
     each.mark = ++now.marks, each.elementCount = 0;
     auto keep = [&](auto& self, const Object& element) -> void {
       now.elements.add(&element, row, each.mark);
+      if (now.isSorted) now.keptSince.push_back({&element, row, each.mark});
       ++each.elementCount;
       if (const Group* group = element.asGroup()) {
         for (const Owned& child : group->children()) self(self, *child);
@@ -1236,6 +1239,65 @@ void List::keepElements(MeasuredNow& now) {
     keep(keep, *row);
     now.elementsKept += each.elementCount;
   }
+  // Met no such place for long, it lets go of them: the next that is met sorts them anew.
+  if (now.isSorted && now.keptSince.size() > 2 * now.elementsKept + 256) now.isSorted = false;
+}
+
+void List::sortElements(MeasuredNow& now) {
+  auto isBefore = [](const RowElements::Entry& one, const RowElements::Entry& other) {
+    return reinterpret_cast<std::uintptr_t>(one.element) < reinterpret_cast<std::uintptr_t>(other.element);
+  };
+  if (!now.isSorted) {
+    now.byAddress.clear(), now.keptSince.clear();
+    now.elements.forEach([&now](const RowElements::Entry& entry) {
+      if (isKept(now, entry)) now.byAddress.push_back(entry);
+    });
+    std::sort(now.byAddress.begin(), now.byAddress.end(), isBefore);
+    now.isSorted = true;
+    return;
+  }
+  // Merged in once those kept since number about the square root of four times the others, as each place looks
+  // through them all: a merge, which costs all of them, comes every so many rows kept, and the elements of rows no
+  // longer measured leave as it goes.
+  const std::size_t since = now.keptSince.size();
+  const bool isStale = now.byAddress.size() > 2 * now.elementsKept + 256;
+  if (!isStale && (since < 64 || since * since < 4 * now.byAddress.size())) return;
+  std::sort(now.keptSince.begin(), now.keptSince.end(), isBefore);
+  now.merged.clear();
+  auto sorted = now.byAddress.begin();
+  auto keepIfKept = [&now](const RowElements::Entry& entry) {
+    if (isKept(now, entry)) now.merged.push_back(entry);
+  };
+  for (const RowElements::Entry& entry : now.keptSince) {
+    for (; sorted != now.byAddress.end() && isBefore(*sorted, entry); ++sorted) keepIfKept(*sorted);
+    keepIfKept(entry);
+  }
+  for (; sorted != now.byAddress.end(); ++sorted) keepIfKept(*sorted);
+  now.byAddress.swap(now.merged);
+  now.keptSince.clear();
+}
+
+const RowElements::Entry* List::nearestKept(MeasuredNow& now, const void* place, const void* after) {
+  auto address = [](const void* at) { return reinterpret_cast<std::uintptr_t>(at); };
+  const RowElements::Entry* nearest = nullptr;
+  auto past =
+      std::upper_bound(now.byAddress.begin(), now.byAddress.end(), address(place),
+                       [&](std::uintptr_t at, const RowElements::Entry& entry) { return at < address(entry.element); });
+  while (past != now.byAddress.begin()) {
+    --past;
+    if (address(past->element) <= address(after)) break;
+    if (isKept(now, *past)) {
+      nearest = &*past;
+      break;
+    }
+  }
+  for (const RowElements::Entry& entry : now.keptSince) {
+    const std::uintptr_t begins = address(entry.element);
+    if (begins <= address(place) && begins > address(nearest ? nearest->element : after) && isKept(now, entry)) {
+      nearest = &entry;
+    }
+  }
+  return nearest;
 }
 
 bool List::isKept(MeasuredNow& now, const RowElements::Entry& entry) {
@@ -1297,8 +1359,8 @@ void List::forgetRowsHolding(std::span<const void* const> places, const Object* 
   near.finish();
   keepElements(now);
   auto address = [](const void* place) { return reinterpret_cast<std::uintptr_t>(place); };
-  display::ScratchPlaces<const void*> holding(places.size()), farther(places.size());
-  std::size_t holdings = 0, fartherOnes = 0;
+  display::ScratchPlaces<const void*> holding(places.size());
+  std::size_t holdings = 0;
   for (std::size_t each = 0; each < places.size(); ++each) {
     const std::uintptr_t at = address(places[each]), nearest = address(near.of(each));
     const std::uintptr_t reach = at < Owners::kReach ? 0 : at - Owners::kReach + 1;
@@ -1312,38 +1374,14 @@ void List::forgetRowsHolding(std::span<const void* const> places, const Object* 
       }
       if (grain == last) break;
     }
-    if (row) {
-      holding[holdings++] = row;
-    } else if (nearest < reach) {
-      farther[fartherOnes++] = places[each];
+    if (!row && nearest < reach) {
+      // Farther from every element looked up than one may reach: the elements kept are looked up by address.
+      sortElements(now);
+      if (const RowElements::Entry* entry = nearestKept(now, places[each], near.of(each))) row = entry->row;
     }
+    if (row) holding[holdings++] = row;
   }
-  // Every place is found among the same rows: those that the walk finds are forgotten only once it is done.
-  if (fartherOnes > 0) forgetRowsWalking(farther.first(fartherOnes), filled);
-  for (std::size_t each = 0; each < holdings; ++each) forgetMeasured(now, *static_cast<const Object*>(holding[each]));
-}
-
-void List::forgetRowsWalking(std::span<const void* const> places, const Object* filled) {
-  MeasuredNow& now = window_->measuredNow;
-  display::heldPlaces::Nearest<const Object> found(places);
-  found.offer(*this);
-  if (filled) display::heldPlaces::offerSubtree(*filled, found);
-  for (const MeasuredRow& row : now.rows) {
-    if (const Object* alive = row.row.get()) display::heldPlaces::offerSubtree(*alive, found);
-  }
-  found.finish();
-  display::ScratchPlaces<const void*> holding(places.size());
-  std::size_t holdings = 0;
-  for (std::size_t each = 0; each < places.size(); ++each) {
-    const Object* in = found.of(each);
-    if (in == this) continue;
-    for (; in && in != filled; in = in->parent()) {
-      if (indexOfMeasured(now, in) < now.rows.size()) {
-        holding[holdings++] = in;
-        break;
-      }
-    }
-  }
+  // Every place is found among the same rows: they are forgotten once all are found.
   for (std::size_t each = 0; each < holdings; ++each) forgetMeasured(now, *static_cast<const Object*>(holding[each]));
 }
 

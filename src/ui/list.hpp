@@ -146,6 +146,11 @@ class List : public display::ScrollView {
     RowElements elements;
     std::size_t elementsUpTo = 0, elementsKept = 0;
     std::uint64_t marks = 0;
+    /// The same elements by address, for a place that lies farther from every element than one may reach: those kept
+    /// as it was last sorted, and those kept since (`keptSince`), merged in once they pass a bound that keeps both the
+    /// merges and the looks through them short (`sortElements`). Only once such a place was met (`isSorted`).
+    std::vector<RowElements::Entry> byAddress, keptSince, merged;
+    bool isSorted = false;
     std::vector<ListLayout::Measure> line;
     std::uint64_t writes = 0;
     display::epoch::Stamp artAt = 0;
@@ -399,8 +404,11 @@ class List : public display::ScrollView {
   void forgetMeasuresWrittenSinceLastFrame();
   /// Forgets the measures of the rows that hold `places`, and leaves a row written as `filled` to the caller.
   void forgetRowsHolding(std::span<const void* const> places, const display::Object* filled);
-  /// The same, by a walk of every row measured.
-  void forgetRowsWalking(std::span<const void* const> places, const display::Object* filled);
+  /// Brings `byAddress` up to date for places that lie beyond every element's reach.
+  static void sortElements(MeasuredNow& now);
+  /// Of the elements kept, the one that begins nearest before `place` and after `after`, of a row still measured as
+  /// it was kept; null for none.
+  static const RowElements::Entry* nearestKept(MeasuredNow& now, const void* place, const void* after);
 
   std::shared_ptr<Window> window_;
   double contentLength_[2] = {};

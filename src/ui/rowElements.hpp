@@ -52,6 +52,13 @@ class RowElements {
   }
   /// The entries added since it was last started.
   std::size_t size() const { return count_; }
+  /// Calls `visit` with each entry, in no order.
+  template <class Visit>
+  void forEach(const Visit& visit) const {
+    for (const Entry& entry : slots_) {
+      if (entry.walk == walk_) visit(entry);
+    }
+  }
 
  private:
   static std::uintptr_t address(const void* element) { return reinterpret_cast<std::uintptr_t>(element); }

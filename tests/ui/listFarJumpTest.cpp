@@ -50,7 +50,8 @@ struct Data {
 };
 
 /// What the filler does besides filling its row, as a frame asks: writes into another row alive, filled before, its
-/// plate's height and its score; writes the list's alpha, or its offset where it is; frees another row alive.
+/// plate's height and its score; writes the list's alpha, or its offset where it is, or a text beside the list, which
+/// lies in no row; frees another row alive.
 struct Asides {
   int writeOthers = 0, writeList = 0, freeOthers = 0;
 };
@@ -60,6 +61,8 @@ struct Screen {
   Screen(Data& data, Asides& asides, std::mt19937& random, float xScale, float rotation)
       : data(data), asides(asides), random(random) {
     LogSink previous = setLogSink([](std::string_view) {});
+    beside = &stage.root().insertWithTag("beside", cUI::newText({.text = "0", .size = 20})).as<ui::Text>();
+    beside->x = 375, beside->y = 1300;
     holder = &stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
     holder->x = 375, holder->y = 667, holder->xScale = xScale, holder->rotation = rotation;
     list = &holder->insertWithTag("list", cUI::newCusList({.width = 750, .height = 1100, .virtual_ = true}))
@@ -95,10 +98,12 @@ struct Screen {
     }
     if (asides.writeList > 0 && random() % 5 == 0) {
       --asides.writeList;
-      if (random() % 2 == 0) {
+      if (const unsigned which = random() % 3; which == 0) {
         list->alpha = list->alpha == 1 ? 0.75F : 1;
-      } else {
+      } else if (which == 1) {
         list->scrollTo(kY, list->scrollOffset(kY));
+      } else {
+        beside->setText(std::to_string(random() % 60));
       }
     }
     if (asides.freeOthers > 0 && random() % 7 == 0) {
@@ -111,6 +116,7 @@ struct Screen {
   Asides& asides;
   std::mt19937& random;
   Stage stage{{750, 1334}};
+  ui::Text* beside = nullptr;
   Group* holder = nullptr;
   ui::CusList* list = nullptr;
   /// The index each row was last filled for.
@@ -178,7 +184,7 @@ TEST(AListJumpedFar, PlacesEveryRowAsItsRowsMeasureNow) {
           history += " freed " + std::to_string(screen.indexOf.at(&row));
           row.removeSelf();
         }
-        asides = {static_cast<int>(below(4)), static_cast<int>(below(2)), below(4) == 0 ? 1 : 0};
+        asides = {static_cast<int>(below(4)), static_cast<int>(below(3)), below(4) == 0 ? 1 : 0};
         SCOPED_TRACE("frame " + std::to_string(frame) + ":" + history);
         history += " |";
         screen.stage.frame(1 / 60.0F);
