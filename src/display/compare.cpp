@@ -138,15 +138,16 @@ namespace {
 
 }  // namespace
 
-[[gnu::always_inline]] inline bool ElementFrame::isOnlyWritten(const Object& group, std::span<const Owned> drawn,
-                                                               std::size_t childCount) {
+[[gnu::always_inline]] inline Object* ElementFrame::childOnlyWritten(const Object& group, std::span<const Owned> drawn,
+                                                                     std::size_t childCount) {
   const FrameSlot& own = slot(group);
   // A group that draws only some of its children draws the same ones where it rests as the frame before left it, as a
   // list that holds all its rows and draws those near its view.
-  const std::size_t way = own.childOnWay();
-  return (!own.holdsKeeper || own.isOnWayAlone()) && way < drawn.size() &&
-         (drawn.size() == childCount || (own.isComparedEachFrame && isRestingAsLeft(group))) &&
-         (slot(*drawn[way]).isWritten || slot(*drawn[way]).isWrittenBelow);
+  Object* const next = childOnWay(group, drawn);
+  const bool isOnly = (!own.holdsKeeper || own.isOnWayAlone()) && next &&
+                      (drawn.size() == childCount || (own.isComparedEachFrame && isRestingAsLeft(group))) &&
+                      slot(*next).isMarked();
+  return isOnly ? next : nullptr;
 }
 
 template <bool kKeepsFound>
@@ -156,9 +157,10 @@ bool ElementFrame::checkChildren(Object& element, bool& isEveryWriteNoted, bool 
   const auto& group = static_cast<const Group&>(element);
   // Where the writes lay below one child, that child is the one on the way, where the last frame found them: only it
   // is compared. What the others last found of themselves is left as it was.
-  if (childrenMarkedOnly && isWrittenInOne && isOnlyWritten(group, drawn, group.children().size())) {
+  if (Object* const next =
+          childrenMarkedOnly && isWrittenInOne ? childOnlyWritten(group, drawn, group.children().size()) : nullptr) {
     own.drawOnlyChildOnWay();
-    own.hasChangedBelow = checkDrawn(*drawn[own.childOnWay()], isEveryWriteNoted, true);
+    own.hasChangedBelow = checkDrawn(*next, isEveryWriteNoted, true);
     return own.hasChangedBelow;
   }
   // Else each is compared that was written or lies above what was, or all where the writes may have changed more;
@@ -212,7 +214,10 @@ bool ElementFrame::checkWritten(Object& root, bool& isEveryWriteNoted, const Obj
     }
     const auto& group = *static_cast<const Group*>(at);
     const std::span<const Owned> drawn = group.drawnChildren();
-    if (!isOnlyWritten(*at, drawn, group.children().size())) {
+    // Unlike a way past unchanged groups, it goes on below a group written, which it compares alone, below one that
+    // keeps what it drew, as a scroll view, and below a list at rest that draws some of its rows.
+    Object* const next = childOnlyWritten(*at, drawn, group.children().size());
+    if (!next) {
       changed = checkDrawn(*at, isEveryWriteNoted, true);
       isAsBefore = false;
       break;
@@ -232,7 +237,7 @@ bool ElementFrame::checkWritten(Object& root, bool& isEveryWriteNoted, const Obj
       slot(*at).hasChanged = 0;
     }
     slot(*at).drawOnlyChildOnWay();
-    at = drawn[slot(*at).childOnWay()].get();
+    at = next;
   }
   // What lies above it changed in nothing of its own, or was compared: each has changed below it as it did.
   for (Object* below = at; below != &root;) {
@@ -342,8 +347,8 @@ bool ElementFrame::checkWrittenBelow(Object& group, std::span<const void* const>
     below = in;
     taken[owned++] = place;
   }
-  // Shown and compared as known, of a kind that notes its writes, at the end of the way that each group from here
-  // down to it walked when last compared, changing in nothing of its own.
+  // Shown and compared as known, of a kind that notes its writes, at the end of the way past unchanged groups that
+  // each group from here down to it walked when last compared.
   if (!below || slot(*below).isGroup || !slot(*below).isKnownAsShown() || slot(*below).isWritten ||
       !below->isPresent()) {
     return false;
@@ -351,11 +356,15 @@ bool ElementFrame::checkWrittenBelow(Object& group, std::span<const void* const>
   for (const Object* on = below; on != &group;) {
     const Group* above = on->parent_;
     if (!above) return false;
+    // The view it starts from, which keeps what it drew and is compared below as written, need only draw all its
+    // children and the one on the way alone; each group between passes unchanged, and showed in the frame before. None
+    // of them was written.
     const std::span<const Owned> drawn = above->drawnChildren();
-    const std::size_t way = slot(*above).childAloneOnWay(drawn.size());
-    if (way == drawn.size() || drawn[way].get() != on || drawn.size() != above->children().size() ||
-        !above->isPresent() || slot(*above).isWritten ||
-        (above != &group && (slot(*above).hasChanged || slot(*above).keepsDrawn || !slot(*above).wasShown))) {
+    const Object* const next = above != &group ? nextPastUnchanged(*above, drawn)
+                               : slot(*above).isOnWayAlone() && drawn.size() == above->children().size()
+                                   ? childOnWay(*above, drawn)
+                                   : nullptr;
+    if (next != on || !above->isPresent() || slot(*above).isWritten || (above != &group && !slot(*above).wasShown)) {
       return false;
     }
     on = above;

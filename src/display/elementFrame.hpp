@@ -2,6 +2,7 @@
 // (display/frameSlot.hpp). Each step is defined in the file of the part that takes it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,12 +10,12 @@
 #include <vector>
 
 #include "display/frameSlot.hpp"
+#include "display/group.hpp"
 #include "display/object.hpp"
 
 namespace display {
 
 class Canvas;
-class Group;
 namespace heldPlaces {
 template <class Element>
 class Nearest;
@@ -26,11 +27,21 @@ struct KeptWay;
 struct Patch;
 
 /// The steps that a stage's frame takes on the elements of its tree, as the planner, the patcher and a scroll view's
-/// drawing call them, and what they read of each element's record. Only these steps change a record.
+/// drawing call them, and what they read of each element's record. Once an element is made, only these steps change
+/// its record, but for whether every frame compares it, which its kind says (display/frameSlot.hpp).
 class ElementFrame {
  public:
   /// What the frame last found of `element`: its record, to read.
   static const FrameSlot& of(const Object& element) { return element.frame_; }
+
+  // Drawing and updating (inline below).
+
+  /// Notes where `element`'s run lies in the frame being drawn, as its drawing on a canvas that records runs ends:
+  /// `from` commands on from where its parent's run starts, `count` long, or too long to be told (kRunTooLong).
+  static void noteRun(const Object& element, std::size_t from, std::size_t count);
+  /// Says that `element`'s `update` does something from now on: so does each group above it, up to the first that is
+  /// updated already, above which all are (Object::needsUpdates).
+  static void markUpdated(Object& element);
 
   // Comparing (display/compare.cpp, display/patchedEnds.cpp).
 
@@ -141,10 +152,20 @@ class ElementFrame {
   template <bool kKeepsFound>
   static bool checkChildren(Object& group, bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
                             std::span<const Owned> drawn);
-  /// Whether, of a group that draws `drawn` of its `childCount` children, only the child on the way need be compared,
+  /// Of a group that draws `drawn` of its `childCount` children, the child on the way where only it need be compared,
   /// as a countdown's text is in each frame: the writes lie below it, and no other child that the group draws keeps
-  /// what it drew, since a frame that patches the one before visits only those of `changedChildren`.
-  static bool isOnlyWritten(const Object& group, std::span<const Owned> drawn, std::size_t childCount);
+  /// what it drew, since a frame that patches the one before visits only those of `changedChildren`. Else null.
+  static Object* childOnlyWritten(const Object& group, std::span<const Owned> drawn, std::size_t childCount);
+  /// The way past unchanged groups, one step down it: of a group that draws `drawn`, the child on the way among them,
+  /// below which its last comparison found the writes (FrameSlot::childOnWay); null where there is none.
+  static Object* childOnWay(const Object& group, std::span<const Owned> drawn);
+  /// The next element on the way past unchanged groups below `group`, which draws `drawn`, or null where the way stops
+  /// at it: the child on the way, where it is the only one that the frame after the group's last comparison draws, and
+  /// the group changed in nothing of its own as that comparison found, keeps nothing it drew, and draws all its
+  /// children, so that all it drew stands but what lies below that child. A way that follows the writes of one element
+  /// again down the groups that the last frame walked takes this step at each that it passes as it was, and asks what
+  /// its own frame needs of it besides.
+  static Object* nextPastUnchanged(const Group& group, std::span<const Owned> drawn);
   /// Where `element`, no group, was compared in the frame before as shown and known, of a kind that notes its writes,
   /// and every one of `places` is one whose writes its kind only marks in its drawn state as a change (a text whose
   /// text alone was written): takes that mark as its change, comparing nothing else of it, as a fresh comparison would
@@ -216,6 +237,33 @@ class ElementFrame {
   /// What drawKeptMoved walks by (display/keptContent.cpp).
   struct MovedContent;
 };
+
+// Inline, as every element's drawing notes its run.
+[[gnu::always_inline]] inline void ElementFrame::noteRun(const Object& element, std::size_t from, std::size_t count) {
+  FrameSlot& record = slot(element);
+  record.drawnFrom = static_cast<std::uint32_t>(from);
+  // Masked as the field is, which the bound already holds to.
+  record.drawnCount =
+      static_cast<std::uint32_t>(std::min<std::size_t>(count, FrameSlot::kRunTooLong)) & FrameSlot::kRunTooLong;
+}
+
+inline void ElementFrame::markUpdated(Object& element) {
+  for (Object* each = &element; each && !slot(*each).isUpdated; each = above(*each)) slot(*each).isUpdated = 1;
+}
+
+// Inline, as the frames that follow one write down the groups ask them at each group on the way.
+[[gnu::always_inline]] inline Object* ElementFrame::childOnWay(const Object& group, std::span<const Owned> drawn) {
+  const std::size_t way = slot(group).childOnWay();
+  return way < drawn.size() ? drawn[way].get() : nullptr;
+}
+[[gnu::always_inline]] inline Object* ElementFrame::nextPastUnchanged(const Group& group,
+                                                                      std::span<const Owned> drawn) {
+  const FrameSlot& own = slot(group);
+  if (own.hasChanged || own.keepsDrawn || !own.isOnWayAlone() || drawn.size() != group.children().size()) {
+    return nullptr;
+  }
+  return childOnWay(group, drawn);
+}
 
 // Inline, as each way that compares only what was written asks it of each text written.
 [[gnu::always_inline]] inline bool ElementFrame::takeTextAlone(Object& element, std::span<const void* const> places) {

@@ -1,5 +1,10 @@
 // The record that each element keeps of its part in the frames: what its last comparison found, what was written in it
-// since, and where its run lies in the last frame. Only the frame's steps (display/elementFrame.hpp) read or change it.
+// since, and where its run lies in the last frame. Once an element is made, only the frame's steps
+// (display/elementFrame.hpp) change it, but for what a kind says of itself: whether every frame compares it
+// (Object::isComparedEachFrame, as a scroll view says again as its children change). Its making sets its kind's traits,
+// as makeOwned settles them (Object::settleKind), a group's `isGroup`, and a scroll view's role of keeping what it
+// drew. Elements and groups read their own where they draw, update and insert (display/object.*, display/group.*); the
+// rest of the frame reads it through ElementFrame::of.
 #pragma once
 
 #include <cstddef>

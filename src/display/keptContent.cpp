@@ -78,32 +78,34 @@ bool ElementFrame::findKeptWritten(std::span<const Owned> children, const Canvas
     sight += each.count;
   }
   if (to != end || sight != lastSights.size()) return false;
-  // Down the way to the element written, each group on it changed in nothing of its own: where each lies among the
-  // sights kept, the siblings before it stepped over by theirs, and where its run starts.
+  // Down the way past unchanged groups to the element written: where each lies among the sights kept, the siblings
+  // before it stepped over by theirs, and where its run starts.
   const Object* on = children[wayFrom].get();
   std::size_t elementAt = viewFrom + slot(*on).drawnFrom;
   found.depth = 0;
   while (on != written.element) {
-    if (!slot(*on).isGroup || slot(*on).hasChanged || !slot(*on).hasChangedBelow || slot(*on).keepsDrawn ||
-        slot(*on).isComparedEachFrame || found.depth == KeptWritten::kDeepest) {
+    // Each a group below which something changed, compared only where written, and no deeper than the sights kept.
+    if (!slot(*on).isGroup || !slot(*on).hasChangedBelow || slot(*on).isComparedEachFrame ||
+        found.depth == KeptWritten::kDeepest) {
       return false;
     }
-    const std::span<const Owned> drawn = static_cast<const Group*>(on)->drawnChildren();
-    const std::size_t next = slot(*on).childAloneOnWay(drawn.size());
-    if (next == drawn.size()) return false;
+    const auto& group = *static_cast<const Group*>(on);
+    const std::span<const Owned> drawn = group.drawnChildren();
+    const Object* const next = nextPastUnchanged(group, drawn);
+    if (!next) return false;
     ++found.depth;
     if (isSightFound) {
       found.above[found.depth - 1] = onSight;
-      const std::size_t ends = onSight + lastSights[onSight].count;
+      const std::size_t ends = onSight + lastSights[onSight].count, way = slot(group).childOnWay();
       std::size_t each = onSight + 1;
       for (std::size_t index = 0;; ++index) {
         if (each >= ends || lastSights[each].element != drawn[index].get()) return false;
-        if (index == next) break;
+        if (index == way) break;
         each += lastSights[each].count;
       }
       onSight = each;
     }
-    on = drawn[next].get();
+    on = next;
     elementAt += slot(*on).drawnFrom;
   }
   const std::uint32_t drawnCount = slot(*on).drawnCount;
@@ -519,9 +521,7 @@ void ElementFrame::drawKept(const Object& element, const Canvas& parentCanvas, K
     kept.sights[above].join(kept.sights[record]);
   }
   if (parentCanvas.records()) {
-    frame.drawnFrom = static_cast<std::uint32_t>(start - parentCanvas.start());
-    frame.drawnCount = static_cast<std::uint32_t>(
-        std::min<std::size_t>((patch ? patch->now() : list.size()) - start, FrameSlot::kRunTooLong));
+    noteRun(element, start - parentCanvas.start(), (patch ? patch->now() : list.size()) - start);
   }
 }
 

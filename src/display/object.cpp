@@ -74,30 +74,28 @@ Transform Object::transform() const {
 void Object::drawInParent(const Canvas& parentCanvas) const {
   if (Patch* patch = parentCanvas.patch()) [[unlikely]]
     return ElementFrame::drawPatched(*this, parentCanvas, *patch);
+  const FrameSlot& record = ElementFrame::of(*this);
   DrawList& list = parentCanvas.list();
   const std::size_t start = list.size();
   const DrawList* before = parentCanvas.before();
-  const std::size_t from = parentCanvas.beforeStart() + frame_.drawnFrom;
+  const std::size_t from = parentCanvas.beforeStart() + record.drawnFrom;
   // Its own state and its canvas are as they were in the frame before: it drew there what it would draw now, but for
   // what changed below it.
-  const bool isAsBefore = before && !frame_.hasChanged && frame_.isRunWithin(from, before->size());
-  if (isAsBefore && !frame_.hasChangedBelow) {
+  const bool isAsBefore = before && !record.hasChanged && record.isRunWithin(from, before->size());
+  if (isAsBefore && !record.hasChangedBelow) {
     const auto first = before->begin() + static_cast<std::ptrdiff_t>(from);
-    list.insert(list.end(), first, first + frame_.drawnCount);
-    if (frame_.keepsDrawn) [[unlikely]]
+    list.insert(list.end(), first, first + record.drawnCount);
+    if (record.keepsDrawn) [[unlikely]]
       carryKept(parentCanvas);
   } else if (isPresent()) {
     Canvas own = parentCanvas.through(transform(), alpha);
     own.startElement(isAsBefore ? before : nullptr, from, start);
-    if (before && !isAsBefore && frame_.isRunWithin(from, before->size())) {
+    if (before && !isAsBefore && record.isRunWithin(from, before->size())) {
       own.setOwnBefore(before, from);
     }
     draw(own);
   }
-  if (parentCanvas.records()) {
-    frame_.drawnFrom = static_cast<std::uint32_t>(start - parentCanvas.start());
-    frame_.drawnCount = static_cast<std::uint32_t>(std::min<std::size_t>(list.size() - start, FrameSlot::kRunTooLong));
-  }
+  if (parentCanvas.records()) ElementFrame::noteRun(*this, start - parentCanvas.start(), list.size() - start);
 }
 
 void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
@@ -113,11 +111,7 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
   ElementFrame::drawAllPatched(children, canvas, *patch);
 }
 
-void Object::needsUpdates() {
-  // Up to the first that is, above which all are.
-  for (Object* object = this; object && !object->frame_.isUpdated; object = object->parent_)
-    object->frame_.isUpdated = 1;
-}
+void Object::needsUpdates() { ElementFrame::markUpdated(*this); }
 
 bool Object::isWithin(const Object& ancestor) const {
   for (const Object* object = this; object; object = object->parent()) {

@@ -75,8 +75,7 @@ void ElementFrame::drawPatched(const Object& element, const Canvas& parentCanvas
     if (record.keepsDrawn) [[unlikely]]
       element.carryKept(parentCanvas);
   }
-  record.drawnFrom = static_cast<std::uint32_t>(start - parentCanvas.start());
-  record.drawnCount = static_cast<std::uint32_t>(std::min<std::size_t>(patch.now() - start, FrameSlot::kRunTooLong));
+  noteRun(element, start - parentCanvas.start(), patch.now() - start);
 }
 
 void ElementFrame::drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch) {

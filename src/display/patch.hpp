@@ -4,11 +4,11 @@
 #include "display/canvas.hpp"
 #include "display/drawList.hpp"
 #include "display/elementFrame.hpp"
+#include "display/frameWay.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
-#include "display/planner.hpp"
 
 namespace display {
 

@@ -186,6 +186,17 @@ TEST(WrittenWhileScrolled, AnElementWrittenAloneAsTheViewGoesToAndFroIsWhatTheTr
        }},
       {"the name changes its colour",
        [](Scene& scene, int frame) { scene.names[1]->color = Color(static_cast<float>(frame * 7 % 256), 90, 200); }},
+      // The way down to the name passes a group only where it changed in nothing of its own, nor beside the name.
+      {"the name ticks, its site moving every fifth frame",
+       [](Scene& scene, int frame) {
+         scene.names[1]->setText(countdown(frame));
+         if (frame % 5 == 0) scene.sites[1]->y = 2.5F * static_cast<float>(frame % 3);
+       }},
+      {"the name ticks, the site after its own jumping into sight and along every fifth frame",
+       [](Scene& scene, int frame) {
+         scene.names[1]->setText(countdown(frame));
+         if (frame % 5 == 0) scene.sites[2]->x = 640 + 30.0F * static_cast<float>(frame % 3);
+       }},
       {"a rect of the moved group jumps every fifth frame, left alone between",
        [](Scene& scene, int frame) {
          if (frame % 5 == 0) scene.moved->children()[1]->x = 40 - 9.5F * static_cast<float>(frame % 23);
