@@ -152,6 +152,23 @@ bool List::startWindowAtKeptRow() {
   return true;
 }
 
+bool List::layLinesToKeptRow() {
+  Window& window = *window_;
+  const ListLayout layout = arrangement();
+  // Only lines laid for the rows and the arrangement now: a window that is to be made anew lays its lines again.
+  const bool isLaidForNow = !window.isStale && window.perLine != 0 && window.isLaidByKind &&
+                            layout.axis == window.laidBy.axis && layout.perLine == window.laidBy.perLine &&
+                            children().size() == window.rowsAlive;
+  if (!isLaidForNow || window.source.count == 0) return true;
+  // The lines laid count as they are, where they counted as `perLine` rows each: the content's length moves by as many
+  // lines as that adds, so that the offset reaches the row's line, as placing the rows will find it.
+  const std::size_t lines = window.lineCount();
+  if (!layLinesTo(layout, std::min(*keptToRow_, window.source.count - 1))) return false;
+  contentLength_[layout.axis] += window.pitch * (static_cast<double>(window.lineCount()) - static_cast<double>(lines));
+  keepToRow();
+  return true;
+}
+
 bool List::keepToRow() {
   if (!keptToRow_) return false;
   const Axis axis = arrangement().axis;
@@ -218,6 +235,7 @@ void List::slideRows(float seconds) {
   noteNotQuiet();
   if (turnsVirtual) noteWrite(&kept_);
   if (window_) forgetMeasuresWrittenSinceLastFrame();
+  if (window_ && keptToRow_ && !layLinesToKeptRow()) return;
   if (window_ && !slideWindow()) return;
   placeRows();
   // An offset asked for before the rows were measured, past their end, moves the rows in view; so does one that fewer
@@ -952,13 +970,14 @@ bool List::slideWindowOnce() {
   };
   if (children().empty() && (from > end + view || to < end - view)) {  // a jump: the lines between are never made
     window.firstLine = static_cast<std::size_t>(std::clamp<double>(top / window.pitch, 0, window.lineCount()));
-    // Lines that are yet to be laid count as `perLine` rows each, and laying those before one moves the rows it takes:
-    // the window begins at the laid line of the row that the count put first, so that every line it makes or comes
-    // back to is laid and keeps its rows.
+    // Lines that are yet to be laid count as `perLine` rows each, and laying them moves the rows they take: the lines
+    // are laid up to the one that the offset lies in, which then begins the window, so that every line it makes or
+    // comes back to is laid and keeps its rows. Laid by kind, lines may take fewer rows than the count gave them, so
+    // the line of the row that the count put there lies further on, as far as the lines shrank: begun there, the
+    // window would stand beyond the view and make every line back to it.
     if (window.isLaidByKind && window.firstLine >= window.lineStarts.size() && window.firstLine < window.lineCount()) {
-      const std::size_t row = window.firstOf(window.firstLine);
-      if (!layLinesTo(layout, row)) return false;
-      window.firstLine = window.lineOf(row);
+      if (!layLinesTo(layout, 0, window.firstLine + 1)) return false;
+      window.firstLine = std::min(window.firstLine, window.lineCount());
     }
     end = window.start = window.pitch * window.firstLine;
   }
@@ -995,7 +1014,7 @@ bool List::slideWindowOnce() {
   return true;
 }
 
-bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
+bool List::layLinesTo(const ListLayout& layout, std::size_t row, std::size_t lines) {
   WeakRef self(this);
   std::shared_ptr<Window> window = window_;
   auto isIntact = [&] {
@@ -1008,7 +1027,7 @@ bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
   // the kinds met all stand alike (Window::acrossOfUnmet). Should the maker throw, the next frame lays the lines again.
   constexpr float kUnknown = 1e30F;
   try {
-    while (window->laidTo <= row && window->laidTo < count) {
+    while ((window->laidTo <= row || window->lineStarts.size() < lines) && window->laidTo < count) {
       const std::size_t first = window->laidTo;
       std::size_t unmet = count;
       const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {
