@@ -883,8 +883,13 @@ bool List::slideWindow() {
   const std::shared_ptr<Window> window = window_;
   constexpr int kTurns = 4;
   for (int turn = 0; turn < kTurns; ++turn) {
-    if (slideWindowOnce()) return true;
-    if (!self || window_ != window || !isVirtual()) return false;
+    window->isMeasureForgottenAsFilled = false;
+    const bool isMade = slideWindowOnce();
+    // A filler that changed a row measured before, as one that empties another row, leaves the lines found from its
+    // old measure, which may end short of the view: they are found again from the measures now, and the rows that
+    // come near the view are made in this frame, as the next would make them.
+    if (isMade && (!window->isMeasureForgottenAsFilled || turn + 1 == kTurns)) return true;
+    if (!isMade && (!self || window_ != window || !isVirtual())) return false;
   }
   return false;
 }
@@ -937,6 +942,14 @@ bool List::slideWindowOnce() {
   }
   auto pitchAt = [&](std::size_t row) { return layout.pitch(lineAt(layout, row)); };
   auto rowsIn = [&](std::size_t line) { return window.rowsIn(line); };
+  // The rows of a line are measured by none as they are made or filled: fewer measures after mean that a write as they
+  // were filled forgot those of rows measured before (Window::isMeasureForgottenAsFilled).
+  auto addLine = [&](std::size_t line) {
+    const std::size_t measured = window.measuredNow.rows.size();
+    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
+    if (window.measuredNow.rows.size() < measured) window.isMeasureForgottenAsFilled = true;
+    return true;
+  };
 
   double& offset = scrollAxis(axis).offset;
   const double view = extent()[axis], overlap = std::max(0.0F, -layout.gap[axis]);
@@ -987,7 +1000,7 @@ bool List::slideWindowOnce() {
        end < to && line < window.lineCount(); ++line) {
     if (!isLaid(line)) return false;
     if (line >= window.lineCount()) break;
-    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
+    if (!addLine(line)) return false;
     end += pitchAt(children().size() - rowsIn(line));
   }
   // Lines made from where the pitch put them may measure shorter than it and end before the margin: they go, as the
@@ -1000,7 +1013,7 @@ bool List::slideWindowOnce() {
       if (!layLinesTo(layout, row)) return false;
       line = window.lineOf(row);
     }
-    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
+    if (!addLine(line)) return false;
     sendToBack(rowsIn(line));
     window.firstLine = line;
     window.start -= pitchAt(0);

@@ -147,6 +147,10 @@ class List : public display::ScrollView {
     /// Whether, as the rows were last made or filled, a kind's choice, a filler or a row's `update` wrote anything, or
     /// a row used again is one that time moves (isUpdated), whose changes a frame may not see as writes.
     bool isChangedAsFilled = false;
+    /// Whether, as a virtual list's window was last made, a row measured before had its measure forgotten as rows were
+    /// made or filled, as where a filler empties another row: the lines that the window found from that measure may
+    /// now end short of the view.
+    bool isMeasureForgottenAsFilled = false;
     /// By index, whether the row that a list that is not virtual holds there was filled again where it stood as its
     /// rows were last made (`standing`): such a row lived on meanwhile at that index, so that no other row can have
     /// taken its memory.
