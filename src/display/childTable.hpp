@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "display/elementMemory.hpp"
+#include "display/object.hpp"
 #include "display/owned.hpp"
 
 namespace display {
@@ -99,9 +100,10 @@ class ChildTable {
 
  private:
   /// Frees the children from `from` to the end, in their order, then ends the table at `from`: while they are freed, a
-  /// child still finds the table as it was.
+  /// child still finds the table as it was. Each is freed by its kind's destructor at once, with no call on the way; a
+  /// slot freed so is left as it is, the table ended before it, as an Owned holds nothing else.
   void destroyFrom(Owned* from) {
-    for (Owned* each = from; each != end_; ++each) each->~Owned();
+    for (Owned* each = from; each != end_; ++each) delete each->get();
     end_ = from;
   }
 

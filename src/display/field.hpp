@@ -102,6 +102,13 @@ class Field {
     noteWrite(this);
     return *this;
   }
+  /// Sets it, noting a write whose place is not known (`noteWrite()`) in place of its own: sound wherever noting its
+  /// place is, and cheaper where several are set in a row, as a tree's builder sets them, whose insertions note such a
+  /// write anyway. A frame that follows it compares all that shows.
+  void setNotingNoPlace(T value) {
+    value_ = value;
+    noteWrite();
+  }
 
   constexpr operator const T&() const {  // NOLINT(google-explicit-constructor)
     noteRead();
@@ -128,6 +135,8 @@ class Field {
       reads::noted(this);
 #endif
   }
+  // An element's constructor sets its own fields as they are made (Object::place): nothing has drawn it yet.
+  friend class Object;
   T value_;
 };
 

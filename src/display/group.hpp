@@ -40,6 +40,9 @@ class Group : public Object {
   /// The same, where the child is most likely new, as a factory's are: laid out for that case, at the cost of a call
   /// for any other.
   Object& insertNew(std::string_view tag, Owned&& child);
+  /// Of insertNew, the usual insertion alone, which makes no call but for room and `childrenChanged`: gives the child
+  /// inserted, or null, having taken nothing, where it is not the usual one.
+  Object* insertIfNew(std::string_view tag, Owned& child);
   void removeChildren();
   std::span<const Owned> children() const { return {children_.data(), children_.size()}; }
 
@@ -202,14 +205,13 @@ class Group : public Object {
   return *inserted;
 }
 
-[[gnu::always_inline]] inline Object& Group::insertNew(std::string_view tag, Owned&& child) {
+[[gnu::always_inline]] inline Object* Group::insertIfNew(std::string_view tag, Owned& child) {
   Object* inserted = child.get();
-  // The usual insertion, as a factory makes it, is made here with no call but for room: a child in a tree for the
-  // first time, which so holds nothing above it and has no tag yet, under a tag held inline, updated only where this
-  // group is already. Any other takes the long way.
+  // A child in a tree for the first time, which so holds nothing above it and has no tag yet, under a tag held inline,
+  // updated only where this group is already.
   if (!inserted || inserted->timesInserted_ != 0 || inserted == this || tag.size() > Tag::kCapacity ||
       inserted->frame_.isUpdated > frame_.isUpdated) [[unlikely]]
-    return insertTheLongWay(tag, std::move(child));
+    return nullptr;
   if (children_.size() == children_.capacity()) [[unlikely]]
     growChildren();
   children_.pushInRoom(std::move(child));
@@ -221,7 +223,13 @@ class Group : public Object {
   inserted->timesInserted_ = 1;
   timesInserted_ |= kHasHeld;
   childrenChanged();
-  return *inserted;
+  return inserted;
+}
+
+[[gnu::always_inline]] inline Object& Group::insertNew(std::string_view tag, Owned&& child) {
+  if (Object* inserted = insertIfNew(tag, child)) [[likely]]
+    return *inserted;
+  return insertTheLongWay(tag, std::move(child));
 }
 
 inline Object& Group::insertWithTag(std::string_view tag, Owned&& child) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <type_traits>
 #include <typeinfo>
@@ -28,7 +29,25 @@ Owned& Owned::operator=(Owned&& other) noexcept {
 
 void Owned::destroy(Object* object) noexcept { delete object; }
 
-Object::~Object() { Ref::objectFreed(firstRef_, FreedKey{}); }
+Object::~Object() {
+  Ref::objectFreed(firstRef_, FreedKey{});
+  // Most elements hold nothing more to free: no handler, no gestures, a tag inline. What one that does holds is freed
+  // apart, after which the members' own destructors find nothing, so that freeing the usual one keeps nothing for a
+  // call and makes none.
+  if (onTap || gestures_ || tag_.view().size() > Tag::kCapacity) [[unlikely]] {
+    freeHeld();
+    if (onTap || gestures_ || tag_.view().size() > Tag::kCapacity) __builtin_unreachable();
+  }
+}
+
+void Object::freeHeld() noexcept {
+  // Each is made anew, empty, as the element goes: a tag assigned would note a write.
+  std::destroy_at(&onTap);
+  std::construct_at(&onTap);
+  gestures_.reset();
+  std::destroy_at(&tag_);
+  std::construct_at(&tag_);
+}
 
 Gestures& Object::gestures() {
   if (!gestures_) gestures_ = std::make_unique<Gestures>();

@@ -355,19 +355,29 @@ class Object {
   /// commands as it was: a role of the library's scroll views alone, whose key no other kind can make.
   void keepsDrawn(LibraryRole /*key*/) { frame_.keepsDrawn = 1; }
   virtual void carryKept(const Canvas& /*parentCanvas*/) const {}
-  /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them.
+  /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them, as a
+  /// kind's constructor does. What was never inserted anywhere has never been drawn: its fields are set as they are
+  /// made, noting nothing. Otherwise the element is noted as written, once for all of them.
   template <class Options>
   void place(const Options& options) {
-    if constexpr (requires { options.width; }) setWidth(options.width);
-    if constexpr (requires { options.height; }) setHeight(options.height);
+    if constexpr (requires { options.width; }) {
+      width_ = options.width.value();
+      isWidthGiven_ = options.width.isGiven();
+    }
+    if constexpr (requires { options.height; }) {
+      height_ = options.height.value();
+      isHeightGiven_ = options.height.isGiven();
+    }
     if constexpr (requires { options.x; }) {
-      x = options.x.value();
-      y = options.y.value();
+      x.value_ = options.x.value();
+      y.value_ = options.y.value();
     }
     if constexpr (requires { options.anchorX; }) {
-      anchorX = options.anchorX.valueOr(anchorX.get());
-      anchorY = options.anchorY.valueOr(anchorY.get());
+      anchorX.value_ = options.anchorX.valueOr(anchorX.value_);
+      anchorY.value_ = options.anchorY.valueOr(anchorY.value_);
     }
+    if (timesInserted_ != 0) [[unlikely]]
+      noteWrite(this);
   }
   virtual void describeOptions(Inspector& /*out*/) const {}
   /// Draws in its own coordinates.
@@ -412,6 +422,8 @@ class Object {
   }
   /// `wanted` is T's `kKind`, or empty where T names none of its own; a kind named as this one's is named by its class.
   [[noreturn]] void throwWrongKind(std::string_view wanted, const std::type_info& wantedClass) const;
+  /// Of its destructor: frees its handler, its gestures and a tag too long to be held inline, and leaves them empty.
+  [[gnu::noinline]] void freeHeld() noexcept;
 
   /// The group it lies in; for an object set aside, the group that keeps it.
   Group* parent_ = nullptr;

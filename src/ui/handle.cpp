@@ -24,17 +24,27 @@ namespace {
 }  // namespace
 
 Handle Handle::insertWithTag(std::string_view tag, Owned&& child) const {
+  // The usual insertion, as a factory makes it, is made here; any other goes on apart, keeping nothing here for it.
+  display::Group* const parent = element_ ? display::Group::of(*element_) : nullptr;
+  display::Object* const inserted = parent ? parent->insertIfNew(tag, child) : nullptr;
+  if (!inserted) [[unlikely]]
+    return insertTheLongWay(tag, std::move(child));
+  // The handle's root, not the nearest above, takes a `_` child: a screen's, in a frame embedded in it.
+  if (tag.starts_with('_')) root_->expose(*inserted, tag);
+  return {inserted, root_};
+}
+
+Handle Handle::insertTheLongWay(std::string_view tag, Owned&& child) const {
   display::Object& element = target();
   display::Group* parent = display::Group::of(element);
   if (!parent) [[unlikely]]
     refuseChildren(element);
-  // The handle's root, not the nearest above, takes a `_` child: a screen's, in a frame embedded in it.
   display::Object& inserted = parent->insertNew(tag, std::move(child));
   if (!display::Group::isFirstInsertion(inserted)) [[unlikely]] {
     root_->exposeBrought(inserted, tag);
-  } else if (tag.starts_with('_')) {
-    root_->expose(inserted, tag);
+    return {&inserted, root_};
   }
+  if (tag.starts_with('_')) root_->expose(inserted, tag);
   return {&inserted, root_};
 }
 
@@ -52,16 +62,16 @@ Handle Handle::insertWithTag(std::string_view tag, Prefab&& child) const {
 }
 
 Handle Handle::anchor(Num x, Num y) const {
-  target().anchorX = x.value();
-  target().anchorY = y.value();
+  target().anchorX.setNotingNoPlace(x.value());
+  target().anchorY.setNotingNoPlace(y.value());
   return *this;
 }
 
 Handle Handle::scaled(Num both) const { return scaled(both, both); }
 
 Handle Handle::scaled(Num xScale, Num yScale) const {
-  target().xScale = xScale.valueOr(1);
-  target().yScale = yScale.valueOr(1);
+  target().xScale.setNotingNoPlace(xScale.valueOr(1));
+  target().yScale.setNotingNoPlace(yScale.valueOr(1));
   return *this;
 }
 
@@ -70,19 +80,19 @@ Handle Handle::mirrored() const { return scaled(-target().xScale, target().yScal
 Handle Handle::flipped() const { return scaled(target().xScale.get(), -target().yScale); }
 
 Handle Handle::rotated(Num degrees) const {
-  target().rotation = degrees.value();
+  target().rotation.setNotingNoPlace(degrees.value());
   return *this;
 }
 
 Handle Handle::alpha(Num fraction) const {
-  target().alpha = fraction.valueOr(1);
+  target().alpha.setNotingNoPlace(fraction.valueOr(1));
   return *this;
 }
 
 Handle Handle::alpha255(Num in255ths) const { return alpha(in255ths.valueOr(255) / 255); }
 
 Handle Handle::hidden(bool isHidden) const {
-  target().isVisible = !isHidden;
+  target().isVisible.setNotingNoPlace(!isHidden);
   return *this;
 }
 

@@ -86,26 +86,29 @@ class Handle {
     return *element_;
   }
   [[noreturn]] static void throwEmpty();
+  /// insertWithTag's way for any insertion but the usual one.
+  [[gnu::noinline]] Handle insertTheLongWay(std::string_view tag, Owned&& child) const;
 
   display::Object* element_ = nullptr;
   PrefabRoot* root_ = nullptr;
 };
 
 // The setters that a factory calls for nearly every element it makes, here so that they cost it no call: placing a
-// whole catalog, whose code runs once, goes mostly on the calls that its code makes.
+// whole catalog, whose code runs once, goes mostly on the calls that its code makes. Each notes one write of no known
+// place for the fields it sets (Field::setNotingNoPlace), as the insertions of the tree being built do.
 [[gnu::always_inline]] inline Handle Handle::at(Num x, Num y) const {
   display::Object& element = target();
-  element.x = x.value();
-  element.y = y.value();
+  element.x.setNotingNoPlace(x.value());
+  element.y.setNotingNoPlace(y.value());
   return *this;
 }
 
 [[gnu::always_inline]] inline Handle Handle::at(Num x, Num y, Anchor point) const {
   display::Object& element = target();
-  element.x = x.value();
-  element.y = y.value();
-  element.anchorX = static_cast<float>(point.x);
-  element.anchorY = static_cast<float>(point.y);
+  element.x.setNotingNoPlace(x.value());
+  element.y.setNotingNoPlace(y.value());
+  element.anchorX.setNotingNoPlace(static_cast<float>(point.x));
+  element.anchorY.setNotingNoPlace(static_cast<float>(point.y));
   return *this;
 }
 
@@ -117,8 +120,8 @@ class Handle {
 
 [[gnu::always_inline]] inline Handle Handle::anchor(Anchor point) const {
   display::Object& element = target();
-  element.anchorX = static_cast<float>(point.x);
-  element.anchorY = static_cast<float>(point.y);
+  element.anchorX.setNotingNoPlace(static_cast<float>(point.x));
+  element.anchorY.setNotingNoPlace(static_cast<float>(point.y));
   return *this;
 }
 
