@@ -846,12 +846,12 @@ struct MeasuredFrames {
          benchmark::DoNotOptimize(detail.stage.frame(1 / 60.0F).data());
          textAllocations += allocations - before;
        }},
-      {"scrolledBy15Px", 410,
+      {"scrolledBy15Px", 366,
        [this](int i) {
          rankListOf(dragged).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(dragged.stage.frame(1 / 60.0F).data());
        }},
-      {"kindsScrolledBy15Px", 330,
+      {"kindsScrolledBy15Px", 302,
        [this](int i) {
          rankListOf(draggedOfKinds).scrollTo(display::kY, rankListOffsetAt(i));
          benchmark::DoNotOptimize(draggedOfKinds.stage.frame(1 / 60.0F).data());
@@ -1202,6 +1202,8 @@ void holdFigures(benchmark::State& state) {
   state.counters["rowsMadeByFarJumpsOfAGridOfKindsMost"] = 3.0 + static_cast<double>(jumping.rowsHeld);
 }
 
+void countFarJumps(benchmark::State& state);
+
 /// MeasuredFrames counted in instructions, which a machine's load doesn't change, under callgrind: each kind's frames
 /// and the allocations are counted apart, as dumps named after them (`bench/frame-instructions` runs it and holds the
 /// bounds), and so are the blocks each kind allocates while it is counted, which must be none. Each kind runs first as
@@ -1274,6 +1276,7 @@ void InstructionsOfFrames(benchmark::State& state) {
   }
   state.counters["differs"] = frames.differs() + lists.differs() + many.differs();
   holdFigures(state);
+  countFarJumps(state);
 }
 BENCHMARK(InstructionsOfFrames)->Iterations(1);
 
@@ -1482,5 +1485,79 @@ void FramesOfAGridsFarJumps(benchmark::State& state) {
   }
 }
 BENCHMARK(FramesOfAGridsFarJumps)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+/// A virtual grid of the whole screen, of `columns` cells a line and `lines` lines in view, small cells of a plate and
+/// a text that the filler writes: its view holds `columns` times `lines` rows and a line more. Jumped from its start to
+/// its end and back, a frame each, it puts every row aside and fills as many again.
+struct FarJumpedGrid {
+  FarJumpedGrid(std::size_t columns, std::size_t lines) {
+    const double cell = 750.0 / static_cast<double>(columns), lineHeight = 1334.0 / static_cast<double>(lines);
+    list = &stage.root()
+                .insertWithTag("grid", cUI::newCusList({.width = 750,
+                                                        .height = 1334,
+                                                        .x = 375,
+                                                        .y = 667,
+                                                        .layout = 2,
+                                                        .columnCount = static_cast<int>(columns),
+                                                        .virtual_ = true}))
+                .as<ui::CusList>();
+    list->setRows({200'000,
+                   [cell, lineHeight](std::size_t) {
+                     ui::Prefab row;
+                     row.insertWithTag("plate", cUI::newImage("plate.png")).sized(cell, lineHeight);
+                     row.insertWithTag("_txtScore", cUI::newText({.size = 8}));
+                     return row;
+                   },
+                   [](ui::PrefabRoot& row, std::size_t index) {
+                     row.field<ui::Text>("_txtScore").setText(std::to_string(index * 7 % 1000));
+                   }});
+    stage.frame();
+  }
+  void jumpAndDraw(int i) {
+    list->scrollTo(display::kY, i % 2 == 0 ? list->scrollRange(display::kY) : 0);
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::CusList* list = nullptr;
+};
+
+/// A far jump of a virtual grid whose view holds 4,200 rows, counted by the row it fills, as InstructionsOfFrames
+/// counts the other kinds: a jump costs as many times a row as it fills, however many the view holds (11,500 to 12,000
+/// a row at 110, 1,050, 4,200 and 10,500 rows in view; 18,500, 87,000, 317,000 and 775,000 where each row filled walked
+/// those filled before it). Its bound leaves a tenth.
+void countFarJumps(benchmark::State& state) {
+  constexpr int kJumps = 2;
+  FarJumpedGrid grid(50, 80);
+  // The rows it keeps aside, and what it keeps of them, settle in the first few jumps.
+  constexpr int kSettling = 4;
+  for (int i = 0; i < kSettling; ++i) grid.jumpAndDraw(i);
+  const std::size_t before = allocations;
+  CALLGRIND_ZERO_STATS;
+  for (int i = kSettling; i < kSettling + kJumps; ++i) grid.jumpAndDraw(i);
+  CALLGRIND_DUMP_STATS_AT("farJumpOf4kRows");
+  state.counters["farJumpOf4kRowsAllocations"] = static_cast<double>(allocations - before);
+  state.counters["farJumpOf4kRowsPer"] = static_cast<double>(kJumps * grid.list->children().size());
+  state.counters["farJumpOf4kRowsBound"] = 97;
+  state.counters["differs"] += grid.stage.differenceFromAnew().empty() ? 0 : 1;
+}
+
+/// Far jumps of such grids, timed: 110, 1,050, 4,200 and 10,500 rows in view.
+void FarJumpsOfAGrid(benchmark::State& state) {
+  FarJumpedGrid grid(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+  int i = 0;
+  for ([[maybe_unused]] auto iteration : state) grid.jumpAndDraw(i++);
+  state.counters["rowsInView"] = static_cast<double>(grid.list->children().size());
+}
+BENCHMARK(FarJumpsOfAGrid)
+    ->Args({10, 10})
+    ->Args({25, 40})
+    ->Args({50, 80})
+    ->Args({100, 100})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -187,7 +187,7 @@ void List::update(float seconds) {
   if (isVirtual()) {
     slideRows(seconds);
   } else {
-    if (window_) window_->measuredNow.rows.clear();
+    if (window_) clearMeasured(window_->measuredNow);
     coast(seconds);
     const bool rests = self && restsAsLeft();
     // So it draws as its last frame drew it: the frame may compare only what was written beside it.
@@ -740,11 +740,7 @@ void List::retire(std::size_t first, std::size_t count) {
   // Never past the rows there are, whatever the window counted.
   count = std::min(count, children().size() - std::min(first, children().size()));
   if (!window.measuredNow.rows.empty()) {
-    auto taken = children().subspan(first, count);
-    std::erase_if(window.measuredNow.rows, [&](const auto& measured) {
-      return !measured.first ||
-             std::ranges::any_of(taken, [&](const Owned& row) { return row.get() == measured.first.get(); });
-    });
+    for (const Owned& row : children().subspan(first, count)) forgetMeasured(window.measuredNow, *row);
   }
   std::vector<Owned> freed = takeChildrenAside(first, count, [&](Owned& row) {
     if (!window.source.fill || !mayBeMade(*row)) return false;
@@ -766,7 +762,7 @@ void List::retire(std::size_t first, std::size_t count) {
 void List::takeRowsToFillAgain() {
   Window& window = *window_;
   if (!window.source.fill || children().empty()) return retire(0, children().size());
-  window.measuredNow.rows.clear();
+  clearMeasured(window.measuredNow);
   // Into the room that the rows took the last time.
   window.standing.clear(), window.standingAt = 0;
   takeChildrenUnread(window.standing);
@@ -1159,27 +1155,31 @@ ListLayout::Measure List::measureOf(const ListLayout& layout, const Object& row)
   MeasuredNow& now = window_->measuredNow;
   ListLayout by = layout;
   by.perLine = now.by.perLine;  // measuring doesn't read it
-  if (!(by == now.by)) now.rows.clear(), now.by = by;
+  if (!(by == now.by)) clearMeasured(now), now.by = by;
   // Most calls take the rows in their order.
-  if (now.last < now.rows.size() && now.rows[now.last].first.get() == &row) return now.rows[now.last].second;
+  if (now.last < now.rows.size() && now.rows[now.last].row.get() == &row) return now.rows[now.last].measure;
   if (now.at.size() < 2 * (now.slotsTaken + 1)) indexMeasured(now, 1);
-  auto* slot = &slotOf(now, row);
-  if (slot->first && (slot->second >= now.rows.size() || now.rows[slot->second].first.get() != &row)) {
+  auto* slot = &slotOf(now, &row);
+  auto isStale = [&] {
+    return slot->first && slot->second != MeasuredNow::kForgotten &&
+           (slot->second >= now.rows.size() || now.rows[slot->second].row.get() != &row);
+  };
+  if (isStale()) {
     indexMeasured(now, 1);
-    slot = &slotOf(now, row);
+    slot = &slotOf(now, &row);
   }
-  if (slot->first) return now.rows[now.last = slot->second].second;
+  if (slot->first && slot->second != MeasuredNow::kForgotten) return now.rows[now.last = slot->second].measure;
+  if (!slot->first) ++now.slotsTaken;
   *slot = {&row, now.rows.size()};
-  ++now.slotsTaken;
-  now.rows.emplace_back(const_cast<Object*>(&row), layout.measure(row));
+  now.rows.push_back({WeakRef(const_cast<Object*>(&row)), layout.measure(row)});
   now.last = now.rows.size() - 1;
-  return now.rows.back().second;
+  return now.rows.back().measure;
 }
 
-std::pair<const Object*, std::size_t>& List::slotOf(MeasuredNow& now, const Object& row) {
+std::pair<const Object*, std::size_t>& List::slotOf(MeasuredNow& now, const Object* row) {
   const std::size_t mask = now.at.size() - 1;
-  std::size_t slot = (reinterpret_cast<std::uintptr_t>(&row) >> 4U) * 0x9E3779B97F4A7C15ULL >> 20U & mask;
-  while (now.at[slot].first && now.at[slot].first != &row) slot = (slot + 1) & mask;
+  std::size_t slot = (reinterpret_cast<std::uintptr_t>(row) >> 4U) * 0x9E3779B97F4A7C15ULL >> 20U & mask;
+  while (now.at[slot].first && now.at[slot].first != row) slot = (slot + 1) & mask;
   return now.at[slot];
 }
 
@@ -1189,8 +1189,154 @@ void List::indexMeasured(MeasuredNow& now, std::size_t more) {
   now.at.assign(std::max(slots, now.at.size()), {nullptr, 0});
   now.slotsTaken = 0;
   for (std::size_t each = 0; each < now.rows.size(); ++each) {
-    if (const Object* row = now.rows[each].first.get()) slotOf(now, *row) = {row, each}, ++now.slotsTaken;
+    if (const Object* row = now.rows[each].row.get()) slotOf(now, row) = {row, each}, ++now.slotsTaken;
   }
+}
+
+std::size_t List::indexOfMeasured(MeasuredNow& now, const Object* row) {
+  if (now.at.empty()) indexMeasured(now, 0);
+  const std::pair<const Object*, std::size_t>* slot = &slotOf(now, row);
+  if (slot->first != row || slot->second == MeasuredNow::kForgotten) return now.rows.size();
+  if (slot->second >= now.rows.size() || now.rows[slot->second].row.get() != row) {
+    indexMeasured(now, 0);
+    slot = &slotOf(now, row);
+    if (slot->first != row) return now.rows.size();
+  }
+  return slot->second;
+}
+
+void List::forgetMeasured(MeasuredNow& now, const Object& row) {
+  if (now.rows.empty()) return;
+  const std::size_t index = indexOfMeasured(now, &row);
+  if (index == now.rows.size()) return;
+  MeasuredRow& forgotten = now.rows[index];
+  forgotten.row = WeakRef();
+  if (forgotten.mark != 0) now.elementsKept -= forgotten.elementCount;
+  forgotten.mark = 0;
+  slotOf(now, &row).second = MeasuredNow::kForgotten;
+  if (2 * ++now.forgotten > now.rows.size() + 16) closeUpMeasured(now);
+}
+
+void List::closeUpMeasured(MeasuredNow& now) {
+  std::size_t kept = 0, keptBefore = 0;
+  for (std::size_t each = 0; each < now.rows.size(); ++each) {
+    MeasuredRow& row = now.rows[each];
+    if (!row.row) {
+      // A row that the controller freed since its elements were kept no longer counts among them.
+      if (row.mark != 0) now.elementsKept -= row.elementCount;
+      continue;
+    }
+    if (each < now.elementsUpTo) ++keptBefore;
+    if (kept != each) now.rows[kept] = std::move(row);
+    ++kept;
+  }
+  now.rows.resize(kept);
+  now.elementsUpTo = keptBefore;
+  now.forgotten = 0;
+  now.last = 0;
+  indexMeasured(now, 0);
+}
+
+void List::clearMeasured(MeasuredNow& now) {
+  now.rows.clear();
+  now.forgotten = 0, now.last = 0;
+  now.elementsUpTo = 0, now.elementsKept = 0;
+  now.elements.restart();
+  now.isSorted = false;
+}
+
+void List::keepElements(MeasuredNow& now) {
+  // Most of the entries stand for rows no longer measured: the elements are kept anew from those that are.
+  if (now.elements.size() > 2 * now.elementsKept + 256) {
+    now.elements.restart();
+    now.elementsUpTo = 0, now.elementsKept = 0;
+    now.isSorted = false;
+  }
+  for (; now.elementsUpTo < now.rows.size(); ++now.elementsUpTo) {
+    MeasuredRow& each = now.rows[now.elementsUpTo];
+    const Object* row = each.row.get();
+    if (!row) {
+      each.mark = 0;  // freed, and never to be counted among them again
+      continue;
+    }
+    each.mark = ++now.marks, each.elementCount = 0;
+    auto keep = [&](auto& self, const Object& element) -> void {
+      now.elements.add(&element, row, each.mark);
+      if (now.isSorted) now.keptSince.push_back({&element, row, each.mark});
+      ++each.elementCount;
+      if (const Group* group = element.asGroup()) {
+        for (const Owned& child : group->children()) self(self, *child);
+      }
+    };
+    keep(keep, *row);
+    now.elementsKept += each.elementCount;
+  }
+  // Met no such place for long, it lets go of them: the next that is met sorts them anew.
+  if (now.isSorted && now.keptSince.size() > 2 * now.elementsKept + 256) now.isSorted = false;
+}
+
+void List::sortElements(MeasuredNow& now) {
+  auto isBefore = [](const RowElements::Entry& one, const RowElements::Entry& other) {
+    return reinterpret_cast<std::uintptr_t>(one.element) < reinterpret_cast<std::uintptr_t>(other.element);
+  };
+  if (!now.isSorted) {
+    now.byAddress.clear(), now.keptSince.clear();
+    now.elements.forEach([&now](const RowElements::Entry& entry) {
+      if (isKept(now, entry)) now.byAddress.push_back(entry);
+    });
+    std::sort(now.byAddress.begin(), now.byAddress.end(), isBefore);
+    now.isSorted = true;
+    return;
+  }
+  // Merged in once those kept since number about the square root of four times the others, as each place looks
+  // through them all: a merge, which costs all of them, comes every so many rows kept, and the elements of rows no
+  // longer measured leave as it goes.
+  const std::size_t since = now.keptSince.size();
+  const bool isStale = now.byAddress.size() > 2 * now.elementsKept + 256;
+  if (!isStale && (since < 64 || since * since < 4 * now.byAddress.size())) return;
+  std::sort(now.keptSince.begin(), now.keptSince.end(), isBefore);
+  now.merged.clear();
+  auto sorted = now.byAddress.begin();
+  auto keepIfKept = [&now](const RowElements::Entry& entry) {
+    if (isKept(now, entry)) now.merged.push_back(entry);
+  };
+  for (const RowElements::Entry& entry : now.keptSince) {
+    for (; sorted != now.byAddress.end() && isBefore(*sorted, entry); ++sorted) keepIfKept(*sorted);
+    keepIfKept(entry);
+  }
+  for (; sorted != now.byAddress.end(); ++sorted) keepIfKept(*sorted);
+  now.byAddress.swap(now.merged);
+  now.keptSince.clear();
+}
+
+const RowElements::Entry* List::nearestKept(MeasuredNow& now, const void* place, const void* after) {
+  auto address = [](const void* at) { return reinterpret_cast<std::uintptr_t>(at); };
+  const RowElements::Entry* nearest = nullptr;
+  auto past =
+      std::upper_bound(now.byAddress.begin(), now.byAddress.end(), address(place),
+                       [&](std::uintptr_t at, const RowElements::Entry& entry) { return at < address(entry.element); });
+  while (past != now.byAddress.begin()) {
+    --past;
+    if (address(past->element) <= address(after)) break;
+    if (isKept(now, *past)) {
+      nearest = &*past;
+      break;
+    }
+  }
+  for (const RowElements::Entry& entry : now.keptSince) {
+    const std::uintptr_t begins = address(entry.element);
+    if (begins <= address(place) && begins > address(nearest ? nearest->element : after) && isKept(now, entry)) {
+      nearest = &entry;
+    }
+  }
+  return nearest;
+}
+
+bool List::isKept(MeasuredNow& now, const RowElements::Entry& entry) {
+  const auto* row = static_cast<const Object*>(entry.row);
+  const std::pair<const Object*, std::size_t>& slot = slotOf(now, row);
+  return slot.first == row && slot.second < now.rows.size() && now.rows[slot.second].row.get() == row &&
+         now.rows[slot.second].mark == entry.mark;
 }
 
 ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
@@ -1205,11 +1351,12 @@ ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
 
 void List::forgetWrittenSince(WritesMark mark, const Object* filled) {
   if (!window_) return;
-  std::vector<std::pair<WeakRef, ListLayout::Measure>>& measured = window_->measuredNow.rows;
-  if (filled && !measured.empty())
-    std::erase_if(measured, [&](const auto& each) { return each.first.get() == filled; });
-  if (measured.empty() || (writes::count == mark.count && writes::noted == mark.noted)) return;
-  if (writes::count != mark.count || writes::noted == writes::kUnknown) return measured.clear();
+  MeasuredNow& now = window_->measuredNow;
+  // A list that is not virtual, asked for its rows again, measures none as it fills them.
+  if (now.rows.empty()) return;
+  if (filled) forgetMeasured(now, *filled);
+  if (now.rows.size() == now.forgotten || (writes::count == mark.count && writes::noted == mark.noted)) return;
+  if (writes::count != mark.count || writes::noted == writes::kUnknown) return clearMeasured(now);
   forgetRowsHolding({writes::places + mark.noted, writes::places + writes::noted}, filled);
 }
 
@@ -1223,48 +1370,51 @@ void List::forgetMeasuresWrittenSinceLastFrame() {
                        : display::countPlacesWritten(now.writes);
   display::ScratchPlaces<const void*> places(static_cast<std::size_t>(std::max(most, 0)));
   const int written = most < 0 ? -1 : placesWritten(now.writes, places.first(static_cast<std::size_t>(most)));
-  if (written < 0) return now.rows.clear();
+  if (written < 0) return clearMeasured(now);
   forgetRowsHolding(places.first(static_cast<std::size_t>(written)), nullptr);
 }
 
 void List::forgetRowsHolding(std::span<const void* const> places, const Object* filled) {
   MeasuredNow& now = window_->measuredNow;
-  std::vector<std::pair<WeakRef, ListLayout::Measure>>& measured = now.rows;
-  // The rows freed since they were measured are let go of: only those alive are walked.
-  std::erase_if(measured, [](const auto& each) { return !each.first; });
-  if (places.empty() || measured.empty()) return;
+  if (places.empty() || now.rows.size() == now.forgotten) return;
   // A write lies in the object that holds it as display::heldPlaces finds it, among the list, the filled row and
-  // those measured, if it lies in any of them: one walk finds it for every place, and the row it lies in is the first
-  // of the filled row and those measured above it. The list's own writes, as to its offset, lie in none of its rows.
-  display::heldPlaces::Nearest<const Object> found(places);
-  found.offer(*this);
-  if (filled) display::heldPlaces::offerSubtree(*filled, found);
-  for (const auto& row : measured) display::heldPlaces::offerSubtree(*row.first.get(), found);
-  found.finish();
-  // Where each measured row is, by its address (`MeasuredNow::at`), made anew only where rows were let go of since.
-  auto indexOf = [&](const Object& row) {
-    const std::pair<const Object*, std::size_t>* slot = &slotOf(now, row);
-    if (slot->first == &row && (slot->second >= measured.size() || measured[slot->second].first.get() != &row)) {
-      indexMeasured(now, 0);
-      slot = &slotOf(now, row);
-    }
-    return slot->first == &row ? slot->second : measured.size();
-  };
-  if (now.at.empty()) indexMeasured(now, 0);
-  display::ScratchPlaces<std::size_t> forgotten(places.size());
-  std::size_t forgets = 0;
+  // those measured, if it lies in any of them; the row it lies in is the first of the filled row and those measured
+  // above that object. The list's own writes, as to its offset, lie in none of its rows. The list and the filled row
+  // are walked, and the elements of the rows measured looked up by where they begin (`elements`), from each place back
+  // to the nearest of the list and the filled row: the first of them found there, if any, is the nearest of all. Only
+  // a place that lies farther from both than an element may reach, with no element of a row measured as near, is left
+  // to a walk of every row measured, once for all such places.
+  using display::heldPlaces::Owners;
+  display::heldPlaces::Nearest<const Object> near(places);
+  near.offer(*this);
+  if (filled) display::heldPlaces::offerSubtree(*filled, near);
+  near.finish();
+  keepElements(now);
+  auto address = [](const void* place) { return reinterpret_cast<std::uintptr_t>(place); };
+  display::ScratchPlaces<const void*> holding(places.size());
+  std::size_t holdings = 0;
   for (std::size_t each = 0; each < places.size(); ++each) {
-    const Object* in = found.of(each);
-    if (in == this) continue;
-    for (; in && in != filled; in = in->parent()) {
-      if (const std::size_t row = indexOf(*in); row < measured.size()) {
-        forgotten[forgets++] = row;
+    const std::uintptr_t at = address(places[each]), nearest = address(near.of(each));
+    const std::uintptr_t reach = at < Owners::kReach ? 0 : at - Owners::kReach + 1;
+    const std::uintptr_t last = std::max(nearest, reach) / Owners::kGrain;
+    const void* row = nullptr;
+    for (std::uintptr_t grain = at / Owners::kGrain;; --grain) {
+      const RowElements::Entry* entry = now.elements.beginningIn(grain);
+      if (entry && address(entry->element) <= at && address(entry->element) > nearest && isKept(now, *entry)) {
+        row = entry->row;
         break;
       }
+      if (grain == last) break;
     }
+    if (!row && nearest < reach) {
+      // Farther from every element looked up than one may reach: the elements kept are looked up by address.
+      sortElements(now);
+      if (const RowElements::Entry* entry = nearestKept(now, places[each], near.of(each))) row = entry->row;
+    }
+    if (row) holding[holdings++] = row;
   }
-  for (std::size_t each = 0; each < forgets; ++each) measured[forgotten[each]].first = WeakRef();
-  std::erase_if(measured, [](const auto& each) { return !each.first; });
+  // Every place is found among the same rows: they are forgotten once all are found.
+  for (std::size_t each = 0; each < holdings; ++each) forgetMeasured(now, *static_cast<const Object*>(holding[each]));
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "display/scrollView.hpp"
 #include "ui/listLayout.hpp"
 #include "ui/prefab.hpp"
+#include "ui/rowElements.hpp"
 
 namespace ui {
 
@@ -115,20 +116,41 @@ class List : public display::ScrollView {
   void scrolledFromOutside() override { keptToRow_.reset(); }
 
  private:
-  /// The rows measured, with their measures, under `by`: in this update, or, in a virtual list, since, at the end of
-  /// its last update, the writes noted came to `writes` and the art was as at `artAt`. A row is held by a reference
-  /// that its freeing empties, so that a row that the controller freed, from a filler, a tap or between frames, is
-  /// neither walked nor taken for another made where it lay.
+  /// A row measured, with its measure. It is held by a reference that its freeing empties, so that a row that the
+  /// controller freed, from a filler, a tap or between frames, is neither walked nor taken for another made where it
+  /// lay; one that the list forgot is emptied so too, till the rows are closed up (`forgetMeasured`). `mark` is what
+  /// its elements were kept under in `elements`, 0 till they are, and `elementCount` how many.
+  struct MeasuredRow {
+    display::WeakRef row;
+    ListLayout::Measure measure;
+    std::uint64_t mark = 0;
+    std::size_t elementCount = 0;
+  };
+  /// The rows measured, under `by`: in this update, or, in a virtual list, since, at the end of its last update, the
+  /// writes noted came to `writes` and the art was as at `artAt`.
   struct MeasuredNow {
-    std::vector<std::pair<display::WeakRef, ListLayout::Measure>> rows;
+    std::vector<MeasuredRow> rows;
     ListLayout by;
     std::size_t last = 0;  ///< where the last was found
     /// Where each row lies among `rows`, by its address: open addressed, twice as many slots as rows at least, its room
     /// kept from frame to frame. Every row measured was put in it as it was measured, so a row it lacks is none of
-    /// `rows`; an index that no longer points at its row, as `rows` was cleared or rows were let go of, makes it anew
-    /// from `rows`. So a row is found in a step or two whatever order a window measures its rows in.
+    /// `rows`; a row forgotten keeps its slot, marked kForgotten, till it is measured again or the index is made anew.
+    /// An index that no longer points at its row, as rows were let go of, makes it anew from `rows`. So a row is found
+    /// in a step or two whatever order a window measures its rows in, and forgotten in as many.
     std::vector<std::pair<const display::Object*, std::size_t>> at;
+    static constexpr std::size_t kForgotten = ~std::size_t{0};
     std::size_t slotsTaken = 0;  ///< of `at`, those of rows let go of included
+    std::size_t forgotten = 0;   ///< of `rows`, those emptied as they were forgotten
+    /// The elements of the rows measured, those before `elementsUpTo` among `rows` (`keepElements`), and how many of
+    /// them belong to rows still measured; `marks` counts the rows whose elements were kept.
+    RowElements elements;
+    std::size_t elementsUpTo = 0, elementsKept = 0;
+    std::uint64_t marks = 0;
+    /// The same elements by address, for a place that lies farther from every element than one may reach: those kept
+    /// as it was last sorted, and those kept since (`keptSince`), merged in once they pass a bound that keeps both the
+    /// merges and the looks through them short (`sortElements`). Only once such a place was met (`isSorted`).
+    std::vector<RowElements::Entry> byAddress, keptSince, merged;
+    bool isSorted = false;
     std::vector<ListLayout::Measure> line;
     std::uint64_t writes = 0;
     display::epoch::Stamp artAt = 0;
@@ -362,10 +384,23 @@ class List : public display::ScrollView {
   /// measure lasts from frame to frame till the row is written (`forgetMeasuresWrittenSinceLastFrame`), so that a
   /// list that scrolls measures only the rows that come into view. A list given no source measures it at each call.
   ListLayout::Measure measureOf(const ListLayout& layout, const display::Object& row);
-  /// The slot of `at` that holds `row`, or the empty one where it would go.
-  static std::pair<const display::Object*, std::size_t>& slotOf(MeasuredNow& now, const display::Object& row);
+  /// The slot of `at` that holds `row`, or the empty one where it would go. Only its address is read.
+  static std::pair<const display::Object*, std::size_t>& slotOf(MeasuredNow& now, const display::Object* row);
   /// Makes `at` anew from `rows`, with room for `more` rows beside them.
   static void indexMeasured(MeasuredNow& now, std::size_t more);
+  /// Where `row` lies among `rows`, or their count where it is none of them.
+  static std::size_t indexOfMeasured(MeasuredNow& now, const display::Object* row);
+  /// Forgets the measure of `row`, if it has one, found by its address; the rows are closed up once those forgotten
+  /// pass half of them, so that forgetting costs a step or two a row.
+  static void forgetMeasured(MeasuredNow& now, const display::Object& row);
+  /// Closes up the rows, leaving out those forgotten or freed, and indexes them anew.
+  static void closeUpMeasured(MeasuredNow& now);
+  static void clearMeasured(MeasuredNow& now);
+  /// Keeps the elements of the rows measured that `elements` lacks, starting it anew where most of its entries stand
+  /// for nothing: each row's elements are walked once while it stays measured.
+  static void keepElements(MeasuredNow& now);
+  /// Whether `entry` stands for an element of a row still measured as it was when its elements were kept.
+  static bool isKept(MeasuredNow& now, const RowElements::Entry& entry);
   /// The line that the rows from `first` on begin, as `measureOf` measures them.
   ListLayout::Line lineAt(const ListLayout& layout, std::size_t first);
   /// Forgets the measures of the rows that the writes noted since `mark` lie in, and of `filled`, the row being made or
@@ -377,6 +412,11 @@ class List : public display::ScrollView {
   void forgetMeasuresWrittenSinceLastFrame();
   /// Forgets the measures of the rows that hold `places`, and leaves a row written as `filled` to the caller.
   void forgetRowsHolding(std::span<const void* const> places, const display::Object* filled);
+  /// Brings `byAddress` up to date for places that lie beyond every element's reach.
+  static void sortElements(MeasuredNow& now);
+  /// Of the elements kept, the one that begins nearest before `place` and after `after`, of a row still measured as
+  /// it was kept; null for none.
+  static const RowElements::Entry* nearestKept(MeasuredNow& now, const void* place, const void* after);
 
   std::shared_ptr<Window> window_;
   double contentLength_[2] = {};
