@@ -940,10 +940,11 @@ bool List::slideWindowOnce() {
   auto rowsIn = [&](std::size_t line) { return window.rowsIn(line); };
   // The rows of a line are measured by none as they are made or filled: fewer measures after mean that a write as they
   // were filled forgot those of rows measured before (Window::isMeasureForgottenAsFilled).
+  auto measuredCount = [&] { return window.measuredNow.rows.size() - window.measuredNow.forgotten; };
   auto addLine = [&](std::size_t line) {
-    const std::size_t measured = window.measuredNow.rows.size();
+    const std::size_t measured = measuredCount();
     if (!addRows(window.firstOf(line), rowsIn(line))) return false;
-    if (window.measuredNow.rows.size() < measured) window.isMeasureForgottenAsFilled = true;
+    if (measuredCount() < measured) window.isMeasureForgottenAsFilled = true;
     return true;
   };
 
