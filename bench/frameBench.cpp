@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1134,9 +1135,46 @@ void FramesAgainstAnAllocation(benchmark::State& state) {
 }
 BENCHMARK(FramesAgainstAnAllocation)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
+/// The case panel's virtual answer grid of `count` rows, given its three answers by a pattern of no short period, drawn
+/// once at its start; `jump` scrolls it to 0.77 of its range and draws it, then to its last row and draws it.
+struct FarJumpingGrid {
+  static constexpr std::string_view kModule = "assets.fabs.active.bwEventNoteView.bwEventNoteFabs1";
+
+  explicit FarJumpingGrid(std::size_t rows) : count(rows) {
+    static constexpr std::string_view kAnswers[] = {"createAnswerItem1", "createAnswerItem2", "createAnswerItem3"};
+    ui::Prefab made = catalog::create(kModule, "createCaseView");
+    grid = &made.field<ui::CusList>("_cl_answer");
+    grid->virtual_ = true;
+    std::move(made).insertInto(stage.root(), "case").x = 375;
+    auto kindOf = [](std::size_t index) { return (index * 7 + index / 5) % 11 % 3; };
+    grid->setRows({count,
+                   [this, kindOf](std::size_t index) {
+                     ++rowsMade;
+                     return catalog::create(kModule, kAnswers[kindOf(index)]);
+                   },
+                   [](ui::PrefabRoot&, std::size_t) {}, kindOf});
+    stage.frame();
+  }
+  void jump() {
+    grid->scrollTo(display::kY, 0.77 * grid->scrollRange(display::kY));
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+    rowsHeld = grid->children().size();
+    grid->scrollToRow(count - 1);
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+    rowsHeld += grid->children().size();
+  }
+
+  std::size_t count;
+  display::Stage stage{{750, 1334}};
+  ui::CusList* grid = nullptr;
+  std::size_t rowsMade = 0, rowsHeld = 0;
+};
+
 /// Figures held to a number of their own, as `XMost` beside `X` (`bench/frame-instructions` holds them): the bytes of a
-/// text's layout neither coloured nor drawn in place; and the rows that the first frame of a virtual grid makes whose
-/// source gives every index a kind of its own, the case panel's 10,000 answers, at most two for each row it holds.
+/// text's layout neither coloured nor drawn in place; the rows that the first frame of a virtual grid makes whose
+/// source gives every index a kind of its own, the case panel's 10,000 answers, at most two for each row it holds; and
+/// the rows that the two far jumps of `FarJumpingGrid` make in 100,000 answers, at most one of each of its three kinds
+/// and those the grid holds after each.
 void holdFigures(benchmark::State& state) {
   state.counters["textLayoutBytes"] = sizeof(display::TextLayout);
   state.counters["textLayoutBytesMost"] = 216;
@@ -1157,6 +1195,11 @@ void holdFigures(benchmark::State& state) {
   stage.frame();
   state.counters["rowsMadeByTheFirstFrameOfAGridOfManyKinds"] = static_cast<double>(rows);
   state.counters["rowsMadeByTheFirstFrameOfAGridOfManyKindsMost"] = 2.0 * static_cast<double>(grid.children().size());
+  FarJumpingGrid jumping(100'000);
+  const std::size_t madeFirst = jumping.rowsMade;
+  jumping.jump();
+  state.counters["rowsMadeByFarJumpsOfAGridOfKinds"] = static_cast<double>(jumping.rowsMade - madeFirst);
+  state.counters["rowsMadeByFarJumpsOfAGridOfKindsMost"] = 3.0 + static_cast<double>(jumping.rowsHeld);
 }
 
 void countFarJumps(benchmark::State& state);
@@ -1427,6 +1470,21 @@ void StillFrameOfTheFeedbackForm(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
 }
 BENCHMARK(StillFrameOfTheFeedbackForm)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// The two far jumps of `FarJumpingGrid`, in 10,000 and 100,000 answers: the lines are laid by kind up to the rows
+/// jumped to, and only the rows near them made.
+void FramesOfAGridsFarJumps(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    auto jumping = std::make_unique<FarJumpingGrid>(static_cast<std::size_t>(state.range()));
+    state.ResumeTiming();
+    jumping->jump();
+    state.PauseTiming();
+    jumping.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FramesOfAGridsFarJumps)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

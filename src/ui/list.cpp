@@ -152,6 +152,23 @@ bool List::startWindowAtKeptRow() {
   return true;
 }
 
+bool List::layLinesToKeptRow() {
+  Window& window = *window_;
+  const ListLayout layout = arrangement();
+  // Only lines laid for the rows and the arrangement now: a window that is to be made anew lays its lines again.
+  const bool isLaidForNow = !window.isStale && window.perLine != 0 && window.isLaidByKind &&
+                            layout.axis == window.laidBy.axis && layout.perLine == window.laidBy.perLine &&
+                            children().size() == window.rowsAlive;
+  if (!isLaidForNow || window.source.count == 0) return true;
+  // The lines laid count as they are, where they counted as `perLine` rows each: the content's length moves by as many
+  // lines as that adds, so that the offset reaches the row's line, as placing the rows will find it.
+  const std::size_t lines = window.lineCount();
+  if (!layLinesTo(layout, std::min(*keptToRow_, window.source.count - 1))) return false;
+  contentLength_[layout.axis] += window.pitch * (static_cast<double>(window.lineCount()) - static_cast<double>(lines));
+  keepToRow();
+  return true;
+}
+
 bool List::keepToRow() {
   if (!keptToRow_) return false;
   const Axis axis = arrangement().axis;
@@ -218,6 +235,7 @@ void List::slideRows(float seconds) {
   noteNotQuiet();
   if (turnsVirtual) noteWrite(&kept_);
   if (window_) forgetMeasuresWrittenSinceLastFrame();
+  if (window_ && keptToRow_ && !layLinesToKeptRow()) return;
   if (window_ && !slideWindow()) return;
   placeRows();
   // An offset asked for before the rows were measured, past their end, moves the rows in view; so does one that fewer
@@ -861,8 +879,13 @@ bool List::slideWindow() {
   const std::shared_ptr<Window> window = window_;
   constexpr int kTurns = 4;
   for (int turn = 0; turn < kTurns; ++turn) {
-    if (slideWindowOnce()) return true;
-    if (!self || window_ != window || !isVirtual()) return false;
+    window->isMeasureForgottenAsFilled = false;
+    const bool isMade = slideWindowOnce();
+    // A filler that changed a row measured before, as one that empties another row, leaves the lines found from its
+    // old measure, which may end short of the view: they are found again from the measures now, and the rows that
+    // come near the view are made in this frame, as the next would make them.
+    if (isMade && (!window->isMeasureForgottenAsFilled || turn + 1 == kTurns)) return true;
+    if (!isMade && (!self || window_ != window || !isVirtual())) return false;
   }
   return false;
 }
@@ -915,6 +938,15 @@ bool List::slideWindowOnce() {
   }
   auto pitchAt = [&](std::size_t row) { return layout.pitch(lineAt(layout, row)); };
   auto rowsIn = [&](std::size_t line) { return window.rowsIn(line); };
+  // The rows of a line are measured by none as they are made or filled: fewer measures after mean that a write as they
+  // were filled forgot those of rows measured before (Window::isMeasureForgottenAsFilled).
+  auto measuredCount = [&] { return window.measuredNow.rows.size() - window.measuredNow.forgotten; };
+  auto addLine = [&](std::size_t line) {
+    const std::size_t measured = measuredCount();
+    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
+    if (measuredCount() < measured) window.isMeasureForgottenAsFilled = true;
+    return true;
+  };
 
   double& offset = scrollAxis(axis).offset;
   const double view = extent()[axis], overlap = std::max(0.0F, -layout.gap[axis]);
@@ -948,13 +980,14 @@ bool List::slideWindowOnce() {
   };
   if (children().empty() && (from > end + view || to < end - view)) {  // a jump: the lines between are never made
     window.firstLine = static_cast<std::size_t>(std::clamp<double>(top / window.pitch, 0, window.lineCount()));
-    // Lines that are yet to be laid count as `perLine` rows each, and laying those before one moves the rows it takes:
-    // the window begins at the laid line of the row that the count put first, so that every line it makes or comes
-    // back to is laid and keeps its rows.
+    // Lines that are yet to be laid count as `perLine` rows each, and laying them moves the rows they take: the lines
+    // are laid up to the one that the offset lies in, which then begins the window, so that every line it makes or
+    // comes back to is laid and keeps its rows. Laid by kind, lines may take fewer rows than the count gave them, so
+    // the line of the row that the count put there lies further on, as far as the lines shrank: begun there, the
+    // window would stand beyond the view and make every line back to it.
     if (window.isLaidByKind && window.firstLine >= window.lineStarts.size() && window.firstLine < window.lineCount()) {
-      const std::size_t row = window.firstOf(window.firstLine);
-      if (!layLinesTo(layout, row)) return false;
-      window.firstLine = window.lineOf(row);
+      if (!layLinesTo(layout, 0, window.firstLine + 1)) return false;
+      window.firstLine = std::min(window.firstLine, window.lineCount());
     }
     end = window.start = window.pitch * window.firstLine;
   }
@@ -964,7 +997,7 @@ bool List::slideWindowOnce() {
        end < to && line < window.lineCount(); ++line) {
     if (!isLaid(line)) return false;
     if (line >= window.lineCount()) break;
-    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
+    if (!addLine(line)) return false;
     end += pitchAt(children().size() - rowsIn(line));
   }
   // Lines made from where the pitch put them may measure shorter than it and end before the margin: they go, as the
@@ -977,7 +1010,7 @@ bool List::slideWindowOnce() {
       if (!layLinesTo(layout, row)) return false;
       line = window.lineOf(row);
     }
-    if (!addRows(window.firstOf(line), rowsIn(line))) return false;
+    if (!addLine(line)) return false;
     sendToBack(rowsIn(line));
     window.firstLine = line;
     window.start -= pitchAt(0);
@@ -991,7 +1024,7 @@ bool List::slideWindowOnce() {
   return true;
 }
 
-bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
+bool List::layLinesTo(const ListLayout& layout, std::size_t row, std::size_t lines) {
   WeakRef self(this);
   std::shared_ptr<Window> window = window_;
   auto isIntact = [&] {
@@ -1004,7 +1037,7 @@ bool List::layLinesTo(const ListLayout& layout, std::size_t row) {
   // the kinds met all stand alike (Window::acrossOfUnmet). Should the maker throw, the next frame lays the lines again.
   constexpr float kUnknown = 1e30F;
   try {
-    while (window->laidTo <= row && window->laidTo < count) {
+    while ((window->laidTo <= row || window->lineStarts.size() < lines) && window->laidTo < count) {
       const std::size_t first = window->laidTo;
       std::size_t unmet = count;
       const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {

@@ -169,6 +169,10 @@ class List : public display::ScrollView {
     /// Whether, as the rows were last made or filled, a kind's choice, a filler or a row's `update` wrote anything, or
     /// a row used again is one that time moves (isUpdated), whose changes a frame may not see as writes.
     bool isChangedAsFilled = false;
+    /// Whether, as a virtual list's window was last made, a row measured before had its measure forgotten as rows were
+    /// made or filled, as where a filler empties another row: the lines that the window found from that measure may
+    /// now end short of the view.
+    bool isMeasureForgottenAsFilled = false;
     /// By index, whether the row that a list that is not virtual holds there was filled again where it stood as its
     /// rows were last made (`standing`): such a row lived on meanwhile at that index, so that no other row can have
     /// taken its memory.
@@ -279,10 +283,10 @@ class List : public display::ScrollView {
       return static_cast<std::size_t>(std::ranges::upper_bound(lineStarts, row) - lineStarts.begin()) - 1;
     }
   };
-  /// Lays the lines of a grid whose rows differ by kind (Window::lineStarts) till `row` lies in one, making a row of
-  /// each kind not yet met on the way and keeping it aside for an index of its kind; false if the controller changed
-  /// or freed the list meanwhile.
-  bool layLinesTo(const ListLayout& layout, std::size_t row);
+  /// Lays the lines of a grid whose rows differ by kind (Window::lineStarts) till `row` lies in one and `lines` are
+  /// laid, or the rows end, making a row of each kind not yet met on the way and keeping it aside for an index of its
+  /// kind; false if the controller changed or freed the list meanwhile.
+  bool layLinesTo(const ListLayout& layout, std::size_t row, std::size_t lines = 0);
 
   // These call the controller, and give false if it changed or freed the list meanwhile.
   bool addRows(std::size_t first, std::size_t count);
@@ -297,6 +301,10 @@ class List : public display::ScrollView {
   double lineStartOf(std::size_t row) const;
   /// Scrolls to the row asked for by `scrollToRow`; whether the offset moved.
   bool keepToRow();
+  /// In a grid whose lines are laid by kind, lays them to the row asked for and scrolls to it, before the window is
+  /// made: the offset is then where the row's line lies, not where the lines not yet laid, counted as `perLine` rows
+  /// each, put it, and the rows are made about the row alone. False if the controller changed or freed the list.
+  bool layLinesToKeptRow();
   /// In a virtual list, where the line of the row asked for is not alive, lets go of the rows alive and begins the
   /// window at that line, where the offset that `keepToRow` took from the window's pitch puts it; false if the
   /// controller changed or freed the list meanwhile.

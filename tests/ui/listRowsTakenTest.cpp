@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -355,6 +356,72 @@ TEST(AFillerThatFreesAnotherRow, LeavesTheListShowingEveryRowNotFreed) {
       EXPECT_EQ(list.children().size(), each.count - 1);
     }
     EXPECT_EQ(freed, 1U);
+  }
+}
+
+// A filler that empties or shortens a row the list has already made and measured, as it fills a later one: the virtual
+// list makes the rows that then come near its view in the same frame, and draws as the same list whose row was so from
+// the start, upright or turned and mirrored, with time passing or not. It used to stop making rows where the row's old
+// length had taken it, leaving the next row unmade, in the view or in its margin, till something else was written: a
+// stage that the list was moved to drew one row more than the stage it left.
+TEST(AFillerThatShortensARowMeasuredBefore, LeavesNoRowNearTheViewUnmade) {
+  struct Case {
+    std::size_t shortened, atFill;
+    bool isEmptied;  ///< else its plate is made 10 high
+  };
+  auto make = [](float height) {
+    ui::Prefab row;
+    row.insertWithTag("plate", cUI::newImage("plate.png")).sized(180, height);
+    row.insertWithTag("name", cUI::newText());
+    row.insertWithTag("_btn", cUI::newButton({.default_ = "row_btn.png", .text = "Get"})).at(60, 0);
+    return row;
+  };
+  auto setName = [](ui::PrefabRoot& row, std::size_t index) {
+    if (auto* name = row.findChild<ui::Text>("name")) name->setText("row " + std::to_string(index));
+  };
+  auto heightOf = [](std::size_t index) { return 50 + static_cast<float>(index % 3) * 20; };
+  for (const Case& each :
+       {Case{0, 2, true}, Case{0, 3, true}, Case{1, 3, true}, Case{0, 2, false}, Case{1, 3, false}}) {
+    for (const bool isTurned : {false, true}) {
+      for (const float seconds : {0.0F, 1 / 60.0F}) {
+        SCOPED_TRACE(testing::Message() << "row " << each.shortened << (each.isEmptied ? " emptied" : " shortened")
+                                        << " at fill " << each.atFill << (isTurned ? ", turned and mirrored" : "")
+                                        << ", " << seconds << " s");
+        // The list, in `stage`; shortening its row as it fills the row `atFill`, or with that row made so.
+        auto listOn = [&](Stage& stage, bool shortensInFiller) -> ui::CusList& {
+          auto& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+          holder.x = 500, holder.y = 250;
+          if (isTurned) holder.rotation = 90, holder.xScale = -1;
+          auto& list = holder.insertWithTag("list", cUI::newCusList({.width = 200, .height = 150, .virtual_ = true}))
+                           .as<ui::CusList>();
+          auto fills = std::make_shared<std::size_t>(0);
+          auto fill = [&list, &setName, fills, each, shortensInFiller](ui::PrefabRoot& row, std::size_t index) {
+            setName(row, index);
+            if (!shortensInFiller || ++*fills != each.atFill) return;
+            Group& shortened = *list.children()[each.shortened]->asGroup();
+            if (each.isEmptied) {
+              shortened.removeChildren();
+            } else {
+              shortened.findChild<Object>("plate")->setHeight(10);
+            }
+          };
+          auto makeShortened = [&make, &heightOf, each, shortensInFiller](std::size_t index) {
+            if (shortensInFiller || index != each.shortened) return make(heightOf(index));
+            return each.isEmptied ? ui::Prefab() : make(10);
+          };
+          list.setRows({27, makeShortened, fill});
+          return list;
+        };
+        Stage shortened({750, 1334}), model({750, 1334});
+        const ui::CusList& list = listOn(shortened, true);
+        const ui::CusList& modelList = listOn(model, false);
+        const DrawList drawn = shortened.frame(seconds);
+        EXPECT_EQ(difference(drawn, drawnAnew(shortened)), "");
+        EXPECT_EQ(difference(drawn, model.frame(seconds)), "");
+        EXPECT_EQ(list.children().size(), modelList.children().size());
+        EXPECT_EQ(difference(shortened.frame(seconds), drawn), "") << "the frame after";
+      }
+    }
   }
 }
 
