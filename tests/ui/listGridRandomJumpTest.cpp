@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
@@ -49,6 +50,25 @@ std::string misplacedRow(const ui::List& list) {
   return "";
 }
 
+/// Whether the rows alive reach over all that the list shows, by where the stage puts them: how far they fall short,
+/// or "".
+std::string uncoveredView(ui::List& list) {
+  const ui::ListLayout layout = list.rowLayout();
+  const Axis axis = layout.axis;
+  double first = 1e30, last = -1e30;
+  for (const Owned& row : list.children()) {
+    const ui::ListLayout::Measure measure = layout.measure(*row);
+    const Vec origin = toStage(list).undo(toStage(*row)(Vec{})).value_or(Vec{});
+    const double corner = origin[axis] - measure.cell[axis] * 0.5F + measure.middle[axis];
+    first = std::min(first, corner), last = std::max(last, corner + measure.cell[axis]);
+  }
+  const Box shown = list.box();
+  const double from = axis == kY ? shown.top : shown.left, to = axis == kY ? shown.bottom : shown.right;
+  if (first <= from + 0.01 && last >= to - 0.01) return "";
+  return "the rows alive reach from " + std::to_string(first) + " to " + std::to_string(last) + ", the list shows " +
+         std::to_string(from) + " to " + std::to_string(to);
+}
+
 /// A grid of 60,000 rows, each a plate and a score, in a holder that mirrors or turns it, or neither: `columns` a line
 /// where it is given, or else as many as fit, of two kinds 14.5 and 23.25 across. Its filler writes the plate's height
 /// and the score of another row alive, filled before, now and then.
@@ -64,7 +84,8 @@ struct Grid {
                  cUI::newCusList({.width = 750, .height = 1200, .layout = 2, .columnCount = columns, .virtual_ = true}))
              .as<ui::CusList>();
     auto kindOf = [](std::size_t index) -> std::size_t { return index * 7 / 3 % 2; };
-    auto make = [kindOf, columns](std::size_t index) {
+    auto make = [this, kindOf, columns](std::size_t index) {
+      ++rowsMade;
       const float width = columns > 0          ? 750.0F / static_cast<float>(columns) - 0.5F
                           : kindOf(index) == 0 ? 14.5F
                                                : 23.25F;
@@ -103,6 +124,7 @@ struct Grid {
   std::vector<std::string> scores = std::vector<std::string>(kRows, "7");
   std::vector<float> heights = std::vector<float>(kRows, 21.5F);
   int writesLeft = 0;
+  std::size_t rowsMade = 0;
   Stage stage{{750, 1334}};
   Group* holder = nullptr;
   ui::CusList* list = nullptr;
@@ -120,9 +142,10 @@ TEST(AGridJumpedFarAtRandom, DrawsAndPlacesItsRowsAsAnew) {
     float xScale, rotation;
   };
   for (const int columns : {40, 0}) {
+    unsigned seed = columns > 0 ? 5 : 11;
     for (const Holder& holder : {Holder{"upright", 1, 0}, Holder{"mirrored", -1, 0}, Holder{"turned", 1, 90}}) {
       SCOPED_TRACE(std::string(holder.what) + (columns > 0 ? ", 40 a line" : ", as many as fit, by kind"));
-      std::mt19937 random(static_cast<unsigned>(columns) + 5);
+      std::mt19937 random(++seed);
       auto below = [&random](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
       Grid grid(random, columns, holder.xScale, holder.rotation);
       for (float& height : grid.heights) height = 12.25F + static_cast<float>(below(30));
@@ -152,8 +175,14 @@ TEST(AGridJumpedFarAtRandom, DrawsAndPlacesItsRowsAsAnew) {
         grid.writesLeft = static_cast<int>(below(5));
         SCOPED_TRACE("frame " + std::to_string(frame) + ":" + history);
         history += " |";
+        const std::size_t madeBefore = grid.rowsMade;
         grid.stage.frame(1 / 60.0F);
+        // Rows put aside are filled again: a frame makes no more than it holds, a row of each kind at most besides,
+        // and holds the lines over the view and a margin of 60 on either side, each 12.25 high at least.
+        ASSERT_LE(grid.rowsMade - madeBefore, grid.list->children().size() + 2);
+        ASSERT_LE(grid.list->children().size(), (columns > 0 ? 40U : 52U) * ((1200 + 120) / 12 + 2));
         ASSERT_EQ(misplacedRow(*grid.list), "");
+        ASSERT_EQ(uncoveredView(*grid.list), "");
         ASSERT_EQ(grid.stage.differenceFromAnew(), "");
         for (const Owned& row : grid.list->children()) {
           const std::size_t index = grid.indexOf.at(row.get());
