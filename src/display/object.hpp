@@ -217,6 +217,18 @@ class Object {
     isHeightGiven_ = height.isGiven();
     noteWrite(this);
   }
+  /// Set so, noting a write whose place is not known, as Field::setNotingNoPlace does: for a tree's builder, whose
+  /// insertions note such a write anyway.
+  void setWidthNotingNoPlace(Num width) {
+    width_ = width.value();
+    isWidthGiven_ = width.isGiven();
+    noteWrite();
+  }
+  void setHeightNotingNoPlace(Num height) {
+    height_ = height.value();
+    isHeightGiven_ = height.isGiven();
+    noteWrite();
+  }
 
   /// The size in force, before scaling. A natural side is looked up in the Resources.
   Vec extent() const;
@@ -376,6 +388,15 @@ class Object {
       anchorX.value_ = options.anchorX.valueOr(anchorX.value_);
       anchorY.value_ = options.anchorY.valueOr(anchorY.value_);
     }
+    if (timesInserted_ != 0) [[unlikely]]
+      noteWrite(this);
+  }
+  /// Gives its size as a kind's constructor does, as `place` gives the options' size.
+  void placeSize(Num width, Num height) {
+    width_ = width.value();
+    isWidthGiven_ = width.isGiven();
+    height_ = height.value();
+    isHeightGiven_ = height.isGiven();
     if (timesInserted_ != 0) [[unlikely]]
       noteWrite(this);
   }
