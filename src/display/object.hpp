@@ -531,4 +531,16 @@ class Object::Ref {
   Ref* next_ = nullptr;
 };
 
+// Here, so that each kind's destructor frees what every element holds with no call on the way.
+inline Object::~Object() {
+  Ref::objectFreed(firstRef_, FreedKey{});
+  // Most elements hold nothing more to free: no handler, no gestures, a tag inline. What one that does holds is freed
+  // apart, after which the members' own destructors find nothing, so that freeing the usual one keeps nothing for a
+  // call and makes none.
+  if (onTap || gestures_ || tag_.view().size() > Tag::kCapacity) [[unlikely]] {
+    freeHeld();
+    if (onTap || gestures_ || tag_.view().size() > Tag::kCapacity) __builtin_unreachable();
+  }
+}
+
 }  // namespace display
