@@ -58,8 +58,9 @@ class Label : public display::Object {
   const display::Object* boxSizedAlong(display::Axis side) const;
 
  protected:
+  /// Inline in each kind's constructor, the only one that makes a label of its options: a text is made with one call.
   template <class Options>
-  Label(const Options& options, std::string_view defaultFont, float defaultSize)
+  [[gnu::always_inline]] Label(const Options& options, std::string_view defaultFont, float defaultSize)
       : cache_(givenOr(options.text, kPlaceholder)),
         font(givenOr(options.font, defaultFont)),
         size(options.size.valueOr(defaultSize)),
