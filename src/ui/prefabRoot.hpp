@@ -90,7 +90,7 @@ class PrefabRoot : public display::Group {
   static constexpr std::uint64_t kDigestBits = ~std::uint64_t{0} >> 1U;
   /// Makes `element`, just inserted under `tag`, a field. Here, as it comes with every `_` element.
   void expose(display::Object& element, std::string_view tag) {
-    if (fields_.isFull()) [[unlikely]]
+    if (fields_.isFull() && !fields_.takeFirstBlock()) [[unlikely]]
       growFields();
     fields_.emplaceInRoom(&element, digestOf(display::nameOfTag(tag)));
   }
