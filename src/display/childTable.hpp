@@ -74,6 +74,17 @@ class ChildTable {
     limit_ = first_ + room;
   }
 
+  /// Of a table that has never held a block: takes one for `count` children at least, with nothing to move or give
+  /// back, and gives true; false, having taken nothing, for any other.
+  bool takeFirstBlock(std::size_t count) {
+    if (first_) [[unlikely]]
+      return false;
+    const std::size_t room = keptBlocks::roomInBlock<Owned>(count);
+    first_ = end_ = static_cast<Owned*>(keptBlocks::take(room * sizeof(Owned)));
+    limit_ = first_ + room;
+    return true;
+  }
+
   /// Adds `child` at the end, in room that the caller has made (`reserve`), or else makes it.
   void push_back(Owned&& child) {
     if (end_ == limit_) [[unlikely]]

@@ -9,10 +9,7 @@ class Container : public Group {
  public:
   static constexpr std::string_view kKind = "container";
 
-  Container(Num width, Num height) {
-    setWidth(width);
-    setHeight(height);
-  }
+  Container(Num width, Num height) { placeSize(width, height); }
 
   std::string_view kind() const override { return kKind; }
   static constexpr KindTraits<Container> kTraits{.addsDrawnState = true, .notesWrites = true};

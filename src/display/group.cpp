@@ -91,7 +91,7 @@ Object& Group::insertTheLongWay(std::string_view tag, Owned&& child) {
 void Group::growChildren() {
   // To the whole of the block it takes: a table of 4 has room for 5, one grown to 10 for 11, and so on. The first, on
   // a group's first child, moves nothing.
-  if (children_.capacity() == 0) return children_.reserveFirst(firstRoom());
+  if (children_.capacity() == 0) return children_.reserveFirst(kFirstRoom);
   children_.reserve(2 * children_.size());
 }
 

@@ -139,8 +139,12 @@ class Group : public Object {
   static bool isOpenlyBelow(const Object& element, const Group& holder);
   /// A picture that is stretched over the clip box and says how much shows.
   virtual const Picture* clipMask() const { return nullptr; }
-  /// How many children its table first has room for.
-  virtual std::size_t firstRoom() const { return 4; }
+  /// How many children a group's table first has room for, unless it takes room for more as it is made
+  /// (`reserveChildren`).
+  static constexpr std::size_t kFirstRoom = 4;
+  /// Of a kind's constructor: takes room for `count` children at once, as a kind that nearly always holds more than a
+  /// group's first room does.
+  void reserveChildren(std::size_t count) { children_.reserveFirst(count); }
   /// Keeps `object`, which has no parent, for later, as a list keeps the rows it may use again. Till it is inserted
   /// again, or let go of, it has no parent, yet it counts as lying within this group: nothing that holds this group is
   /// inserted into it or below it, which would make the group own itself. A group that is freed lets go first of what
@@ -163,6 +167,11 @@ class Group : public Object {
   [[noreturn, gnu::cold]] void refuseToInsert(std::string_view tag, const Object* inserted) const;
   /// Makes room for at least one child more.
   void growChildren();
+  /// The same, taking the first block of the table here, as nearly every group that holds any child does once.
+  void makeRoomForChild() {
+    if (!children_.takeFirstBlock(kFirstRoom)) [[unlikely]]
+      growChildren();
+  }
   /// insertMakingNoField, apart: insertNew's way for a child that it doesn't take at once.
   Object& insertTheLongWay(std::string_view tag, Owned&& child);
 
@@ -190,7 +199,7 @@ class Group : public Object {
     refuseToInsert(tag, inserted);
   }
   if (children_.size() == children_.capacity()) [[unlikely]]
-    growChildren();
+    makeRoomForChild();
   // The insertion notes a write of no one place, which covers the tag's: the tag notes none of its own.
   inserted->tag_.assignWithoutNoting(tag);
   noteWrite();
@@ -213,7 +222,7 @@ class Group : public Object {
       inserted->frame_.isUpdated > frame_.isUpdated) [[unlikely]]
     return nullptr;
   if (children_.size() == children_.capacity()) [[unlikely]]
-    growChildren();
+    makeRoomForChild();
   children_.pushInRoom(std::move(child));
   // Inserted never before, it has an empty tag, held inline.
   inserted->tag_.assignOverEmpty(tag);

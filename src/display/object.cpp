@@ -29,17 +29,6 @@ Owned& Owned::operator=(Owned&& other) noexcept {
 
 void Owned::destroy(Object* object) noexcept { delete object; }
 
-Object::~Object() {
-  Ref::objectFreed(firstRef_, FreedKey{});
-  // Most elements hold nothing more to free: no handler, no gestures, a tag inline. What one that does holds is freed
-  // apart, after which the members' own destructors find nothing, so that freeing the usual one keeps nothing for a
-  // call and makes none.
-  if (onTap || gestures_ || tag_.view().size() > Tag::kCapacity) [[unlikely]] {
-    freeHeld();
-    if (onTap || gestures_ || tag_.view().size() > Tag::kCapacity) __builtin_unreachable();
-  }
-}
-
 void Object::freeHeld() noexcept {
   // Each is made anew, empty, as the element goes: a tag assigned would note a write.
   std::destroy_at(&onTap);

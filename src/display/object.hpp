@@ -217,6 +217,18 @@ class Object {
     isHeightGiven_ = height.isGiven();
     noteWrite(this);
   }
+  /// Set so, noting a write whose place is not known, as Field::setNotingNoPlace does: for a tree's builder, whose
+  /// insertions note such a write anyway.
+  void setWidthNotingNoPlace(Num width) {
+    width_ = width.value();
+    isWidthGiven_ = width.isGiven();
+    noteWrite();
+  }
+  void setHeightNotingNoPlace(Num height) {
+    height_ = height.value();
+    isHeightGiven_ = height.isGiven();
+    noteWrite();
+  }
 
   /// The size in force, before scaling. A natural side is looked up in the Resources.
   Vec extent() const;
@@ -379,6 +391,15 @@ class Object {
     if (timesInserted_ != 0) [[unlikely]]
       noteWrite(this);
   }
+  /// Gives its size as a kind's constructor does, as `place` gives the options' size.
+  void placeSize(Num width, Num height) {
+    width_ = width.value();
+    isWidthGiven_ = width.isGiven();
+    height_ = height.value();
+    isHeightGiven_ = height.isGiven();
+    if (timesInserted_ != 0) [[unlikely]]
+      noteWrite(this);
+  }
   virtual void describeOptions(Inspector& /*out*/) const {}
   /// Draws in its own coordinates.
   virtual void draw(const Canvas& canvas) const = 0;
@@ -509,5 +530,17 @@ class Object::Ref {
   Object* object_ = nullptr;
   Ref* next_ = nullptr;
 };
+
+// Here, so that each kind's destructor frees what every element holds with no call on the way.
+inline Object::~Object() {
+  Ref::objectFreed(firstRef_, FreedKey{});
+  // Most elements hold nothing more to free: no handler, no gestures, a tag inline. What one that does holds is freed
+  // apart, after which the members' own destructors find nothing, so that freeing the usual one keeps nothing for a
+  // call and makes none.
+  if (onTap || gestures_ || tag_.view().size() > Tag::kCapacity) [[unlikely]] {
+    freeHeld();
+    if (onTap || gestures_ || tag_.view().size() > Tag::kCapacity) __builtin_unreachable();
+  }
+}
 
 }  // namespace display

@@ -31,8 +31,7 @@ Button::Button(const ButtonOptions& options)
       strokeOffset(options.strokeOffset.valueOr(1)),
       caption_(options.text) {
   place(options);
-  setWidth(default_.width);
-  setHeight(default_.height);
+  placeSize(default_.width, default_.height);
 }
 
 void Button::describeOptions(display::Inspector& out) const {

@@ -127,18 +127,18 @@ class Handle {
 
 [[gnu::always_inline]] inline Handle Handle::sized(Num newWidth, Num newHeight) const {
   display::Object& element = target();
-  element.setWidth(newWidth);
-  element.setHeight(newHeight);
+  element.setWidthNotingNoPlace(newWidth);
+  element.setHeightNotingNoPlace(newHeight);
   return *this;
 }
 
 [[gnu::always_inline]] inline Handle Handle::width(Num value) const {
-  target().setWidth(value);
+  target().setWidthNotingNoPlace(value);
   return *this;
 }
 
 [[gnu::always_inline]] inline Handle Handle::height(Num value) const {
-  target().setHeight(value);
+  target().setHeightNotingNoPlace(value);
   return *this;
 }
 

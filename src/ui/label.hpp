@@ -58,16 +58,15 @@ class Label : public display::Object {
   const display::Object* boxSizedAlong(display::Axis side) const;
 
  protected:
+  /// Inline in each kind's constructor, the only one that makes a label of its options: a text is made with one call.
   template <class Options>
-  Label(const Options& options, std::string_view defaultFont, float defaultSize)
+  [[gnu::always_inline]] Label(const Options& options, std::string_view defaultFont, float defaultSize)
       : cache_(givenOr(options.text, kPlaceholder)),
         font(givenOr(options.font, defaultFont)),
-        size(options.size.valueOr(defaultSize)) {
+        size(options.size.valueOr(defaultSize)),
+        color(colorOf(options)),
+        align(alignOf(options)) {
     place(options);
-    // Copied from where it lies: through a temporary, its 14 bytes went as two overlapping words, the second read back
-    // from the first two before they had landed.
-    if constexpr (requires { options.color; }) color = options.color.isGiven ? options.color : display::kWhite;
-    if constexpr (requires { options.align; }) align = options.align.fraction.value();
     if constexpr (requires { options.change_comp; }) {
       if (options.change_comp.element() || options.change_w.isGiven() || options.change_h.isGiven()) {
         follow(options.change_comp.element(), {options.change_w, options.change_ow},
@@ -119,6 +118,27 @@ class Label : public display::Object {
     FollowedSide width, height;
     std::optional<display::Vec> followed = {};  ///< the size of the text when the box last followed
   };
+
+  /// The colour and alignment of the options, set as the members are made, noting nothing: nothing has drawn the label
+  /// yet. The colour is copied from where it lies: through a temporary, its 14 bytes went as two overlapping words, the
+  /// second read back from the first two before they had landed.
+  template <class Options>
+  static const Color& colorOf(const Options& options) {
+    if constexpr (requires { options.color; }) {
+      return options.color.isGiven ? options.color : display::kWhite;
+    } else {
+      return kNoColor;
+    }
+  }
+  template <class Options>
+  static float alignOf(const Options& options) {
+    if constexpr (requires { options.align; }) {
+      return options.align.fraction.value();
+    } else {
+      return 0;
+    }
+  }
+  static constexpr Color kNoColor{};
 
   void follow(display::Object* box, FollowedSide width, FollowedSide height);
   void resizeBox();

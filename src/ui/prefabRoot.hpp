@@ -22,7 +22,8 @@ class PrefabRoot : public display::Group {
   static constexpr std::string_view kKind = "prefab";
   static constexpr display::KindTraits<PrefabRoot> kTraits{.addsDrawnState = true, .notesWrites = true};
 
-  PrefabRoot() = default;
+  /// With room for 8 children, as a tree nearly always holds more than a group's first room.
+  PrefabRoot() { reserveChildren(8); }
   PrefabRoot(const PrefabRoot&) = delete;
   PrefabRoot& operator=(const PrefabRoot&) = delete;
   ~PrefabRoot() override;
@@ -66,7 +67,6 @@ class PrefabRoot : public display::Group {
   }
   void handFieldsOn(void (*call)(void* called, display::Object& element), void* called) override;
   /// A tree's root holds more than most groups: in most trees more than 4 children.
-  std::size_t firstRoom() const override { return 8; }
 
  private:
   friend class Handle;
@@ -90,7 +90,7 @@ class PrefabRoot : public display::Group {
   static constexpr std::uint64_t kDigestBits = ~std::uint64_t{0} >> 1U;
   /// Makes `element`, just inserted under `tag`, a field. Here, as it comes with every `_` element.
   void expose(display::Object& element, std::string_view tag) {
-    if (fields_.isFull()) [[unlikely]]
+    if (fields_.isFull() && !fields_.takeFirstBlock()) [[unlikely]]
       growFields();
     fields_.emplaceInRoom(&element, digestOf(display::nameOfTag(tag)));
   }

@@ -55,6 +55,20 @@ class SteadyTable {
     return *made;
   }
   /// Takes a block of room for the next entries.
+  /// Of a table that has never held a block, as a tree's before its first field: takes the first, and gives true;
+  /// false, having taken nothing, for any other. Apart from `grow`, so that the usual table's one block is taken with
+  /// no call on the way.
+  bool takeFirstBlock() {
+    if (last_) [[unlikely]]
+      return false;
+    auto* block = static_cast<Block*>(display::keptBlocks::take(bytesOf(roomOf(0))));
+    block->earlier = nullptr;
+    last_ = block;
+    next_ = entries(block);
+    limit_ = next_ + roomOf(0);
+    blocks_ = 1;
+    return true;
+  }
   [[gnu::noinline]] void grow() {
     const std::size_t room = roomOf(blocks_);
     auto* block = static_cast<Block*>(display::keptBlocks::take(bytesOf(room)));

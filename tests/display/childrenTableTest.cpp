@@ -1,10 +1,11 @@
 // A group's table of children, held to a plain list of what it should hold over random insertions, removals and
-// reorderings, with a stage's frames checked against a drawing anew throughout; and trees built apart, on this thread
-// or another, inserted into a shown tree.
+// reorderings, with a stage's frames checked against a drawing anew throughout; trees built apart, on this thread or
+// another, inserted into a shown tree; and a game's own kinds among the library's, freed through their own destructors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "display/group.hpp"
+#include "display/image.hpp"
 #include "display/rect.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
@@ -143,6 +145,90 @@ TEST(ChildrenTable, TreesBuiltApartHereOrOnAnotherThreadAreShownAsDrawnAnew) {
     EXPECT_EQ(stage.differenceFromAnew(), "");
   }
   EXPECT_EQ(stage.root().children().size(), 5U);
+}
+
+/// Counts the elements of a game's own kinds freed, each through its own destructor.
+int freedOfOwnKinds = 0;
+
+/// A member of a game's own kind whose destruction is counted.
+struct CountsItsEnd {
+  CountsItsEnd() = default;
+  CountsItsEnd(const CountsItsEnd&) = delete;
+  CountsItsEnd& operator=(const CountsItsEnd&) = delete;
+  ~CountsItsEnd() { ++freedOfOwnKinds; }
+};
+
+/// Kinds of a game's own, each deriving from one of the library's and adding a member.
+struct OwnGroup : Group {
+  CountsItsEnd counted;
+};
+struct OwnImage : Image {
+  OwnImage() : Image("assets/own.png") {}
+  CountsItsEnd counted;
+};
+struct OwnText : ui::Text {
+  OwnText() : ui::Text({.text = "own"}) {}
+  CountsItsEnd counted;
+};
+
+/// Fills `group` with 7 children of the library's kinds and a game's own in turn, and each group among them so, to
+/// `depth` levels below it; gives a reference to each element, and counts those of a game's own kinds in `own`.
+std::vector<WeakRef> filled(Group& group, int depth, int& own) {
+  std::vector<WeakRef> refs;
+  auto fill = [&](auto& self, Group& into, int level) -> void {
+    for (int i = 0; i < 7; ++i) {
+      const int kind = (i + level) % 5;
+      Owned child = kind == 0   ? makeOwned<OwnGroup>()
+                    : kind == 1 ? makeOwned<OwnImage>()
+                    : kind == 2 ? makeOwned<OwnText>()
+                    : kind == 3 ? cUI::newGroup()
+                                : cUI::newImage("assets/library.png");
+      own += kind < 3 ? 1 : 0;
+      Object& inserted = into.insertWithTag(i % 2 == 0 ? "_own" : "plain", std::move(child));
+      refs.emplace_back(&inserted);
+      if (Group* below = Group::of(inserted); below && level < depth) self(self, *below, level + 1);
+    }
+  };
+  fill(fill, group, 0);
+  return refs;
+}
+
+// A tree frees each element through its kind's destructor, a game's own kinds among the library's in any order and
+// nested in one another, with its blocks kept for the next elements or not: freed whole, and child by child.
+TEST(ChildrenTable, AGamesOwnKindsAreFreedThroughTheirOwnDestructors) {
+  const bool wasKeeping = keepsFreedElements();
+  auto expectAllFreed = [](const std::vector<WeakRef>& refs, int own, const char* how) {
+    EXPECT_EQ(freedOfOwnKinds, own) << how;
+    EXPECT_TRUE(std::ranges::all_of(refs, [](const WeakRef& ref) { return ref.get() == nullptr; })) << how;
+  };
+  for (const bool keeps : {true, false}) {
+    keepFreedElements(keeps);
+    {
+      int own = 0;
+      std::optional<ui::Prefab> tree(std::in_place);
+      const std::vector<WeakRef> refs = filled(tree->root(), 2, own);
+      ASSERT_GT(own, 40);
+      freedOfOwnKinds = 0;
+      tree.reset();
+      expectAllFreed(refs, own, "a tree freed whole");
+    }
+    {
+      int own = 0;
+      Stage stage({750, 1334});
+      auto& shown = stage.root().insertWithTag("shown", cUI::newGroup()).as<Group>();
+      const std::vector<WeakRef> refs = filled(shown, 2, own);
+      stage.frame();
+      freedOfOwnKinds = 0;
+      // From either end in turn, each removing itself.
+      for (bool last = false; !shown.children().empty(); last = !last) {
+        (last ? shown.children().back() : shown.children().front())->removeSelf();
+      }
+      expectAllFreed(refs, own, "each child removing itself");
+      stage.frame();
+      EXPECT_EQ(stage.differenceFromAnew(), "");
+    }
+  }
+  keepFreedElements(wasKeeping);
 }
 
 }  // namespace
