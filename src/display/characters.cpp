@@ -382,18 +382,45 @@ constexpr Range kLettersAndDigits[] = {
     {0x1F300, 0x1F3FA}, {0x1F400, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F900, 0x1F9FF}, {0x1FA70, 0x1FAFF},  // emoji
     {0x20000, 0x3FFFF},                                                                                  // ideographs
 };
-static_assert(std::ranges::adjacent_find(kLettersAndDigits, [](const Range& a, const Range& b) {
-                return a.first > a.last || a.last >= b.first;
-              }) == std::end(kLettersAndDigits));
+
+/// The marks that isEndingOrOpeningMark takes, and those that isClosingMark takes. Neither holds the hyphens and
+/// quotation marks, which a breaker reads with what stands before them, the blanks and marks, which it looks back over,
+/// nor the full stop, comma, colon, semicolon and slash that stand inside a number. Sorted.
+constexpr Range kEndingOrOpening[] = {
+    {U'!', U'!'},     {U'#', U'#'},     {U'(', U'('},     {U'*', U'*'},     {U'<', U'?'},
+    {U'[', U'['},     {U'{', U'{'},     {U'~', U'~'},     {0x2014, 0x2014}, {0x2026, 0x2026},
+    {0x3008, 0x3008}, {0x300A, 0x300A}, {0x300C, 0x300C}, {0x300E, 0x300E}, {0x3010, 0x3010},
+    {0x3014, 0x3014}, {0xFF01, 0xFF01}, {0xFF08, 0xFF08}, {0xFF1A, 0xFF1B}, {0xFF1F, 0xFF1F},
+};
+constexpr Range kClosing[] = {
+    {U')', U')'},     {U']', U']'},     {U'}', U'}'},     {0x2013, 0x2013}, {0x3001, 0x3002},
+    {0x3009, 0x3009}, {0x300B, 0x300B}, {0x300D, 0x300D}, {0x300F, 0x300F}, {0x3011, 0x3011},
+    {0x3015, 0x3015}, {0xFF09, 0xFF09}, {0xFF0C, 0xFF0C}, {0xFF5E, 0xFF5E},
+};
+template <std::size_t N>
+constexpr bool isSorted(const Range (&ranges)[N]) {
+  return std::ranges::adjacent_find(ranges, [](const Range& a, const Range& b) {
+           return a.first > a.last || a.last >= b.first;
+         }) == std::end(ranges);
+}
+static_assert(isSorted(kEndingOrOpening) && isSorted(kClosing));
+
+template <std::size_t N>
+bool isIn(const Range (&ranges)[N], char32_t code) {
+  const Range* after = std::upper_bound(std::begin(ranges), std::end(ranges), code,
+                                        [](char32_t value, const Range& range) { return value < range.first; });
+  return after != std::begin(ranges) && code <= after[-1].last;
+}
 
 }  // namespace
+
+bool isEndingOrOpeningMark(char32_t code) { return isIn(kEndingOrOpening, code); }
+bool isClosingMark(char32_t code) { return isIn(kClosing, code); }
 
 bool isLetterDigitOrPictograph(char32_t code) {
   if (code < 0x80) return ((code | 0x20) >= 'a' && (code | 0x20) <= 'z') || (code >= '0' && code <= '9');
   if (code >= 0x4E00 && code <= 0x9FFF) return true;  // the most of a game's texts
-  const Range* after = std::upper_bound(std::begin(kLettersAndDigits), std::end(kLettersAndDigits), code,
-                                        [](char32_t value, const Range& range) { return value < range.first; });
-  return after != std::begin(kLettersAndDigits) && code <= after[-1].last;
+  return isIn(kLettersAndDigits, code);
 }
 
 namespace {

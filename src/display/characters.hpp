@@ -39,6 +39,16 @@ bool partsAlways(char32_t before, char32_t after);
 /// regional letter or skin tone is one.
 bool isLetterDigitOrPictograph(char32_t code);
 
+/// Whether `code` is a mark of punctuation that a line breaker's rules never look back past for the places after it:
+/// one that ends a sentence, opens a bracket or stands for what was left out ("!?([{…—！？（「『【《〈〔：；"), or the
+/// signs # * < = > ~.
+bool isEndingOrOpeningMark(char32_t code);
+/// Whether `code` is a mark of punctuation that closes a bracket or ends a clause (")]}、。，）」』】》〉〕～", the en
+/// dash), which the rules read onto a number before it, a hyphen or a letter, but never onto another mark: after one of
+/// these or of the marks above it is read alone. A run of such marks, as "！！！", "……" or "。」", holds no place to
+/// break at all.
+bool isClosingMark(char32_t code);
+
 /// Whether `code` is among the common code points that no other of them joins: printable ASCII, the letters of Latin-1
 /// and Latin Extended-A and -B, the letters and signs of Greek, Cyrillic (but for its own combining marks), Armenian
 /// and Georgian, Chinese and Japanese punctuation, kana, the ideographs (planes 2 and 3 whole), Hangul syllables and
