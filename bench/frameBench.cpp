@@ -428,18 +428,24 @@ struct HiddenText {
   ui::Label* text = nullptr;
 };
 
-/// A field of many lines, 700 wide, that holds one long paragraph of Chinese of `bytes` bytes, wrapped at its width,
-/// with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
+/// Words of a paragraph: Chinese, as most of a game's texts are; Russian, whose breaks a key finds again from the
+/// letter that begins its word; and digits alone, where a line has nowhere to break and is cut between them.
+constexpr std::string_view kChineseWords =
+    "大人，您的门客已到府邸。请问是否立即召见？（每日限3次）「活动」将于今日开启！";
+constexpr std::string_view kRussianWords = "Ваши гости уже прибыли. Принять их сейчас? (три раза в день) Событие! ";
+constexpr std::string_view kDigits = "3141592653589793238462643383279502884197169399375105820974944592307816406286";
+
+/// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
+/// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
 struct LongParagraph {
-  explicit LongParagraph(std::size_t bytes) {
+  explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords) {
     field =
         &stage.root()
              .insertWithTag("field",
                             cUI::newInputField({.width = 700, .height = 400, .x = 375, .y = 667, .isMultiText = true}))
              .as<ui::InputField>();
-    constexpr std::string_view kWords = "大人，您的门客已到府邸。请问是否立即召见？（每日限3次）「活动」将于今日开启！";
     std::string text;
-    while (text.size() + kWords.size() <= bytes) text += kWords;
+    while (text.size() + words.size() <= bytes) text += words;
     field->setText(text);
     stage.focusOn(*field);
     stage.frame();
@@ -459,15 +465,17 @@ struct LongParagraph {
 };
 
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
-/// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, the second as dear
-/// as the first within 1.1 times; none of them allocates once it has run. `differs` compares the map with a fresh one
+/// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
+/// Russian and in digits alone, the second as dear as the first within 1.1 times; none of them allocates once it has
+/// run. `differs` compares the map with a fresh one
 /// whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
     HiddenText written;
     written.text->setText(hidden.text->text());
     int found = hidden.map.stage.frame(1 / 60.0F) != written.map.stage.frame(1 / 60.0F);
-    for (LongParagraph* paragraph : {&shortParagraph, &longParagraph}) {
+    for (LongParagraph* paragraph :
+         {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits, &longDigits}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
       anew.stage.frame();
@@ -479,6 +487,8 @@ struct TextFrames {
   Countdown countdown;
   HiddenText hidden;
   LongParagraph shortParagraph{4'000}, longParagraph{64'000};
+  LongParagraph shortRussian{4'000, kRussianWords}, longRussian{64'000, kRussianWords};
+  LongParagraph shortDigits{4'000, kDigits}, longDigits{64'000, kDigits};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -870,6 +880,10 @@ struct MeasuredFrames {
       },
       {"keyIn4KbParagraph", 255, [this](int i) { text.shortParagraph.keyAndFrame(i); }},
       {"keyIn64KbParagraph", 255, [this](int i) { text.longParagraph.keyAndFrame(i); }, "keyIn4KbParagraph", 1.1},
+      {"keyIn4KbRussian", 257, [this](int i) { text.shortRussian.keyAndFrame(i); }},
+      {"keyIn64KbRussian", 257, [this](int i) { text.longRussian.keyAndFrame(i); }, "keyIn4KbRussian", 1.1},
+      {"keyIn4KbOfDigits", 437, [this](int i) { text.shortDigits.keyAndFrame(i); }},
+      {"keyIn64KbOfDigits", 437, [this](int i) { text.longDigits.keyAndFrame(i); }, "keyIn4KbOfDigits", 1.1},
       // The frames after a change of what shows.
       {"textAfterAShow", 46, [this](int i) { showOrHideThenWrite(true, i); }},
       {"textAfterAHide", 46, [this](int i) { showOrHideThenWrite(false, i); }},

@@ -347,6 +347,82 @@ std::size_t characterEndAfter(std::u32string_view text, std::size_t start) {
   return end;
 }
 
+bool partsAlways(char32_t before, char32_t after) {
+  return betweenKinds(kindOf(before), kindOf(after)) == Between::end;
+}
+
+namespace {
+
+/// The letters, digits, ideographs and pictographs beyond ASCII that isLetterDigitOrPictograph takes, by script.
+/// Sorted.
+constexpr Range kLettersAndDigits[] = {
+    {0x00C0, 0x00D6},   {0x00D8, 0x00F6},   {0x00F8, 0x02AF},                                          // Latin, IPA
+    {0x0386, 0x0386},   {0x0388, 0x03FF},                                                              // Greek
+    {0x0400, 0x0481},   {0x048A, 0x052F},                                                              // Cyrillic
+    {0x0531, 0x0556},   {0x0560, 0x0588},                                                              // Armenian
+    {0x05D0, 0x05EA},   {0x05EF, 0x05F2},                                                              // Hebrew
+    {0x0620, 0x064A},   {0x0660, 0x0669},   {0x066E, 0x066F},   {0x0671, 0x06D3},   {0x06D5, 0x06D5},  // Arabic
+    {0x06EE, 0x06FC},   {0x06FF, 0x06FF},                                                              //
+    {0x0904, 0x0939},   {0x093D, 0x093D},   {0x0950, 0x0950},   {0x0958, 0x0961},   {0x0966, 0x096F},  // Devanagari
+    {0x0971, 0x097F},                                                                                  //
+    {0x0985, 0x09B9},   {0x09E6, 0x09EF},                                                              // Bengali
+    {0x0A05, 0x0A39},   {0x0A66, 0x0A6F},                                                              // Gurmukhi
+    {0x0A85, 0x0AB9},   {0x0AE6, 0x0AEF},                                                              // Gujarati
+    {0x0B85, 0x0BB9},   {0x0BE6, 0x0BEF},                                                              // Tamil
+    {0x0C05, 0x0C39},   {0x0C66, 0x0C6F},                                                              // Telugu
+    {0x0C85, 0x0CB9},   {0x0CE6, 0x0CEF},                                                              // Kannada
+    {0x0D05, 0x0D3A},   {0x0D66, 0x0D6F},                                                              // Malayalam
+    {0x0E01, 0x0E30},   {0x0E32, 0x0E32},   {0x0E40, 0x0E46},   {0x0E50, 0x0E59},                      // Thai
+    {0x0E81, 0x0EB0},   {0x0EB2, 0x0EB2},   {0x0EBD, 0x0EC4},   {0x0ED0, 0x0ED9},                      // Lao
+    {0x10A0, 0x10FA},   {0x10FC, 0x10FF},                                                              // Georgian
+    {0x1E00, 0x1EFF},   {0x1F00, 0x1FBC},                                                              // Latin, Greek
+    {0x3041, 0x3096},   {0x30A1, 0x30FA},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},  // kana, ideographs
+    {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},                                          // Hangul, more
+    {0xFF10, 0xFF19},   {0xFF21, 0xFF3A},   {0xFF41, 0xFF5A},                      // full-width
+    {0x1F300, 0x1F3FA}, {0x1F400, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F900, 0x1F9FF}, {0x1FA70, 0x1FAFF},  // emoji
+    {0x20000, 0x3FFFF},                                                                                  // ideographs
+};
+
+/// The marks that isEndingOrOpeningMark takes, and those that isClosingMark takes. Neither holds the hyphens and
+/// quotation marks, which a breaker reads with what stands before them, the blanks and marks, which it looks back over,
+/// nor the full stop, comma, colon, semicolon and slash that stand inside a number. Sorted.
+constexpr Range kEndingOrOpening[] = {
+    {U'!', U'!'},     {U'#', U'#'},     {U'(', U'('},     {U'*', U'*'},     {U'<', U'?'},
+    {U'[', U'['},     {U'{', U'{'},     {U'~', U'~'},     {0x2014, 0x2014}, {0x2026, 0x2026},
+    {0x3008, 0x3008}, {0x300A, 0x300A}, {0x300C, 0x300C}, {0x300E, 0x300E}, {0x3010, 0x3010},
+    {0x3014, 0x3014}, {0xFF01, 0xFF01}, {0xFF08, 0xFF08}, {0xFF1A, 0xFF1B}, {0xFF1F, 0xFF1F},
+};
+constexpr Range kClosing[] = {
+    {U')', U')'},     {U']', U']'},     {U'}', U'}'},     {0x2013, 0x2013}, {0x3001, 0x3002},
+    {0x3009, 0x3009}, {0x300B, 0x300B}, {0x300D, 0x300D}, {0x300F, 0x300F}, {0x3011, 0x3011},
+    {0x3015, 0x3015}, {0xFF09, 0xFF09}, {0xFF0C, 0xFF0C}, {0xFF5E, 0xFF5E},
+};
+template <std::size_t N>
+constexpr bool isSorted(const Range (&ranges)[N]) {
+  return std::ranges::adjacent_find(ranges, [](const Range& a, const Range& b) {
+           return a.first > a.last || a.last >= b.first;
+         }) == std::end(ranges);
+}
+static_assert(isSorted(kEndingOrOpening) && isSorted(kClosing));
+
+template <std::size_t N>
+bool isIn(const Range (&ranges)[N], char32_t code) {
+  const Range* after = std::upper_bound(std::begin(ranges), std::end(ranges), code,
+                                        [](char32_t value, const Range& range) { return value < range.first; });
+  return after != std::begin(ranges) && code <= after[-1].last;
+}
+
+}  // namespace
+
+bool isEndingOrOpeningMark(char32_t code) { return isIn(kEndingOrOpening, code); }
+bool isClosingMark(char32_t code) { return isIn(kClosing, code); }
+
+bool isLetterDigitOrPictograph(char32_t code) {
+  if (code < 0x80) return ((code | 0x20) >= 'a' && (code | 0x20) <= 'z') || (code >= '0' && code <= '9');
+  if (code >= 0x4E00 && code <= 0x9FFF) return true;  // the most of a game's texts
+  return isIn(kLettersAndDigits, code);
+}
+
 namespace {
 
 constexpr bool isPrintableAscii(char32_t code) { return code >= ' ' && code < 0x7F; }

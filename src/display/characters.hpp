@@ -28,6 +28,27 @@ constexpr RegionalRun keptUpTo(RegionalRun run, std::size_t at) { return {run.st
 /// Where the character that begins at `start` ends; the text's size for its size.
 std::size_t characterEndAfter(std::u32string_view text, std::size_t start);
 
+/// Whether a character ends between `before` and `after` whatever stands before them: so a step forward over the
+/// characters from `after` on finds them as a step from the start of the text does.
+bool partsAlways(char32_t before, char32_t after);
+
+/// Whether `code` is a letter, a digit or a syllable of an alphabet or abugida, an ideograph or a kana, or a pictograph
+/// of those that an emoji is made of: the Latin, Greek, Cyrillic, Armenian, Georgian, Hebrew and Arabic letters and
+/// digits, those of Devanagari, Bengali, Gurmukhi, Gujarati, Tamil, Telugu, Kannada and Malayalam, of Thai and Lao,
+/// Hangul syllables, the ideographs and the full-width letters and digits. No mark, blank, punctuation, sign, joiner,
+/// regional letter or skin tone is one.
+bool isLetterDigitOrPictograph(char32_t code);
+
+/// Whether `code` is a mark of punctuation that a line breaker's rules never look back past for the places after it:
+/// one that ends a sentence, opens a bracket or stands for what was left out ("!?([{…—！？（「『【《〈〔：；"), or the
+/// signs # * < = > ~.
+bool isEndingOrOpeningMark(char32_t code);
+/// Whether `code` is a mark of punctuation that closes a bracket or ends a clause (")]}、。，）」』】》〉〕～", the en
+/// dash), which the rules read onto a number before it, a hyphen or a letter, but never onto another mark: after one of
+/// these or of the marks above it is read alone. A run of such marks, as "！！！", "……" or "。」", holds no place to
+/// break at all.
+bool isClosingMark(char32_t code);
+
 /// Whether `code` is among the common code points that no other of them joins: printable ASCII, the letters of Latin-1
 /// and Latin Extended-A and -B, the letters and signs of Greek, Cyrillic (but for its own combining marks), Armenian
 /// and Georgian, Chinese and Japanese punctuation, kana, the ideographs (planes 2 and 3 whole), Hangul syllables and

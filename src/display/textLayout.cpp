@@ -31,34 +31,53 @@ constexpr std::size_t kBreakReach = 16;
 /// or after the edit to the end of its paragraph.
 constexpr std::size_t kFreshSearch = 256;
 
-/// Whether what follows a letter or an ideograph can take a break from anything before it: the breakers' rules look
-/// back past a blank, a mark, a joiner, a number or a quotation mark, never past a letter of a script without marks of
-/// its own.
-constexpr bool isLetterOrIdeograph(char32_t code) {
-  if (code < 0x80) return (code | 0x20) >= 'a' && (code | 0x20) <= 'z';
-  return (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7) || (code >= 0x4E00 && code <= 0x9FFF) ||
-         (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x3041 && code <= 0x3096) ||
-         (code >= 0x30A1 && code <= 0x30FA) || (code >= 0xAC00 && code <= 0xD7A3);
-}
-
-/// Whether the breaks from `at` on are those of the text from `at` on, alone: a letter that begins a character (after a
-/// code point that nothing joins, or a hard break) begins the breaks afresh. The start of a paragraph alone does not: a
-/// line may end after a blank there, though not after one that begins the text.
+/// Whether the breaks from `at` on are those of the text from `at` on, alone. The breakers' rules look back past a
+/// blank, a mark, a joiner, a number's separators, a hyphen, a quotation mark or a bracket, and flags pair their
+/// regional letters from the first of a run, but never past a letter, a digit, an ideograph or a pictograph: one that
+/// begins a character whatever stands before it (display/characters.hpp) begins the breaks afresh, in any script. So
+/// does a mark that ends a sentence or opens a bracket, and one that closes a bracket after such a mark or another
+/// closing one: a run of "！？" or "。」", where a line has nowhere to break, is not read from its start. The start of
+/// a paragraph alone does not: a line may end after a blank there, though not after one that begins the text.
 bool beginsBreaksAfresh(const EditedCodes& codes, std::size_t at) {
   if (at == 0) return true;
-  return at < codes.size() && isLetterOrIdeograph(codes[at]) &&
-         (isPlainCharacter(codes[at - 1]) || codes[at - 1] == '\n');
+  if (at >= codes.size()) return false;
+  const char32_t code = codes[at], before = codes[at - 1];
+  return (isLetterDigitOrPictograph(code) && partsAlways(before, code)) || isEndingOrOpeningMark(code) ||
+         (isClosingMark(code) && (isClosingMark(before) || isEndingOrOpeningMark(before)));
 }
 
+/// Whether `code` is a regional letter, two of which make a flag.
+constexpr bool isRegional(char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
+
 /// A place at or before `at` that a step forward over the characters from `at` on never looks back past: one whose code
-/// a step back over marks and joiners stops at, a plain character or a control, found near `at`, or else the start.
-std::size_t stepsBackTo(const EditedCodes& codes, std::size_t at) {
+/// a step back over marks and joiners stops at, a plain character, a control or a character's start whatever stands
+/// before it, found near `at` among the `size` codes that `codeAt` gives, or else the start.
+template <typename CodeAt>
+std::size_t stepsBackTo(const CodeAt& codeAt, std::size_t size, std::size_t at) {
   constexpr std::size_t kNear = 64;
-  auto stops = [&](std::size_t place) { return isPlainCharacter(codes[place]) || codes[place] < ' '; };
+  auto stops = [&](std::size_t place) {
+    const char32_t code = codeAt(place);
+    return isPlainCharacter(code) || code < ' ' || partsAlways(codeAt(place - 1), code);
+  };
   for (std::size_t place = at; place > 0 && at - place < kNear; --place) {
-    if (place < codes.size() && stops(place)) return place;
+    if (place < size && stops(place)) return place;
   }
   return 0;
+}
+
+/// Room kept on the thread for what a key in a field needs again and again: the stretch whose breaks are found again
+/// and those breaks, and the codes of cells where a line is cut between characters. The room is made when first
+/// needed, so that the thread keeps only a pointer: a game loaded as a shared library takes its threads' variables
+/// from the few bytes that the loader keeps for all the libraries opened later, the GPU driver's among them.
+struct KeyRoom {
+  std::u32string stretch;
+  std::vector<char> found;
+  std::u32string cutCodes;
+};
+KeyRoom& keyRoom() {
+  thread_local std::unique_ptr<KeyRoom> room;
+  if (!room) room = std::make_unique<KeyRoom>();
+  return *room;
 }
 
 }  // namespace
@@ -490,13 +509,19 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   // and a little further, for the breaker to look ahead. That stretch is found again whole, and its breaks from there
   // on must be those found before: if they are not, the breaker looked further than was thought, and the whole
   // text is taken.
+  // Before the edit, a regional letter after a break found before begins a flag, and so the breaks afresh, as it
+  // parts from what stands before it and both breakers break about it as about an ideograph: a run of flags needs no
+  // counting back to where it begins.
+  auto isFreshBefore = [&](std::size_t at) {
+    return beginsBreaksAfresh(codes, at) || (isRegional(codes[at]) && mayBreak_[at - 1]);
+  };
   auto freshBefore = [&](std::size_t from, std::size_t least) {
-    while (from > least && !beginsBreaksAfresh(codes, from)) --from;
+    while (from > least && !isFreshBefore(from)) --from;
     return from;
   };
   const std::size_t near = first > kBreakReach ? first - kBreakReach : 0;
   std::size_t begin = freshBefore(near, near > kFreshSearch ? near - kFreshSearch : 0);
-  if (!beginsBreaksAfresh(codes, begin)) begin = freshBefore(begin, 0);
+  if (!isFreshBefore(begin)) begin = freshBefore(begin, 0);
   // Where the breaks begin afresh past the edit (or the paragraph ends, or the text), and how far the breaker reads.
   const std::size_t last = std::min(codes.size(), first + added + 1 + kFreshSearch);
   std::size_t again = first + added + 1;
@@ -514,18 +539,9 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   const bool endsThere = readTo == codes.size() || codes[readTo - 1] == '\n';
   const std::size_t trusted = endsThere ? readTo : readTo - kBreakReach;
 
-  // The stretch and its breaks in room kept on the thread, which a key in a field needs again and again. The room is
-  // made when first needed, so that the thread keeps only a pointer: a game loaded as a shared library takes its
-  // threads' variables from the few bytes that the loader keeps for all the libraries opened later, the GPU driver's
-  // among them.
-  struct BreaksRoom {
-    std::u32string stretch;
-    std::vector<char> found;
-  };
-  thread_local std::unique_ptr<BreaksRoom> room;
-  if (!room) room = std::make_unique<BreaksRoom>();
-  std::u32string& stretch = room->stretch;
-  std::vector<char>& found = room->found;
+  KeyRoom& room = keyRoom();
+  std::u32string& stretch = room.stretch;
+  std::vector<char>& found = room.found;
   auto findIn = [&](std::size_t from, std::size_t to) {
     stretch.clear();
     codes.appendTo(stretch, from, to);
@@ -753,10 +769,15 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
   bool hasKerned = false;
   // Where a line is cut between characters: the codes from a place that no step from the line on looks back past, or
   // where none are given, the cells' own.
-  std::u32string ownCodes;
+  std::u32string* ownCodes = nullptr;
   std::u32string_view cutCodes;
   std::size_t cutCodesAt = 0;
-  bool hasCutCodes = false;
+  bool hasCutCodes = false, isOwnCodes = false;
+  auto ownCodesUpTo = [&](std::size_t end) {
+    end = std::min(end, count - 1);
+    for (std::size_t each = cutCodesAt + ownCodes->size(); each < end; ++each) *ownCodes += cells_[each].code;
+    cutCodes = *ownCodes;
+  };
   auto done = [&](std::size_t end, std::size_t reached) {
     hasKerned_ = hasKerned_ || hasKerned;
     return Filled{end, reached};
@@ -774,18 +795,26 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
       if (lastBreak > first) return done(lastBreak, i + 1);
       if (!hasCutCodes) {
         hasCutCodes = true;
-        if (codes.size() + 1 == count) {
-          cutCodesAt = stepsBackTo(codes, first);
+        isOwnCodes = codes.size() + 1 != count;
+        if (!isOwnCodes) {
+          cutCodesAt = stepsBackTo([&](std::size_t at) { return codes[at]; }, codes.size(), first);
           cutCodes = codes.stretch(cutCodesAt, codes.size());
         } else {
-          ownCodes.reserve(count - 1);
-          for (std::size_t each = 0; each + 1 < count; ++each) ownCodes += cells_[each].code;
-          cutCodes = ownCodes;
+          cutCodesAt = stepsBackTo([&](std::size_t at) { return cells_[at].code; }, count - 1, first);
+          ownCodes = &keyRoom().cutCodes;
+          ownCodes->clear();
+          ownCodesUpTo(i + 1);
         }
       }
       while (characterEnd <= i) {
         characterStart = characterEnd;
         characterEnd = cutCodesAt + characterEndAfter(cutCodes, characterEnd - cutCodesAt);
+        // The cells' codes are copied as far as the characters reach, each time twice as far: a character that ends
+        // where the copy does may go on past it.
+        while (isOwnCodes && characterEnd == cutCodesAt + cutCodes.size() && characterEnd + 1 < count) {
+          ownCodesUpTo(characterEnd + (characterEnd - cutCodesAt) + 1);
+          characterEnd = cutCodesAt + characterEndAfter(cutCodes, characterStart - cutCodesAt);
+        }
       }
       if (characterStart > first) return done(characterStart, i + 1);
     }

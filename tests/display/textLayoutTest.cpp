@@ -446,6 +446,95 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
   EXPECT_FALSE(plain.follow(U"大人好ab", 3, 0, 1));
 }
 
+/// Resources whose line breaker counts the code points it is given: the core's, or the backend's.
+template <typename Breaker>
+class CountedBreaks : public Breaker {
+ public:
+  void findLineBreaks(std::u32string_view text, std::span<char> mayBreak) const override {
+    read += text.size();
+    Breaker::findLineBreaks(text, mayBreak);
+  }
+  mutable std::size_t read = 0;
+};
+
+/// Paragraphs of many scripts: words of each, and what their breaks look back over (blanks, brackets, quotation marks,
+/// numbers with their signs, marks, viramas, joiners, flags), with the blank or none that parts their words.
+struct Script {
+  const char* what;
+  std::vector<std::u32string> words;
+  std::u32string_view between;
+  /// Whether its words are all flags, whose letters a letter typed amid them pairs anew to the paragraph's end.
+  bool isFlags = false;
+};
+const Script kScripts[] = {
+    {"Cyrillic", {U"Ваши", U"гости", U"ёлка", U"(три", U"раза)", U"«да»", U"1,5%", U"Й\u0306"}, U" "},
+    {"Greek", {U"Καλημέρα", U"φίλε", U"ώρα;", U"ΑΒΓ", U"(λόγος)", U"ά\u0301"}, U" "},
+    {"Thai", {U"สวัสดี", U"ครับ", U"ภาษาไทย", U"ไม่", U"น้ำ", U"๑๒๓", U"กำ"}, U""},
+    {"Devanagari", {U"नमस्ते", U"हिन्दी", U"क्षत्रिय", U"।", U"१२३", U"र्क"}, U" "},
+    {"Arabic", {U"مرحبا", U"بِسْمِ", U"اللَّه", U"٣٤٥", U"؟", U"\u0600١٢"}, U" "},
+    {"digits", {U"3141592653", U"58979", U"0"}, U""},
+    {"emoji", {U"😀", U"👍🏽", U"👨\u200D👩\u200D👧", U"❤\uFE0F", U"🎉", U"🇨🇳"}, U""},
+    {"flags", {U"🇨🇳", U"🇺🇸", U"🇯🇵", U"🇫"}, U"", true},
+    {"punctuation",
+     {U"！？", U"……", U"——", U"。」", U"!", U"?", U"~", U"（", U"））", U"、", U"】", U"--", U"..."},
+     U""},
+    {"mixed",
+     {U"大人", U"，", U"Ваши", U"สวัสดี", U"नमस्ते", U"مرحبا", U"42", U"👍🏽", U"🇨🇳", U"e-mail", U"「门客」"},
+     U" "},
+};
+
+/// Where a key is typed in a long paragraph of any script, its breaks are found again from a place near it, and the
+/// layout is a fresh one of the edited text, by the core's breaker and by the backend's, over random edits.
+TEST(TextLayout, AKeyInAParagraphOfAnyScriptFindsItsBreaksNearItAsAFreshLayoutDoes) {
+  // What a key may bring: the script's own words, and what the breakers look back over.
+  const std::u32string hard[] = {U" ", U"( ", U"\"", U",",  U".", U"\u0301", U"\u200D",
+                                 U"-", U"1",  U"a",  U"中", U"🇨", U"  "};
+  auto paragraphOf = [](const Script& script, std::size_t size, std::mt19937& random) {
+    std::u32string codes;
+    while (codes.size() < size) codes += script.words[random() % script.words.size()] + std::u32string(script.between);
+    return codes;
+  };
+  auto check = [&](Resources& breaker, std::size_t& read) {
+    const Font& font = breaker.font("");
+    for (const Script& script : kScripts) {
+      for (const float width : {230.0F, 97.0F}) {
+        SCOPED_TRACE(std::string(script.what) + ", wrapped at " + std::to_string(width));
+        std::mt19937 random(11);
+        std::u32string codes = paragraphOf(script, 1'500, random);
+        const TextStyle style{&font, 24, width};
+        TextLayout kept({codes}, style);
+        for (int step = 0; step < 120; ++step) {
+          const std::size_t at = random() % 3 == 0 ? codes.size() : random() % (codes.size() + 1);
+          const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 4, codes.size() - at) : 0;
+          const std::u32string with =
+              random() % 2 == 0 ? script.words[random() % script.words.size()] : hard[random() % std::size(hard)];
+          codes.replace(at, removed, with);
+          if (!kept.follow(codes, at, removed, with.size())) kept.layOutAnew({codes}, style);
+          ASSERT_EQ(differenceOf(kept, TextLayout({codes}, style)), "")
+              << "after step " << step << ": " << with.size() << " codes for " << removed << " at " << at;
+        }
+        // In a paragraph of 40,000 codes, a key at its end or amid it reads a few hundred of them, not all.
+        codes = paragraphOf(script, 40'000, random);
+        TextLayout longer({codes}, style);
+        for (const std::size_t at : {codes.size(), codes.size() / 2}) {
+          if (at < codes.size() && script.isFlags) continue;
+          codes.insert(at, U"a");
+          read = 0;
+          ASSERT_TRUE(longer.follow(codes, at, 0, 1));
+          EXPECT_LT(read, 1'000U) << "at " << at;
+          (void)longer.cell(at);
+        }
+      }
+    }
+  };
+  {
+    CountedBreaks<Resources> core;
+    check(core, core.read);
+  }
+  CountedBreaks<sdl::Assets> backend;
+  check(backend, backend.read);
+}
+
 /// A layout laid out anew, in the room of whatever text and style it had, is a fresh layout of its new text to the bit,
 /// and follows an edit as a fresh one does.
 TEST(TextLayout, ALayoutLaidOutAnewIsAFreshLayoutOfItsText) {
