@@ -71,7 +71,8 @@ std::span<const Entry> factoriesOf(std::string_view module) {
   for (const Entry& entry : all()) {
     if (known.empty() || known.back() != shortPathOf(entry)) known.push_back(shortPathOf(entry));
   }
-  throw display::LookupError::unknown("module", withoutPrefix(module), known);
+  // The name as it was asked for: with its prefix taken off it may be one that is there.
+  throw display::LookupError::unknown("module", module, known);
 }
 
 const Entry& entry(std::string_view module, std::string_view factory) {

@@ -85,13 +85,30 @@ std::string nameOf(layout::Screen screen) {
 
 /// `several` lets --screen take sizes separated by commas.
 void addSelection(CLI::App& command, Selection& selection, bool several = false) {
-  command.add_option("MODULE", selection.module, "A module path; \"assets.fabs.\" may be left out");
-  command.add_option("FACTORY", selection.factory, "One of its factories");
+  // A name given is one that may be there: not empty, which would stand for none given, and no longer than a name
+  // can be, which would only be matched against every name at length.
+  constexpr std::size_t kLongestName = 256;
+  const auto isName = [](const std::string& name) {
+    if (name.empty()) return std::string("empty, where a name is wanted");
+    if (name.size() > kLongestName)
+      return "longer than any name, of at most " + std::to_string(kLongestName) + " bytes";
+    return std::string();
+  };
+  command.add_option("MODULE", selection.module, "A module path; \"assets.fabs.\" may be left out")->check(isName);
+  command.add_option("FACTORY", selection.factory, "One of its factories")->check(isName);
   auto setScreens = [&, several](const std::string& text) {
     selection.screens.clear();
     for (std::size_t start = 0;;) {
       std::size_t comma = std::min(text.find(',', start), text.size());
-      selection.screens.push_back(parseScreen(std::string_view(text).substr(start, comma - start), text));
+      const layout::Screen screen = parseScreen(std::string_view(text).substr(start, comma - start), text);
+      // Each screen has a folder of its own, which a second would only draw again.
+      const auto isSame = [&screen](layout::Screen other) {
+        return other.width == screen.width && other.height == screen.height;
+      };
+      if (std::ranges::any_of(selection.screens, isSame)) {
+        throw CLI::ValidationError("--screen gives " + nameOf(screen) + " twice, in \"" + text + "\"");
+      }
+      selection.screens.push_back(screen);
       if (comma == text.size()) break;
       start = comma + 1;
     }

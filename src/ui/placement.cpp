@@ -114,7 +114,7 @@ class Factories {
       for (const Entry& entry : entries_) {
         if (known.empty() || known.back() != entry.module) known.push_back(entry.module);
       }
-      return display::LookupError::unknown("module", withoutPrefix(tree.module), known);
+      return display::LookupError::unknown("module", tree.module, known);
     }
     for (auto entry = first; entry != last; ++entry) known.push_back(entry->name);
     return display::LookupError::unknown("factory", tree.factory, known, " in " + std::string(first->path));

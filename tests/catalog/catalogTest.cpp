@@ -86,6 +86,11 @@ TEST(Catalog, AnUnknownNameIsAnErrorWithTheNearestMatch) {
               ThrowsMessage<ui::LookupError>(AllOf(HasSubstr("commonBox116\""), HasSubstr("commonBox1166"))));
   EXPECT_THAT([] { catalog::entry("common.topView6", "createTop"); },
               ThrowsMessage<ui::LookupError>(HasSubstr("createTopView")));
+  // The module's prefix may be given or not, once; the error quotes the name as it was asked for.
+  EXPECT_EQ(catalog::factoriesOf("assets.fabs.common.topView6").size(), catalog::factoriesOf("common.topView6").size());
+  EXPECT_THAT([] { catalog::factoriesOf("assets.fabs.assets.fabs.common.topView6"); },
+              ThrowsMessage<ui::LookupError>(AllOf(HasSubstr("module \"assets.fabs.assets.fabs.common.topView6\""),
+                                                   HasSubstr("did you mean \"common.topView6\""))));
 }
 
 TEST(AppConfig, GivesTheSecureAddressOfTheLineList) {

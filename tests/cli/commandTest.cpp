@@ -284,6 +284,10 @@ TEST(Command, BadArgumentsExitWithOneLine) {
       {{"render", "--all", "--out", "d", "--screen", "750x1334,"}, "750x1334,"},
       {{"render", "--all", "--out", "d", "--screen", ",750x1334"}, "--screen"},
       {{"render", "--all", "--out", "d", "--jobs", "0"}, "--jobs"},
+      {{"render", "--all", "--out", "d", "--screen", "750x1334,750x1624,750x1334"}, "750x1334 twice"},
+      {{"tree", "common.topView7", ""}, "FACTORY: empty"},
+      {{"tree", ""}, "MODULE: empty"},
+      {{"tree", std::string(257, 'a')}, "at most 256 bytes"},
       {{"show", "noSuchWordAnywhere"}, "noSuchWordAnywhere"},
   };
   for (const auto& [arguments, hint] : cases) {
