@@ -217,10 +217,6 @@ class ElementFrame {
   /// of them; and offers `element` and all that the walk reaches below it now.
   static void forgetSearched(Found& found, Object& element);
   static void offerSearched(Found& found, Object& element);
-  /// Of a comparison of the whole tree that keeps `found` as it goes, at a group that draws `drawn` where the search
-  /// goes on to `searched`: offers each of `searched` that it doesn't draw, and all the search reaches below it, which
-  /// the comparison won't visit; where it draws one that the search doesn't reach, `found` no longer holds.
-  static void offerSearchedBesides(Found& found, std::span<const Owned> searched, std::span<const Owned> drawn);
   /// Offers to `nearest`, and keeps by where it begins (Found::owners), `root` and every object below it that the
   /// search walks, marking those compared in every frame: the search of the places written (heldPlaces::Nearest).
   static void findWritten(Object& root, heldPlaces::Nearest<Object>& nearest);

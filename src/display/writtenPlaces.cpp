@@ -210,20 +210,6 @@ void ElementFrame::offerSearched(Found& found, Object& element) {
   });
 }
 
-void ElementFrame::offerSearchedBesides(Found& found, std::span<const Owned> searched, std::span<const Owned> drawn) {
-  const auto isIn = [](const Owned& child, std::span<const Owned> among) {
-    return &child >= among.data() && &child < among.data() + among.size();
-  };
-  if (!drawn.empty() && (!isIn(drawn.front(), searched) || !isIn(drawn.back(), searched))) {
-    // It draws what the search doesn't reach: only a walk can tell what that does.
-    found.isWhole = false;
-    return;
-  }
-  for (const Owned& child : searched) {
-    if (!isIn(child, drawn)) offerSearched(found, *child);
-  }
-}
-
 void ElementFrame::keepSearchedAsShown(Object& element) {
   Found* const found = foundNow;
   // None kept; or kept anew by the comparison of the whole tree in progress, as it goes (`root` is null meanwhile); or

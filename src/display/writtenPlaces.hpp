@@ -101,7 +101,7 @@ class Nearest {
 ///   changes (ElementFrame::keepSearchedAsShown), so it holds for the tree as it shows. Its forgetting goes where it
 ///   went then, as Found kept it, since what shows may have changed since (ElementFrame::childrenReached). The
 ///   comparison of the whole tree walks what each element draws, as it must to compare it, in a recursion of its own,
-///   and asks the rule at each element to keep what the search would reach.
+///   and asks the rule at each element to keep what the search would reach, or, where the two part, to walk next.
 /// - A part that keeps where places lie across frames in which what shows may change (a scroll view's way, a list's
 ///   measured rows) goes to every child, shown or not (`everyChild`): a place in a hidden element is to be taken to
 ///   that element, as it lies there still once the element shows.
