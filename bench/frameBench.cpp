@@ -1493,8 +1493,11 @@ namespace {
 /// A virtual grid of the whole screen, of `columns` cells a line and `lines` lines in view, small cells of a plate and
 /// a text that the filler writes: its view holds `columns` times `lines` rows and a line more. Jumped from its start to
 /// its end and back, a frame each, it puts every row aside and fills as many again.
+///
+/// Given kinds, its rows are of two kinds, of a cell and a half and of half a cell across, and its lines take as many
+/// as fit, laid by kind.
 struct FarJumpedGrid {
-  FarJumpedGrid(std::size_t columns, std::size_t lines) {
+  FarJumpedGrid(std::size_t columns, std::size_t lines, bool isByKind = false) {
     const double cell = 750.0 / static_cast<double>(columns), lineHeight = 1334.0 / static_cast<double>(lines);
     list = &stage.root()
                 .insertWithTag("grid", cUI::newCusList({.width = 750,
@@ -1502,23 +1505,35 @@ struct FarJumpedGrid {
                                                         .x = 375,
                                                         .y = 667,
                                                         .layout = 2,
-                                                        .columnCount = static_cast<int>(columns),
+                                                        .columnCount = isByKind ? 0 : static_cast<int>(columns),
                                                         .virtual_ = true}))
                 .as<ui::CusList>();
-    list->setRows({200'000,
-                   [cell, lineHeight](std::size_t) {
-                     ui::Prefab row;
-                     row.insertWithTag("plate", cUI::newImage("plate.png")).sized(cell, lineHeight);
-                     row.insertWithTag("_txtScore", cUI::newText({.size = 8}));
-                     return row;
-                   },
-                   [](ui::PrefabRoot& row, std::size_t index) {
-                     row.field<ui::Text>("_txtScore").setText(std::to_string(index * 7 % 1000));
-                   }});
+    auto kindOf = [](std::size_t index) -> std::size_t { return index % 2; };
+    auto make = [cell, lineHeight, isByKind, kindOf](std::size_t index) {
+      const double across = !isByKind ? cell : kindOf(index) == 0 ? 1.5 * cell : 0.5 * cell;
+      ui::Prefab row;
+      row.insertWithTag("plate", cUI::newImage("plate.png")).sized(across, lineHeight);
+      row.insertWithTag("_txtScore", cUI::newText({.size = 8}));
+      return row;
+    };
+    auto fill = [](ui::PrefabRoot& row, std::size_t index) {
+      row.field<ui::Text>("_txtScore").setText(std::to_string(index * 7 % 1000));
+    };
+    if (isByKind) {
+      list->setRows({200'000, make, fill, kindOf});
+    } else {
+      list->setRows({200'000, make, fill});
+    }
     stage.frame();
   }
   void jumpAndDraw(int i) {
     list->scrollTo(display::kY, i % 2 == 0 ? list->scrollRange(display::kY) : 0);
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  /// Jumps to an offset of no round number, a different one for each `i`, as a controller that shows a row asked for.
+  void jumpAtRandomAndDraw(int i) {
+    const double golden = 0.6180339887, at = std::fmod(0.137 + golden * i, 1.0);
+    list->scrollTo(display::kY, at * list->scrollRange(display::kY) + 0.37);
     benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
   }
 
@@ -1544,6 +1559,26 @@ void countFarJumps(benchmark::State& state) {
   state.counters["farJumpOf4kRowsPer"] = static_cast<double>(kJumps * grid.list->children().size());
   state.counters["farJumpOf4kRowsBound"] = 97;
   state.counters["differs"] += grid.stage.differenceFromAnew().empty() ? 0 : 1;
+  // Jumped to offsets anywhere, the rows a jump fills stand among the rows put aside in another order than the frame
+  // before drew them; and lines of as many as fit, laid by kind, are each measured by the rows they hold. Their
+  // frames cost as many times a row as they fill, as the jumps to the end and back do.
+  for (const auto& [name, isByKind] :
+       {std::pair{"farJumpAtRandomOf4kRows", false}, std::pair{"kindsFarJumpAtRandomOf4kRows", true}}) {
+    const std::string kind = name;
+    FarJumpedGrid jumping(50, 80, isByKind);
+    // Many jumps settle what it keeps, as rows in view differ by a line from one offset to the next; of the two
+    // counted, one jumps back and one on.
+    constexpr int kCounted = 13;
+    for (int i = 0; i < kCounted; ++i) jumping.jumpAtRandomAndDraw(i);
+    const std::size_t allocatedBefore = allocations;
+    CALLGRIND_ZERO_STATS;
+    for (int i = kCounted; i < kCounted + kJumps; ++i) jumping.jumpAtRandomAndDraw(i);
+    CALLGRIND_DUMP_STATS_AT(name);
+    state.counters[kind + "Allocations"] = static_cast<double>(allocations - allocatedBefore);
+    state.counters[kind + "Per"] = static_cast<double>(kJumps * jumping.list->children().size());
+    state.counters[kind + "Bound"] = isByKind ? 104 : 99;
+    state.counters["differs"] += jumping.stage.differenceFromAnew().empty() ? 0 : 1;
+  }
 }
 
 /// Far jumps of such grids, timed: 110, 1,050, 4,200 and 10,500 rows in view.

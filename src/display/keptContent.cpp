@@ -14,9 +14,36 @@
 #include "display/elementFrame.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
+#include "display/placeOwners.hpp"
 #include "display/writtenPlaces.hpp"
 
 namespace display {
+
+std::size_t KeptContent::SightsByElement::slotOf(const Object* element) const {
+  return firstSlotOf(reinterpret_cast<std::uintptr_t>(element) / 16, shift_);
+}
+
+void KeptContent::SightsByElement::index(std::span<const Sight> sights, std::size_t from) {
+  end_ = sights.size();
+  std::size_t count = 0;
+  for (std::size_t at = from; at < sights.size() && sights[at].count != 0; at += sights[at].count) ++count;
+  if (slots_.size() < 2 * count + 2) {
+    slots_.assign(std::bit_ceil(2 * count + 2), Slot{});
+    shift_ = 64 - std::countr_zero(slots_.size());
+    walk_ = 0;
+  }
+  if (++walk_ == 0) [[unlikely]] {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    walk_ = 1;
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = from; at < sights.size() && sights[at].count != 0; at += sights[at].count) {
+    std::size_t slot = slotOf(sights[at].element);
+    while (slots_[slot].walk == walk_ && slots_[slot].element != sights[at].element) slot = (slot + 1) & mask;
+    // An element met twice is found where it was met first, as a walk from the cursor finds it.
+    if (slots_[slot].walk != walk_) slots_[slot] = {sights[at].element, static_cast<std::uint32_t>(at), walk_};
+  }
+}
 
 void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t endSight) {
   if (commands == 0 && sights.empty() && count == lastCommands && firstSight == 0 && endSight == lastSights.size()) {
@@ -363,17 +390,25 @@ void ElementFrame::drawAllKept(std::span<const Owned> children, const Canvas& ca
     changedFrom = slot(*group).changedChildren().from;
     changedTo = slot(*group).changedChildren().to;
   }
+  // Whether a child was found away from the cursor, and whether the sights are indexed by element since.
+  bool isAway = false, isIndexed = false;
   for (std::size_t index = 0; index < children.size();) {
     // Children of the content that went since the last frame kept, or came, as a virtual list's rows do as it
     // scrolls, leave the others in that frame's order: in a frame drawn anew, which copies each run from where it
     // stood, the sights of those that went are passed over, and one that came, or changed itself, draws anew and moves
-    // nothing of that frame.
+    // nothing of that frame. The first away from the cursor is looked for by a walk of the sights; those after it in
+    // an index of them, so that many rows that came among many kept cost their sum, not their product.
     if (!patch && above == KeptContent::kNone && kept.isMoving && canvas.isMovable() &&
         (kept.cursor >= lastSights.size() || lastSights[kept.cursor].element != children[index].get())) {
       const Object& child = *children[index];
       std::size_t at = kept.cursor;
-      while (at < lastSights.size() && lastSights[at].element != &child && lastSights[at].count != 0) {
-        at += lastSights[at].count;
+      if (!std::exchange(isAway, true)) {
+        while (at < lastSights.size() && lastSights[at].element != &child && lastSights[at].count != 0) {
+          at += lastSights[at].count;
+        }
+      } else {
+        if (!std::exchange(isIndexed, true)) kept.lastAt.index(lastSights, kept.cursor);
+        at = kept.lastAt.find(&child, kept.cursor);
       }
       if (at < lastSights.size() && lastSights[at].element == &child && !slot(child).hasChanged) {
         kept.cursor = at;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "display/drawList.hpp"
@@ -95,6 +97,37 @@ struct KeptContent {
   std::size_t lastStart = 0;
   /// The next element's place in `lastSights`.
   std::size_t cursor = 0;
+  /// Where each element of the content's own children lies in `lastSights`, from a cursor on, where a frame found more
+  /// than one of them away from the cursor (ElementFrame::drawAllKept): a walk of the sights for each such child would
+  /// cost the product of the rows that came and the rows kept.
+  class SightsByElement {
+   public:
+    /// Takes the elements that begin the sights from `from` on, one after another by their counts, as far as one that
+    /// counts none.
+    void index(std::span<const Sight> sights, std::size_t from);
+    /// Where `element` begins a sight among those indexed, at `from` or after; or `sights.size()`.
+    std::size_t find(const Object* element, std::size_t from) const {
+      const std::size_t mask = slots_.size() - 1;
+      for (std::size_t slot = slotOf(element);; slot = (slot + 1) & mask) {
+        const Slot& kept = slots_[slot];
+        if (kept.walk != walk_) return end_;
+        if (kept.element == element) return kept.at >= from ? kept.at : end_;
+      }
+    }
+
+   private:
+    struct Slot {
+      const Object* element = nullptr;
+      std::uint32_t at = 0, walk = 0;
+    };
+    std::size_t slotOf(const Object* element) const;
+    /// A half of them at most in use, those of the walk `walk_`.
+    std::vector<Slot> slots_;
+    std::uint32_t walk_ = 0;
+    int shift_ = 64;
+    std::size_t end_ = 0;
+  };
+  SightsByElement lastAt;
   /// Whether the element drawing now changed in nothing, nor anything below it, as the comparison of the group above
   /// it found: what those below it last noted of their own changes may be from a frame that didn't reach them.
   bool isUnchanged = false;

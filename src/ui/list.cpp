@@ -1343,11 +1343,9 @@ bool List::isKept(MeasuredNow& now, const RowElements::Entry& entry) {
 ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
   auto rows = children().subspan(first);
   if (!window_) return layout.firstLine(rows);
-  const std::size_t most = layout.perLine > 0 ? std::min<std::size_t>(layout.perLine, rows.size()) : rows.size();
-  std::vector<ListLayout::Measure>& line = window_->measuredNow.line;  // its room, kept from call to call
-  line.clear();
-  for (std::size_t row = 0; row < most; ++row) line.push_back(measureOf(layout, *rows[row]));
-  return layout.firstLine(ListLayout::Measures(line));
+  // Measured as the line takes them, as far as the first it can't hold: a line of as many as fit doesn't measure the
+  // rows alive after it.
+  return layout.firstLine(rows.size(), [&](std::size_t row) { return measureOf(layout, *rows[row]).cell; });
 }
 
 void List::forgetWrittenSince(WritesMark mark, const Object* filled) {

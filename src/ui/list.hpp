@@ -151,7 +151,6 @@ class List : public display::ScrollView {
     /// merges and the looks through them short (`sortElements`). Only once such a place was met (`isSorted`).
     std::vector<RowElements::Entry> byAddress, keptSince, merged;
     bool isSorted = false;
-    std::vector<ListLayout::Measure> line;
     std::uint64_t writes = 0;
     display::epoch::Stamp artAt = 0;
   };
