@@ -44,11 +44,13 @@ bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isM
   std::span<const Owned> drawn;
   if (isShown && own.isGroup) drawn = static_cast<const Group&>(element).drawnChildren();
   if constexpr (kKeepsFound) {
+    // It walks what each element draws; the search, what its rule reaches. Where the two part, as below a group of the
+    // game's own that draws only some of its children, what it keeps is not what the search would, and the frame after
+    // walks.
     Found& found = *foundNow;
-    found.offer(element, own.isComparedEachFrame, drawn);
-    // The search walks every child of a group that shows and is not compared in every frame, drawn or not.
-    if (isShown && own.isGroup && !own.isComparedEachFrame &&
-        drawn.size() != static_cast<const Group&>(element).children().size()) [[unlikely]]
+    const std::span<const Owned> searched = childrenSearched(element, isShown, [drawn] { return drawn; });
+    found.offer(element, own.isComparedEachFrame, searched);
+    if (searched.size() != drawn.size() || (!drawn.empty() && searched.data() != drawn.data())) [[unlikely]]
       found.isWhole = false;
   }
   bool childrenMarkedOnly = isMarkedOnly;

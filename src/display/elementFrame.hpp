@@ -88,8 +88,11 @@ class ElementFrame {
   /// Adds to `into` every object that the search of writes walks from `top` down, in the order it walks them: the
   /// elements among which the rule finds the one that holds a place (heldPlaces), as a check asks it of a whole walk.
   static void elementsSearched(const Object& top, std::vector<const Object*>& into);
-  /// The children of `element` that the search of writes goes on to: none below what doesn't show or isn't a group.
-  static std::span<const Owned> childrenSearched(const Object& element);
+  /// The children of `element` that the search of writes goes on to, as it shows now (the rule below).
+  static std::span<const Owned> childrenSearched(const Object& element) {
+    return childrenSearched(element, element.isPresent(),
+                            [&element] { return static_cast<const Group&>(element).drawnChildren(); });
+  }
 
   // Patching (display/patch.cpp).
 
@@ -185,9 +188,23 @@ class ElementFrame {
   static bool checkWrittenBelow(Object& group, std::span<const void* const> places, std::size_t ownFirst,
                                 bool& isEveryWriteNoted, bool& hasChanged);
 
-  /// Visits `element` and every object below it that a frame compares, where it shows: below a group that shows, the
-  /// children it draws where it is compared in every frame, as a list draws only the rows near its view, and all of
-  /// them otherwise. The one walk of the search of writes, whoever asks it.
+  /// Where the search of writes reaches, the one rule of it, which its walk (heldPlaces::walk) and the comparison of
+  /// the whole tree both ask: from `element`, whose showing is `isShown`, none of its children where it doesn't show or
+  /// isn't a group; of a group compared in every frame, those it draws, `drawn()`, as a list draws the rows near its
+  /// view; of any other group, every child, drawn or not.
+  template <class Drawn>
+  static std::span<const Owned> childrenSearched(const Object& element, bool isShown, const Drawn& drawn) {
+    const FrameSlot& record = slot(element);
+    if (!record.isGroup || !isShown) return {};
+    return record.isComparedEachFrame ? drawn() : static_cast<const Group&>(element).children();
+  }
+  /// The children of `element` that the search reached when it last walked it, as `found` keeps them, whatever shows
+  /// now: none below one it doesn't keep; of one compared in every frame, the window of children kept with it; of any
+  /// other group, every child or none, as the rule reaches them, which the first tells. Where it can't tell, as of one
+  /// compared in every frame kept past the most that `found` keeps, it no longer holds (`isWhole`), and none.
+  static std::span<const Owned> childrenReached(Found& found, const Object& element);
+  /// Visits `element`, with the children that the search goes on to from it, and every object below it that the search
+  /// reaches, by the rule (heldPlaces::walk).
   template <class Element, class Visit>
   static void walkSearched(Element& element, const Visit& visit);
   /// Of a comparison that finds `element` shown where it was not, or not where it was, or a list drawing other rows

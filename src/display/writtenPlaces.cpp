@@ -163,56 +163,49 @@ bool heldPlaces::holds(const Object& element, const void* place) {
   return bytes == 0 || holds(&element, bytes, place);
 }
 
-std::span<const Owned> ElementFrame::childrenSearched(const Object& element) {
-  const FrameSlot& record = slot(element);
-  // A list draws only the rows near its view; a plain group all its children.
-  if (!record.isGroup || !element.isPresent()) return {};
-  const auto& group = static_cast<const Group&>(element);
-  return record.isComparedEachFrame ? group.drawnChildren() : group.children();
+std::span<const Owned> ElementFrame::childrenReached(Found& found, const Object& element) {
+  const Group* const group = element.asGroup();
+  if (!group || !found.owners.keeps(&element)) return {};
+  const std::span<const Owned> children = group->children();
+  if (slot(element).isComparedEachFrame) {
+    const std::size_t index = found.indexOfEachFrame(element);
+    if (index == found.eachFrame || found.searchedTo[index] > children.size()) {
+      found.isWhole = false;
+      return {};
+    }
+    return children.subspan(found.searchedFrom[index], found.searchedTo[index] - found.searchedFrom[index]);
+  }
+  return children.empty() || !found.owners.keeps(children.front().get()) ? std::span<const Owned>() : children;
 }
 
 template <class Element, class Visit>
 void ElementFrame::walkSearched(Element& element, const Visit& visit) {
-  visit(element);
-  for (const Owned& child : childrenSearched(element)) walkSearched<Element>(*child, visit);
+  heldPlaces::walk<Element>(
+      element, [](const Object& each) { return childrenSearched(each); }, visit);
 }
 
 void ElementFrame::forgetSearched(Found& found, Object& element) {
-  if (!found.owners.keeps(&element)) return;
-  found.owners.forget(&element);
-  ++found.looked;
-  const Group* const group = element.asGroup();
-  if (!group) return;
-  std::span<const Owned> below = group->children();
-  if (slot(element).isComparedEachFrame) {
-    const std::size_t index = found.indexOfEachFrame(element);
-    if (index == found.eachFrame) {
-      // Kept past the most that it keeps: it no longer holds, and the next frame walks.
-      found.isWhole = false;
-      return;
-    }
-    below = below.subspan(found.searchedFrom[index], found.searchedTo[index] - found.searchedFrom[index]);
-    found.dropEachFrame(index);
-  } else if (below.empty() || !found.owners.keeps(below.front().get())) {
-    // The walk goes on to all the children of a plain group or to none.
-    return;
-  }
-  for (const Owned& child : below) forgetSearched(found, *child);
+  heldPlaces::walk<Object>(
+      element, [&found](const Object& each) { return childrenReached(found, each); },
+      [&found](Object& each, std::span<const Owned> /*below*/) {
+        if (!found.owners.keeps(&each)) return;
+        found.owners.forget(&each);
+        ++found.looked;
+        if (!slot(each).isComparedEachFrame) return;
+        if (const std::size_t index = found.indexOfEachFrame(each); index < found.eachFrame) found.dropEachFrame(index);
+      });
 }
 
 void ElementFrame::offerSearched(Found& found, Object& element) {
-  walkSearched(element, [&found](Object& each) {
-    if (!slot(each).isComparedEachFrame) {
-      found.offer(each, false);
-      return;
-    }
-    const std::span<const Owned> searched = childrenSearched(each);
-    if (const std::size_t index = found.indexOfEachFrame(each); index < found.eachFrame) {
+  walkSearched(element, [&found](Object& each, std::span<const Owned> searched) {
+    const bool isEachFrame = slot(each).isComparedEachFrame;
+    if (const std::size_t index = isEachFrame ? found.indexOfEachFrame(each) : found.eachFrame;
+        index < found.eachFrame) {
       found.owners.offer(&each);
       ++found.looked;
       found.keepSearchedOf(index, each, searched);
     } else {
-      found.offer(each, true, searched);
+      found.offer(each, isEachFrame, searched);
     }
   });
 }
@@ -224,20 +217,12 @@ void ElementFrame::keepSearchedAsShown(Object& element) {
   if (!found || !found->root || !found->holds() || !found->owners.keeps(&element)) return;
   const Group* const group = element.asGroup();
   if (!group) return;
-  const std::span<const Owned> children = group->children(), now = childrenSearched(element);
-  // What the walk went on to before: a window of a list's rows, kept; all a plain group's children, or none.
-  std::span<const Owned> before = children;
+  // What the walk went on to before, and what it goes on to now.
+  const std::span<const Owned> before = childrenReached(*found, element), now = childrenSearched(element);
+  if (!found->isWhole) return;
   if (slot(element).isComparedEachFrame) {
-    const std::size_t index = found->indexOfEachFrame(element);
-    if (index == found->eachFrame || found->searchedTo[index] > children.size()) {
-      found->isWhole = false;
-      return;
-    }
-    before = children.subspan(found->searchedFrom[index], found->searchedTo[index] - found->searchedFrom[index]);
-    found->keepSearched(index, now, children);
+    found->keepSearched(found->indexOfEachFrame(element), now, group->children());
     if (!found->isWhole) return;
-  } else if (children.empty() || !found->owners.keeps(children.front().get())) {
-    before = {};
   }
   const auto isIn = [](const Owned& child, std::span<const Owned> among) {
     return &child >= among.data() && &child < among.data() + among.size();
@@ -259,12 +244,12 @@ void ElementFrame::keepSearchedAsShown(Object& element) {
 }
 
 void ElementFrame::elementsSearched(const Object& top, std::vector<const Object*>& into) {
-  walkSearched(top, [&into](const Object& element) { into.push_back(&element); });
+  walkSearched(top, [&into](const Object& element, std::span<const Owned> /*below*/) { into.push_back(&element); });
 }
 
 bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
   bool isHeld = false;
-  walkSearched(top, [&isHeld, place](const Object& element) {
+  walkSearched(top, [&isHeld, place](const Object& element, std::span<const Owned> /*below*/) {
     const std::size_t bytes = kindBytes(typeid(element));
     isHeld = isHeld || (bytes != 0 && heldPlaces::holds(&element, bytes, place));
   });
@@ -273,15 +258,12 @@ bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
 
 void ElementFrame::findWritten(Object& root, heldPlaces::Nearest<Object>& nearest) {
   Found& found = foundKept();
-  walkSearched(root, [&found, &nearest](Object& element) {
+  walkSearched(root, [&found, &nearest](Object& element, std::span<const Owned> searched) {
     nearest.offer(element);
     // A list, or any kind that draws from what no write to it notes, as one that reads other elements.
-    if (!slot(element).isComparedEachFrame) {
-      found.offer(element, false);
-      return;
-    }
-    found.offer(element, true, childrenSearched(element));
-    markWritten(element);
+    const bool isEachFrame = slot(element).isComparedEachFrame;
+    found.offer(element, isEachFrame, searched);
+    if (isEachFrame) markWritten(element);
   });
 }
 

@@ -1,6 +1,6 @@
-// Which element holds a place written, the one rule that every part finds it by; which element held each place, as a
-// frame that compares only what was written last found it, and the count of changes that would move or hide what it
-// found: what the ways of a patched frame share.
+// Which element holds a place written, the one rule that every part finds it by, and the one walk of the elements it
+// finds it among; which element held each place, as a frame that compares only what was written last found it, and
+// the count of changes that would move or hide what it found: what the ways of a patched frame share.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "display/epoch.hpp"
 #include "display/field.hpp"
+#include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/placeOwners.hpp"
 #include "display/placesRoom.hpp"
@@ -91,14 +92,49 @@ class Nearest {
   ScratchPlaces<const void*> kept_, nearest_;
 };
 
-/// Offers `element` and every element below it, shown or not, to `found`: the walk of a subtree that every part which
-/// finds where many places lie takes, each element once.
+/// The one walk of the elements among which the rule finds where places lie, whoever takes it: visits `element` with
+/// the children that `reach` goes on to from it, then each of those in their order and what `reach` goes on to below
+/// it, each element once. Where it goes is `reach`'s alone to say, and there are two:
+/// - The search of a frame's writes goes where the frame compares (ElementFrame::childrenSearched, the rule of it): not
+///   below what doesn't show, and of a list only to the rows it draws. A place it doesn't reach draws nothing, and is
+///   taken to lie in an element that it reached, compared in vain; what it found is let go of as soon as what shows
+///   changes (ElementFrame::keepSearchedAsShown), so it holds for the tree as it shows. Its forgetting goes where it
+///   went then, as Found kept it, since what shows may have changed since (ElementFrame::childrenReached). The
+///   comparison of the whole tree walks what each element draws, as it must to compare it, in a recursion of its own,
+///   and asks the rule at each element to keep what the search would reach, or, where the two part, to walk next.
+/// - A part that keeps where places lie across frames in which what shows may change (a scroll view's way, a list's
+///   measured rows) goes to every child, shown or not (`everyChild`): a place in a hidden element is to be taken to
+///   that element, as it lies there still once the element shows.
+template <class Element, class Reach, class Visit>
+void walk(Element& element, const Reach& reach, const Visit& visit);
+/// Of walk: each of `children` and what `reach` goes on to below it, a call for each group that it goes on from, not
+/// for each element, as most are leaves.
+template <class Element, class Reach, class Visit>
+void walkBelow(std::span<const Owned> children, const Reach& reach, const Visit& visit) {
+  for (const Owned& child : children) {
+    Element& each = *child;
+    const std::span<const Owned> below = reach(each);
+    visit(each, below);
+    if (!below.empty()) walkBelow<Element>(below, reach, visit);
+  }
+}
+template <class Element, class Reach, class Visit>
+void walk(Element& element, const Reach& reach, const Visit& visit) {
+  const std::span<const Owned> below = reach(element);
+  visit(element, below);
+  if (!below.empty()) walkBelow<Element>(below, reach, visit);
+}
+
+/// The reach of a walk that goes to every element below, shown or not.
+inline constexpr auto everyChild = [](const Object& element) {
+  const Group* const group = element.asGroup();
+  return group ? group->children() : std::span<const Owned>();
+};
+
+/// Offers `element` and every element below it, shown or not, to `found`, each once.
 template <class Element>
 void offerSubtree(std::type_identity_t<Element>& element, Nearest<Element>& found) {
-  found.offer(element);
-  if (const auto* group = element.asGroup()) {
-    for (const auto& child : group->children()) offerSubtree<Element>(*child, found);
-  }
+  walk<Element>(element, everyChild, [&found](Element& each, std::span<const Owned> /*below*/) { found.offer(each); });
 }
 
 /// Of a build with checks: whether `element` holds `place`, where its kind is one of those made with `makeOwned`,
