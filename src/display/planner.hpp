@@ -133,9 +133,9 @@ class Planner {
   /// restWhereScrolled). None otherwise.
   ScrollView* viewLeftByScrollTo() const;
 #ifndef NDEBUG
-  /// Of a build with checks, where a frame compared only what was written: that no place written lies in an object
-  /// compared in every frame whose update said it rests, but a text below it taken in place, as what that frame took
-  /// stands on (Found::resting).
+  /// Of a build with checks, where a frame compared only what was written: that no place written lies below an object
+  /// compared in every frame whose update said it rests, but a text taken in place, as what that frame took stands on
+  /// (Found::resting). One of its own, as the place a list gives a list among its rows, is compared as its own.
   static void checkWrittenOutsideResting(std::span<const void* const> places) {
     Found* const found = foundNow;
     if (!found || found->isUpdatePassedOver) return;
@@ -146,8 +146,9 @@ class Planner {
       for (std::size_t next = 0; const void* place : places) {
         const std::size_t at = found->indexOf(place, next);
         next = at < found->places ? at + 1 : 0;
+        const Object* const in = at < found->places ? found->in[at] : nullptr;
         assert(!ElementFrame::isHeldInSearch(*found->comparedEachFrame[each], place) ||
-               (at < found->places && found->in[at] && isTextTakenInPlace(*found->in[at], place)));
+               in == found->comparedEachFrame[each] || (in && isTextTakenInPlace(*in, place)));
       }
     }
     found->looked = looked;
