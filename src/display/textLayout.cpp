@@ -549,7 +549,9 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
     found.assign(stretch.size(), 0);
     resources().findLineBreaks(stretch, found);
   };
-  findIn(begin, readTo);
+  // A stretch that stops at a hard break before the text's end reads the code after it too, so that the breaker takes
+  // that break as the whole text's, not as its end: the code is not compared.
+  findIn(begin, readTo < codes.size() && codes[readTo - 1] == '\n' ? readTo + 1 : readTo);
   auto isAsBefore = [&](std::size_t from, std::size_t to) {
     return std::equal(found.begin() + static_cast<std::ptrdiff_t>(from - begin),
                       found.begin() + static_cast<std::ptrdiff_t>(to - begin),

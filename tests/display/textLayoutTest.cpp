@@ -481,6 +481,10 @@ const Script kScripts[] = {
     {"mixed",
      {U"大人", U"，", U"Ваши", U"สวัสดี", U"नमस्ते", U"مرحبا", U"42", U"👍🏽", U"🇨🇳", U"e-mail", U"「门客」"},
      U" "},
+    // Paragraphs that begin where the breaks don't begin afresh: a number, a blank, a mark.
+    {"numbered paragraphs", {U"每天可以挑战三次。\n1.第"}, U""},
+    {"indented paragraphs", {U"每天可以挑战三次。\n  第"}, U""},
+    {"paragraphs of marks", {U"ab 中文 xyz\n\u0301"}, U""},
 };
 
 /// Where a key is typed in a long paragraph of any script, its breaks are found again from a place near it, and the
