@@ -10,6 +10,7 @@
 #include <span>
 
 #include "display/canvas.hpp"
+#include "display/canvasRecord.hpp"
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/field.hpp"
