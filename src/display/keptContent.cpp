@@ -15,7 +15,6 @@
 #include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/placeOwners.hpp"
-#include "display/writtenPlaces.hpp"
 
 namespace display {
 
