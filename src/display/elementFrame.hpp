@@ -1,5 +1,6 @@
 // The frame's steps on an element: the one door through which the frame's parts reach each element's record
-// (display/frameSlot.hpp). Each step is defined in the file of the part that takes it.
+// (display/frameSlot.hpp). Each step is defined in the file of the part that takes it, and the steps that one part
+// alone takes are declared there too, as a part of the door (CompareSteps, KeptSteps).
 #pragma once
 
 #include <algorithm>

@@ -56,7 +56,8 @@ void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t en
   commands += count;
 }
 
-/// The steps of a scroll view's kept content that the public ones of ElementFrame take, and nothing else.
+/// The steps that only a scroll view's kept content takes, as its drawing calls them (ElementFrame::drawAllKept,
+/// drawKeptContent, drawWrittenInMovedContent).
 struct ElementFrame::KeptSteps {
   /// Draws `element` anew on a canvas that notes sights, noting its sight and those of the tree below it.
   static void drawKept(const Object& element, const Canvas& parentCanvas, KeptContent& kept);
