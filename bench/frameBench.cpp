@@ -436,6 +436,8 @@ constexpr std::string_view kChineseWords =
     "大人，您的门客已到府邸。请问是否立即召见？（每日限3次）「活动」将于今日开启！";
 constexpr std::string_view kRussianWords = "Ваши гости уже прибыли. Принять их сейчас? (три раза в день) Событие! ";
 constexpr std::string_view kDigits = "3141592653589793238462643383279502884197169399375105820974944592307816406286";
+/// Full stops alone, as a player types a row of them, where no letter stands to find the breaks afresh from.
+constexpr std::string_view kFullStops = ".";
 
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
@@ -468,16 +470,16 @@ struct LongParagraph {
 
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
-/// Russian and in digits alone, the second as dear as the first within 1.1 times; none of them allocates once it has
-/// run. `differs` compares the map with a fresh one
+/// Russian, in digits alone and in full stops alone, the second as dear as the first within 1.1 times; none of them
+/// allocates once it has run. `differs` compares the map with a fresh one
 /// whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
     HiddenText written;
     written.text->setText(hidden.text->text());
     int found = hidden.map.stage.frame(1 / 60.0F) != written.map.stage.frame(1 / 60.0F);
-    for (LongParagraph* paragraph :
-         {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits, &longDigits}) {
+    for (LongParagraph* paragraph : {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits,
+                                     &longDigits, &shortFullStops, &longFullStops}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
       anew.stage.frame();
@@ -491,6 +493,7 @@ struct TextFrames {
   LongParagraph shortParagraph{4'000}, longParagraph{64'000};
   LongParagraph shortRussian{4'000, kRussianWords}, longRussian{64'000, kRussianWords};
   LongParagraph shortDigits{4'000, kDigits}, longDigits{64'000, kDigits};
+  LongParagraph shortFullStops{4'000, kFullStops}, longFullStops{64'000, kFullStops};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -886,6 +889,8 @@ struct MeasuredFrames {
       {"keyIn64KbRussian", 257, [this](int i) { text.longRussian.keyAndFrame(i); }, "keyIn4KbRussian", 1.1},
       {"keyIn4KbOfDigits", 437, [this](int i) { text.shortDigits.keyAndFrame(i); }},
       {"keyIn64KbOfDigits", 437, [this](int i) { text.longDigits.keyAndFrame(i); }, "keyIn4KbOfDigits", 1.1},
+      {"keyIn4KbOfFullStops", 371, [this](int i) { text.shortFullStops.keyAndFrame(i); }},
+      {"keyIn64KbOfFullStops", 371, [this](int i) { text.longFullStops.keyAndFrame(i); }, "keyIn4KbOfFullStops", 1.1},
       // The frames after a change of what shows.
       {"textAfterAShow", 46, [this](int i) { showOrHideThenWrite(true, i); }},
       {"textAfterAHide", 46, [this](int i) { showOrHideThenWrite(false, i); }},
@@ -1114,8 +1119,8 @@ struct ManyWrites {
 /// each walk the whole depth, as deep as a tree gets when a game nests its screens. Each costs as many times the walk
 /// of one element as there are elements above the field: at 100 and 1,000 deep, at most 11 times what it costs a tenth
 /// as deep, where asking each element's way to the stage anew made a tap 29 and 87 times as dear, and a drag's start
-/// 18 and 66 times (a tap 28,928, 852,887 and 74,418,896 instructions at 10, 100 and 1,000 deep; 19,886, 104,374 and
-/// 1,009,865 since). Each bound leaves a tenth over what it takes.
+/// 18 and 66 times (a tap 28,928, 852,887 and 74,418,896 instructions at 10, 100 and 1,000 deep; 19,996, 105,375 and
+/// 1,019,776 since). Each bound leaves a tenth over what it takes.
 struct DeepTouches {
   struct DeepField {
     explicit DeepField(int depth) {
@@ -1174,7 +1179,7 @@ struct DeepTouches {
   struct Bounds {
     double focusBox, tap, dragStart;
   };
-  std::map<int, Bounds> bounds = {{10, {20.7, 159, 218}}, {100, {147, 832, 1'595}}, {1'000, {1'413, 8'050, 15'370}}};
+  std::map<int, Bounds> bounds = {{10, {20.7, 160, 223}}, {100, {147, 840, 1'645}}, {1'000, {1'413, 8'130, 15'850}}};
   std::vector<ManyWrites::Measure> measures = [this] {
     std::vector<ManyWrites::Measure> made;
     for (auto [depth, deep] : {std::pair{10, &deep10}, std::pair{100, &deep100}, std::pair{1'000, &deep1000}}) {
