@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -437,17 +438,37 @@ constexpr std::string_view kDigits = "314159265358979323846264338327950288419716
 
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
+/// Of one line (`Line`), it is aligned as given and its caret stands after the words that make 37 % of its bytes.
 struct LongParagraph {
-  explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords) {
-    field =
-        &stage.root()
-             .insertWithTag("field",
-                            cUI::newInputField({.width = 700, .height = 400, .x = 375, .y = 667, .isMultiText = true}))
-             .as<ui::InputField>();
+  struct Line {
+    float align;
+  };
+  explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords) : LongParagraph(bytes, words, {}) {}
+  LongParagraph(std::size_t bytes, std::string_view words, std::optional<Line> line) {
+    field = &stage.root()
+                 .insertWithTag("field", cUI::newInputField({.width = 700,
+                                                             .height = line ? 60 : 400,
+                                                             .x = 375,
+                                                             .y = 667,
+                                                             .align = line ? line->align : 0,
+                                                             .isMultiText = !line}))
+                 .as<ui::InputField>();
     std::string text;
     while (text.size() + words.size() <= bytes) text += words;
-    field->setText(text);
-    stage.focusOn(*field);
+    show(text, line ? text.size() * 37 / 100 / words.size() * words.size() : text.size());
+  }
+
+  /// Shows `text` with the caret after its first `caretByte` bytes, which end a character.
+  void show(std::string_view text, std::size_t caretByte) {
+    if (caretByte == text.size()) {
+      field->setText(text);
+      stage.focusOn(*field);
+    } else {  // the caret is put there by typing what stands before it at the start
+      field->setText(text.substr(caretByte));
+      stage.focusOn(*field);
+      field->press(display::Key::home);
+      field->type(text.substr(0, caretByte));
+    }
     stage.frame();
   }
 
@@ -481,6 +502,14 @@ struct TextFrames {
       anew.stage.frame();
       found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
+    // A fresh field of each line, its caret put where the line's stands.
+    for (LongParagraph* line : {&shortCentred, &longCentred, &shortAtTheRight, &longAtTheRight}) {
+      const std::string shown(line->field->text());
+      LongParagraph anew(0, kRussianWords, LongParagraph::Line{line->field->align});
+      const std::size_t caretByte = shown.size() * 37 / 100 / kRussianWords.size() * kRussianWords.size();
+      anew.show(shown, caretByte);
+      found += line->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
+    }
     return found;
   }
 
@@ -489,6 +518,10 @@ struct TextFrames {
   LongParagraph shortParagraph{4'000}, longParagraph{64'000};
   LongParagraph shortRussian{4'000, kRussianWords}, longRussian{64'000, kRussianWords};
   LongParagraph shortDigits{4'000, kDigits}, longDigits{64'000, kDigits};
+  LongParagraph shortCentred{4'000, kRussianWords, LongParagraph::Line{0.5F}};
+  LongParagraph longCentred{64'000, kRussianWords, LongParagraph::Line{0.5F}};
+  LongParagraph shortAtTheRight{4'000, kRussianWords, LongParagraph::Line{1}};
+  LongParagraph longAtTheRight{64'000, kRussianWords, LongParagraph::Line{1}};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -884,6 +917,12 @@ struct MeasuredFrames {
       {"keyIn64KbRussian", 257, [this](int i) { text.longRussian.keyAndFrame(i); }, "keyIn4KbRussian", 1.1},
       {"keyIn4KbOfDigits", 437, [this](int i) { text.shortDigits.keyAndFrame(i); }},
       {"keyIn64KbOfDigits", 437, [this](int i) { text.longDigits.keyAndFrame(i); }, "keyIn4KbOfDigits", 1.1},
+      {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
+      {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
+       1.1},
+      {"keyInALineAtTheRightOf4Kb", 61, [this](int i) { text.shortAtTheRight.keyAndFrame(i); }},
+      {"keyInALineAtTheRightOf64Kb", 61, [this](int i) { text.longAtTheRight.keyAndFrame(i); },
+       "keyInALineAtTheRightOf4Kb", 1.1},
       // The frames after a change of what shows.
       {"textAfterAShow", 46, [this](int i) { showOrHideThenWrite(true, i); }},
       {"textAfterAHide", 46, [this](int i) { showOrHideThenWrite(false, i); }},

@@ -214,14 +214,26 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     }
     return found;
   };
-  std::u32string start;
-  while (start.size() < 3'000) start += U"大人您的门客已到府邸，请问 words 是否立即召见？ ";
-  const ui::InputFieldOptions cases[] = {
-      {.width = 300, .height = 40, .x = 200, .y = 200},
-      {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+  std::u32string long_;
+  while (long_.size() < 3'000) long_ += U"大人您的门客已到府邸，请问 words 是否立即召见？ ";
+  // Centred or at the right, a line is placed by its width: one that fits, and grows past the field and back.
+  struct Case {
+    const char* what;
+    ui::InputFieldOptions options;
+    std::size_t length = 3'000;
   };
-  for (const ui::InputFieldOptions& options : cases) {
-    SCOPED_TRACE(options.isMultiText ? "a paragraph" : "a line");
+  const Case cases[] = {
+      {"a line", {.width = 300, .height = 40, .x = 200, .y = 200}},
+      {"a paragraph", {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true}},
+      {"a centred line", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 0.5}},
+      {"a line at the right", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 1}},
+      {"a short centred line", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 0.5}, 9},
+      {"a short line at the right", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 1}, 9},
+      {"a centred paragraph", {.width = 300, .height = 200, .x = 200, .y = 200, .align = 0.5, .isMultiText = true}},
+  };
+  for (const auto& [what, options, length] : cases) {
+    SCOPED_TRACE(what);
+    const std::u32string start = long_.substr(0, length);
     Stage stage{{400, 400}};
     auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
     field.setText(encodeUtf8(start));
