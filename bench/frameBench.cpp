@@ -481,6 +481,17 @@ struct LongParagraph {
     benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
   }
 
+  /// An input method's event and its frame: a word's pinyin composed a letter an event, then its characters, then
+  /// taken back, so that the text stays as it is.
+  void composeAndFrame(int i) {
+    constexpr std::string_view kPinyin = "nihao";
+    const auto event = static_cast<std::size_t>(i) % (kPinyin.size() + 2);
+    composing = event < kPinyin.size() ? kPinyin.substr(0, event + 1) : event == kPinyin.size() ? "你好" : "";
+    field->compose(composing);
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  std::string_view composing;
+
   display::Stage stage{{750, 1334}};
   ui::InputField* field = nullptr;
 };
@@ -495,19 +506,24 @@ struct TextFrames {
     HiddenText written;
     written.text->setText(hidden.text->text());
     int found = hidden.map.stage.frame(1 / 60.0F) != written.map.stage.frame(1 / 60.0F);
-    for (LongParagraph* paragraph :
-         {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits, &longDigits}) {
+    for (LongParagraph* paragraph : {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits,
+                                     &longDigits, &shortComposing, &longComposing}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
+      anew.field->compose(paragraph->composing);
       anew.stage.frame();
       found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     // A fresh field of each line, its caret put where the line's stands.
-    for (LongParagraph* line : {&shortCentred, &longCentred, &shortAtTheRight, &longAtTheRight}) {
+    for (LongParagraph* line :
+         {&shortCentred, &longCentred, &shortAtTheRight, &longAtTheRight, &shortLineComposing, &longLineComposing}) {
       const std::string shown(line->field->text());
-      LongParagraph anew(0, kRussianWords, LongParagraph::Line{line->field->align});
-      const std::size_t caretByte = shown.size() * 37 / 100 / kRussianWords.size() * kRussianWords.size();
+      const std::string_view words =
+          line == &shortLineComposing || line == &longLineComposing ? kChineseWords : kRussianWords;
+      LongParagraph anew(0, words, LongParagraph::Line{line->field->align});
+      const std::size_t caretByte = shown.size() * 37 / 100 / words.size() * words.size();
       anew.show(shown, caretByte);
+      anew.field->compose(line->composing);
       found += line->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     return found;
@@ -522,6 +538,9 @@ struct TextFrames {
   LongParagraph longCentred{64'000, kRussianWords, LongParagraph::Line{0.5F}};
   LongParagraph shortAtTheRight{4'000, kRussianWords, LongParagraph::Line{1}};
   LongParagraph longAtTheRight{64'000, kRussianWords, LongParagraph::Line{1}};
+  LongParagraph shortComposing{4'000}, longComposing{64'000};
+  LongParagraph shortLineComposing{4'000, kChineseWords, LongParagraph::Line{0}};
+  LongParagraph longLineComposing{64'000, kChineseWords, LongParagraph::Line{0}};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -920,6 +939,12 @@ struct MeasuredFrames {
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
       {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
        1.1},
+      {"composingIn4KbParagraph", 266, [this](int i) { text.shortComposing.composeAndFrame(i); }},
+      {"composingIn64KbParagraph", 266, [this](int i) { text.longComposing.composeAndFrame(i); },
+       "composingIn4KbParagraph", 1.1},
+      {"composingInALineOf4Kb", 63, [this](int i) { text.shortLineComposing.composeAndFrame(i); }},
+      {"composingInALineOf64Kb", 63, [this](int i) { text.longLineComposing.composeAndFrame(i); },
+       "composingInALineOf4Kb", 1.1},
       {"keyInALineAtTheRightOf4Kb", 61, [this](int i) { text.shortAtTheRight.keyAndFrame(i); }},
       {"keyInALineAtTheRightOf64Kb", 61, [this](int i) { text.longAtTheRight.keyAndFrame(i); },
        "keyInALineAtTheRightOf4Kb", 1.1},
