@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "ui/options.hpp"
 
@@ -22,7 +23,7 @@ class Joined {
 
  private:
   /// A literal is copied here whole, in a move or two of a size the compiler knows, and its length is the compiler's
-  /// too; any other text and every number go to a call.
+  /// too; any other text and every number of more than a digit go to a call.
   template <std::size_t N>
   [[gnu::always_inline]] void add(const char (&literal)[N]) {
     if (N <= kInlineCopy && N <= sizeof text_ - size_) [[likely]] {
@@ -34,6 +35,13 @@ class Joined {
   }
   template <class Part>
   [[gnu::always_inline]] void add(const Part& part) {
+    // A single digit, the most usual number of a series, is one store.
+    if constexpr (std::is_integral_v<Part>) {
+      if (static_cast<unsigned long long>(part) <= 9 && size_ < sizeof text_) {
+        text_[size_++] = static_cast<char>('0' + part);
+        return;
+      }
+    }
     append(part);
   }
 
