@@ -92,6 +92,28 @@ void BuildAndFreeScreensOf100To140Elements(benchmark::State& state) {
 }
 BENCHMARK(BuildAndFreeScreensOf100To140Elements);
 
+/// The screens of 100 to 140 elements, in the catalog's order.
+std::vector<const catalog::Entry*> screensOf100To140Elements() {
+  std::vector<const catalog::Entry*> screens;
+  for (const catalog::Entry& entry : catalog::all()) {
+    const double count = countElements(entry.create().root());
+    if (count >= 100 && count <= 140) screens.push_back(&entry);
+  }
+  return screens;
+}
+
+/// One of those screens, built and freed again and again, to see which of them the row's cost comes from.
+void BuildAndFreeOneScreenOf100To140Elements(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  const catalog::Entry& entry = *screensOf100To140Elements().at(static_cast<std::size_t>(state.range()));
+  const double elements = countElements(entry.create().root());
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(entry.create().element());
+  state.SetLabel(std::string(entry.module) + " " + std::string(entry.factory));
+  state.counters["per element"] = timeForEach(elements);
+  display::setLogSink(previous);
+}
+BENCHMARK(BuildAndFreeOneScreenOf100To140Elements)->DenseRange(0, 11);
+
 /// A screen of 121 elements opened again and again by its names, as a controller opens it.
 void BuildAndFreeAScreenByItsNames(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
@@ -151,6 +173,19 @@ void CountedRoundsOfTheCatalog(benchmark::State& state) {
   display::setLogSink(previous);
 }
 BENCHMARK(CountedRoundsOfTheCatalog)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// Each screen of 100 to 140 elements built and freed 100 times, by its index among them (-1: all of them in turn), for
+/// a count of a screen's instructions.
+void CountedBuildsOfScreensOf100To140Elements(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  std::vector<const catalog::Entry*> screens = screensOf100To140Elements();
+  if (state.range() >= 0) screens = {screens.at(static_cast<std::size_t>(state.range()))};
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const catalog::Entry* screen : screens) builtAndFreedForACount(*screen);
+  }
+  display::setLogSink(previous);
+}
+BENCHMARK(CountedBuildsOfScreensOf100To140Elements)->DenseRange(-1, 11)->Iterations(100);
 
 /// Shapes of a phone's screen, which a game may meet in turn (turned, split, unfolded): the first six; and those of a
 /// window that is resized, the first twelve, or forty; past those, 750 wide and from 1345 high by steps of 10, so that

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -441,17 +442,37 @@ constexpr std::string_view kFullStops = ".";
 
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
+/// Of one line (`Line`), it is aligned as given and its caret stands after the words that make 37 % of its bytes.
 struct LongParagraph {
-  explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords) {
-    field =
-        &stage.root()
-             .insertWithTag("field",
-                            cUI::newInputField({.width = 700, .height = 400, .x = 375, .y = 667, .isMultiText = true}))
-             .as<ui::InputField>();
+  struct Line {
+    float align;
+  };
+  explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords) : LongParagraph(bytes, words, {}) {}
+  LongParagraph(std::size_t bytes, std::string_view words, std::optional<Line> line) {
+    field = &stage.root()
+                 .insertWithTag("field", cUI::newInputField({.width = 700,
+                                                             .height = line ? 60 : 400,
+                                                             .x = 375,
+                                                             .y = 667,
+                                                             .align = line ? line->align : 0,
+                                                             .isMultiText = !line}))
+                 .as<ui::InputField>();
     std::string text;
     while (text.size() + words.size() <= bytes) text += words;
-    field->setText(text);
-    stage.focusOn(*field);
+    show(text, line ? text.size() * 37 / 100 / words.size() * words.size() : text.size());
+  }
+
+  /// Shows `text` with the caret after its first `caretByte` bytes, which end a character.
+  void show(std::string_view text, std::size_t caretByte) {
+    if (caretByte == text.size()) {
+      field->setText(text);
+      stage.focusOn(*field);
+    } else {  // the caret is put there by typing what stands before it at the start
+      field->setText(text.substr(caretByte));
+      stage.focusOn(*field);
+      field->press(display::Key::home);
+      field->type(text.substr(0, caretByte));
+    }
     stage.frame();
   }
 
@@ -463,6 +484,17 @@ struct LongParagraph {
     }
     benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
   }
+
+  /// An input method's event and its frame: a word's pinyin composed a letter an event, then its characters, then
+  /// taken back, so that the text stays as it is.
+  void composeAndFrame(int i) {
+    constexpr std::string_view kPinyin = "nihao";
+    const auto event = static_cast<std::size_t>(i) % (kPinyin.size() + 2);
+    composing = event < kPinyin.size() ? kPinyin.substr(0, event + 1) : event == kPinyin.size() ? "你好" : "";
+    field->compose(composing);
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  std::string_view composing;
 
   display::Stage stage{{750, 1334}};
   ui::InputField* field = nullptr;
@@ -479,11 +511,24 @@ struct TextFrames {
     written.text->setText(hidden.text->text());
     int found = hidden.map.stage.frame(1 / 60.0F) != written.map.stage.frame(1 / 60.0F);
     for (LongParagraph* paragraph : {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits,
-                                     &longDigits, &shortFullStops, &longFullStops}) {
+                                     &longDigits, &shortFullStops, &longFullStops, &shortComposing, &longComposing}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
+      anew.field->compose(paragraph->composing);
       anew.stage.frame();
       found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
+    }
+    // A fresh field of each line, its caret put where the line's stands.
+    for (LongParagraph* line :
+         {&shortCentred, &longCentred, &shortAtTheRight, &longAtTheRight, &shortLineComposing, &longLineComposing}) {
+      const std::string shown(line->field->text());
+      const std::string_view words =
+          line == &shortLineComposing || line == &longLineComposing ? kChineseWords : kRussianWords;
+      LongParagraph anew(0, words, LongParagraph::Line{line->field->align});
+      const std::size_t caretByte = shown.size() * 37 / 100 / words.size() * words.size();
+      anew.show(shown, caretByte);
+      anew.field->compose(line->composing);
+      found += line->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     return found;
   }
@@ -494,6 +539,13 @@ struct TextFrames {
   LongParagraph shortRussian{4'000, kRussianWords}, longRussian{64'000, kRussianWords};
   LongParagraph shortDigits{4'000, kDigits}, longDigits{64'000, kDigits};
   LongParagraph shortFullStops{4'000, kFullStops}, longFullStops{64'000, kFullStops};
+  LongParagraph shortCentred{4'000, kRussianWords, LongParagraph::Line{0.5F}};
+  LongParagraph longCentred{64'000, kRussianWords, LongParagraph::Line{0.5F}};
+  LongParagraph shortAtTheRight{4'000, kRussianWords, LongParagraph::Line{1}};
+  LongParagraph longAtTheRight{64'000, kRussianWords, LongParagraph::Line{1}};
+  LongParagraph shortComposing{4'000}, longComposing{64'000};
+  LongParagraph shortLineComposing{4'000, kChineseWords, LongParagraph::Line{0}};
+  LongParagraph longLineComposing{64'000, kChineseWords, LongParagraph::Line{0}};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -891,6 +943,18 @@ struct MeasuredFrames {
       {"keyIn64KbOfDigits", 437, [this](int i) { text.longDigits.keyAndFrame(i); }, "keyIn4KbOfDigits", 1.1},
       {"keyIn4KbOfFullStops", 371, [this](int i) { text.shortFullStops.keyAndFrame(i); }},
       {"keyIn64KbOfFullStops", 371, [this](int i) { text.longFullStops.keyAndFrame(i); }, "keyIn4KbOfFullStops", 1.1},
+      {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
+      {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
+       1.1},
+      {"composingIn4KbParagraph", 266, [this](int i) { text.shortComposing.composeAndFrame(i); }},
+      {"composingIn64KbParagraph", 266, [this](int i) { text.longComposing.composeAndFrame(i); },
+       "composingIn4KbParagraph", 1.1},
+      {"composingInALineOf4Kb", 63, [this](int i) { text.shortLineComposing.composeAndFrame(i); }},
+      {"composingInALineOf64Kb", 63, [this](int i) { text.longLineComposing.composeAndFrame(i); },
+       "composingInALineOf4Kb", 1.1},
+      {"keyInALineAtTheRightOf4Kb", 61, [this](int i) { text.shortAtTheRight.keyAndFrame(i); }},
+      {"keyInALineAtTheRightOf64Kb", 61, [this](int i) { text.longAtTheRight.keyAndFrame(i); },
+       "keyInALineAtTheRightOf4Kb", 1.1},
       // The frames after a change of what shows.
       {"textAfterAShow", 46, [this](int i) { showOrHideThenWrite(true, i); }},
       {"textAfterAHide", 46, [this](int i) { showOrHideThenWrite(false, i); }},

@@ -369,9 +369,23 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   const bool typesALineBreak = typed.find('\n') != std::u32string_view::npos;
   // The cells past the edit wait until they are read, where they may: in a text that wraps, from the first line that
   // the edit changes; in one line that does not wrap, from the edit on, a line break neither typed nor taken away.
+  // One line that does not wrap and stays one: its alignment moves it by nothing within the layout, whose width is the
+  // line's, so that its cells stand where the pen sets them, as at the left.
+  const bool staysOneLine = !wraps && lines_.size() == 1 && !typesALineBreak;
+  const bool standsAlong = !wraps && (style_.align == 0 || staysOneLine);
   const bool mayWaitHere = mayWait(cells_.size() + added - removed);
-  const bool waits = mayWaitHere && (wraps ? first + removed < laidTo_ : lines_.size() == 1 && !typesALineBreak);
+  const bool waits = mayWaitHere && (wraps ? first + removed < laidTo_ : staysOneLine);
   if (!isLaid() && !waits) layOutRest();
+  // An aligned line is placed by its width, which is kept as the cells past the edit wait: from where the cell after
+  // the edit stood before it, laid out that far, and where it stands after it.
+  const bool keepsWidth = waits && !wraps && style_.align != 0 && (isLaid() || isWidthKept_);
+  isWidthKept_ = false;
+  float seamBefore = 0;
+  if (keepsWidth) {
+    layOutUpTo(first + removed + 1);
+    seamBefore = cells_[first + removed].corner.x;
+  }
+  const float widthBefore = size_.x;
   const std::size_t laidBefore = laidTo_;
   const auto by = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
   // The line that holds the edit, and where it ends once the edit is made.
@@ -416,15 +430,16 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
 
   // In a text that does not wrap and stands at the left, the edit's line goes on from the pen before it, and the cells
   // after the edit move along, where they can exactly.
-  const bool goesOn = !wraps && style_.align == 0 && first > start;
+  const bool goesOn = standsAlong && first > start;
   const std::size_t from = goesOn ? first : start;
   const float pen = goesOn ? cells_[first - 1].corner.x + (cells_[first - 1].advance + style_.charSpace) : 0;
   if (waits) {  // one line that does not wrap, which waits from the edit or from where it waited before
     lines_[0].reached = cells_.size();
     if (wasLaid || first < laidBefore) laidTo_ = from, pendingPen_ = pen;
+    if (keepsWidth) keepWidth(first + added, seamBefore, widthBefore);
     return true;
   }
-  const bool movesAlong = !wraps && style_.align == 0 && first + added + 1 < holderEnd && !typesALineBreak;
+  const bool movesAlong = standsAlong && first + added + 1 < holderEnd && !typesALineBreak;
   // Lines are laid out again until one begins, past the edit and the breaks it changed, where one began before: from
   // there on the cells, their breaks and so their lines are as they were, further along.
   std::vector<Line> laid;
@@ -457,7 +472,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     for (std::size_t line = 0; line < firstLine; ++line) widest = std::max(widest, lines_[line].width);
     for (const Line& line : laid) widest = std::max(widest, line.width);
     for (std::size_t line = afterLine; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
-    if (style_.align != 0 && widest != widestLine_) return false;
+    if (style_.align != 0 && !staysOneLine && widest != widestLine_) return false;
     widestLine_ = widest;
     size_.x = widestLine_;
   }
@@ -595,16 +610,9 @@ TextLayout::Filled TextLayout::moveAlong(std::size_t first, std::size_t from, fl
     pen += cell.advance + style_.charSpace;
   }
   if (hasKerned_) return fillLine(first, seam + 1, pen, codes);
-  if (!isGrainKnown_) {  // once, for a layout that a key meets first
-    for (const Cell& cell : cells_) noteStep(cell.advance);
-    noteStep(style_.charSpace);
-    isGrainKnown_ = true;
-  }
+  knowGrain();
   const float by = cells_[seam].corner.x - before;
-  const double exactBelow = std::ldexp(1.0, std::min(grain_ + 24, 1000));
-  auto isExact = [&](float farthest) {
-    return static_cast<double>(farthest) + static_cast<double>(largestStep_) < exactBelow;
-  };
+  auto isExact = [&](float farthest) { return isSummedExactly(farthest); };
   // The line's last cell, first: in a long line it is often where its sums are no longer exact.
   const float last = cells_[end - 1].corner.x;
   float farthest = std::max({std::abs(cells_[seam].corner.x), std::abs(by), std::abs(last), std::abs(last + by)});
@@ -616,6 +624,43 @@ TextLayout::Filled TextLayout::moveAlong(std::size_t first, std::size_t from, fl
   }
   if (isExact(farthest)) return {end, end, seam + 1};
   return fillLine(first, seam + 1, pen, codes);  // not exactly: each pen as a fresh layout adds it up
+}
+
+void TextLayout::knowGrain() {
+  if (isGrainKnown_) return;
+  for (const Cell& cell : cells_) noteStep(cell.advance);
+  noteStep(style_.charSpace);
+  isGrainKnown_ = true;
+}
+
+bool TextLayout::isSummedExactly(float farthest) const {
+  const double exactBelow = std::ldexp(1.0, std::min(grain_ + 24, 1000));
+  return static_cast<double>(farthest) + static_cast<double>(largestStep_) < exactBelow;
+}
+
+void TextLayout::keepWidth(std::size_t seam, float seamBefore, float widthBefore) {
+  layAlong(seam + 1, std::numeric_limits<float>::infinity());
+  if (isLaid()) return;  // which found the width as a fresh layout does
+  // The last cell that counts in the width: past the seam, it moved along by as much as the seam did, and the line's
+  // width with it.
+  std::size_t end = cells_.size() - 1;
+  while (end > 0 && cells_[end - 1].code < ' ') --end;
+  float width = 0;
+  if (end > 0 && end - 1 <= seam) {
+    width = widthOf(0, end);  // of cells laid out
+  } else if (end > 0) {
+    // Every pen, before the edit and after it, is a sum of steps that are whole multiples of 2^g, at most the width,
+    // and each step no larger than twice the largest: where all stay below 2^(24+g), every sum is exact, and the width
+    // after is the width before plus the seam's move, as a fresh layout adds it up.
+    knowGrain();
+    const float seamAfter = cells_[seam].corner.x, by = seamAfter - seamBefore;
+    width = widthBefore + by;
+    const float farthest =
+        std::max({std::abs(seamBefore), std::abs(seamAfter), std::abs(widthBefore), std::abs(width)});
+    if (!isSummedExactly(farthest + largestStep_)) return;  // it is laid out whole when asked
+  }
+  size_.x = widestLine_ = lines_[0].width = width;
+  isWidthKept_ = true;
 }
 
 bool TextLayout::setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift) {
@@ -653,7 +698,7 @@ bool TextLayout::mayWait(std::size_t cellCount) const {
   // a tab's cell stands for a blank where a line is cut between characters, which are found in the codes.
   const bool wraps = style_.width > 0;
   if (style_.font->kerns() || !(style_.charSpace >= 0) || !(leastAdvance_ >= 0) || (wraps && hasTab_) ||
-      (!wraps && style_.align != 0) || cellCount > (std::size_t{1} << 24U)) {
+      cellCount > (std::size_t{1} << 24U)) {
     return false;
   }
   // No pen goes past the sum of every step, nor a line's top past a step for each cell, and each of the fewer than

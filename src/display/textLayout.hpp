@@ -152,12 +152,14 @@ class TextLayout : private TextLayoutFindings {
   /// does not wrap, its line, from the edit on, the cells after the edit moved along where that is exact), moves the
   /// lines after them, and leaves the layout exactly as a fresh one of `codes` in its style. False, with the layout to
   /// be made afresh, where it cannot be sure of that: a text with colours or no places, lines out of order, the widest
-  /// line of an aligned text that does not wrap changed.
+  /// line of an aligned text of several lines that does not wrap changed. One line that does not wrap is as wide as
+  /// the layout, so that its alignment moves it by nothing: centred or at the right, it is followed as at the left.
   ///
   /// In a font that does not kern, with no advance or letter spacing below 0, it lays out nothing past the edit's
   /// first changed line, or in one line that does not wrap nothing past the edit: those cells are set as they are
-  /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. So a key costs what
-  /// shows, however long the text; a layout that follows edits is read on one thread.
+  /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. An aligned line's
+  /// width, which places it, is known with them waiting, where its sums are exact. So a key costs what shows, however
+  /// long the text; a layout that follows edits is read on one thread.
   bool follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added);
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added) {
     return follow(EditedCodes(codes), first, removed, added);
@@ -169,7 +171,7 @@ class TextLayout : private TextLayoutFindings {
   /// The width is the style's, if that has one. An empty text is one line high.
   Vec size() const { return {width(), height()}; }
   float width() const {
-    if (!isLaid() && style_.width == 0) layOutRest();
+    if (!isLaid() && style_.width == 0 && !isWidthKept_) layOutRest();
     return size_.x;
   }
   float height() const {
@@ -302,6 +304,13 @@ class TextLayout : private TextLayoutFindings {
     const std::uint32_t significand = (bits & 0x7FFFFF) | (exponent > 0 ? 0x800000 : 0);
     return std::countr_zero(significand) + std::max(exponent, 1) - 150;
   }
+  /// Finds the grain and the largest step of every cell, once.
+  void knowGrain();
+  /// Whether every sum of steps at most `farthest` from 0 is exact, by the grain.
+  bool isSummedExactly(float farthest) const;
+  /// Of one line that waits past the edit's seam, which stood at `seamBefore` in a line `widthBefore` wide: sets the
+  /// cells up to the seam and keeps the line's width, where it is exact, so that it is known with the rest waiting.
+  void keepWidth(std::size_t seam, float seamBefore, float widthBefore);
   /// Sets the cells of a line from `from` up to `end` on it, `shift` from where fillLine set them, and gives whether
   /// they all stand within finite numbers.
   bool setOnLine(std::size_t lineFirst, std::size_t from, std::size_t end, Vec shift);
@@ -393,6 +402,8 @@ class TextLayout : private TextLayoutFindings {
   mutable bool isTakenSinceDrawn_ = false;
   /// Whether its draws picked what `occasional_` holds.
   mutable bool isPicked_ = false;
+  /// Of one line whose cells past an edit wait, whether its width is known, as an aligned line's is kept.
+  bool isWidthKept_ = false;
   static constexpr std::uint32_t kNoneTaken = ~std::uint32_t{0};
   mutable std::uint32_t takenFrom_ = kNoneTaken;
 

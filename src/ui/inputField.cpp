@@ -148,20 +148,43 @@ void InputField::type(std::string_view text) {
   std::erase_if(typed, [this](char32_t code) {
     return inputType == "number" ? code < '0' || code > '9' : code < ' ' && !(code == '\n' && isMultiText.get());
   });
-  // What is typed ends the composition, and the layout of the text with it.
-  if (!editing_->composition.empty()) editing_->lines.reset();
-  editing_->composition.clear();
+  // What is typed ends the composition.
+  showComposition({});
   editing_->composedCaret = 0;
-  if (typed.empty()) return refresh();
+  if (typed.empty()) return;
   replace(editing_->caret, editing_->caret, typed);
 }
 
 void InputField::compose(std::string_view text, std::size_t caret) {
   if (!editing_) return;
   noteShownChanged();
-  editing_->composition = display::decodeUtf8(text);
+  showComposition(text);
   editing_->composedCaret = std::min(caret, editing_->composition.size());
-  refresh();
+}
+
+void InputField::showComposition(std::string_view text) {
+  Editing& editing = *editing_;
+  editing.blink = 0;
+  // Decoded in the room of the one before last, so that an event allocates nothing.
+  editing.nextComposition.clear();
+  display::appendDecoded(text, editing.nextComposition);
+  // Only what differs between the compositions changes, an input method's event often a letter at the end.
+  const std::u32string_view before = editing.composition, after = editing.nextComposition;
+  const std::size_t same = static_cast<std::size_t>(std::ranges::mismatch(before, after).in1 - before.begin());
+  std::size_t sameEnd = 0;
+  while (sameEnd < std::min(before.size(), after.size()) - same &&
+         before[before.size() - 1 - sameEnd] == after[after.size() - 1 - sameEnd]) {
+    ++sameEnd;
+  }
+  const std::size_t first = editing.caret + same, removed = before.size() - same - sameEnd;
+  const std::u32string_view added = after.substr(same, after.size() - same - sameEnd);
+  editing.codes.replace(first, removed, std::span<const char32_t>(added.data(), added.size()));
+  std::swap(editing.composition, editing.nextComposition);
+  if (removed == 0 && added.empty()) return;
+  // The layout of what shows, if no other holds it, follows as it follows a key.
+  display::TextLayout* lines = editing.lines.alone();
+  if (!lines || !lines->follow(display::EditedCodes(editing.codes), first, removed, added.size()))
+    editing.lines.reset();
 }
 
 void InputField::press(display::Key key) {
@@ -232,24 +255,9 @@ void InputField::refresh(bool keepsLines) {
   if (!editing_) return;
   editing_->blink = 0;
   if (!keepsLines) editing_->lines.reset();
-  if (editing_->composition.empty()) {
-    editing_->composed = {};
-    return;
-  }
-  // The composition goes in among the text's bytes, after those of the characters before the caret.
-  const std::size_t bytes = editing_->caretByte;
-  const std::string_view all = text();
-  editing_->composed = std::string(all.substr(0, bytes)) + display::encodeUtf8(editing_->composition);
-  editing_->composed += all.substr(bytes);
 }
 
-std::string_view InputField::shown() const {
-  return editing_ && !editing_->composition.empty() ? std::string_view(editing_->composed) : text();
-}
-
-bool InputField::isShownEmpty() const {
-  return editing_ && !editing_->composition.empty() ? editing_->composed.empty() : text_.empty();
-}
+bool InputField::isShownEmpty() const { return text_.empty() && (!editing_ || editing_->composition.empty()); }
 
 InputField::Placement InputField::placed() const {
   using namespace display;
@@ -257,7 +265,7 @@ InputField::Placement InputField::placed() const {
   const display::TextStyle style = textStyle(area);
   // While it has the keyboard, its text is laid out from the codes it holds, and its bytes are not read.
   const bool isEdited = editing_ && !isShownEmpty();
-  HeldLayout held = isEdited ? editedLayout(style) : cache_.layout(isShownEmpty() ? holder.get() : shown(), style);
+  HeldLayout held = isEdited ? editedLayout(style) : cache_.layout(isShownEmpty() ? holder.get() : text(), style);
   const TextLayout& lines = *held;
   // What stands at the left, in a box of finite width, begins at its left whatever its width: a long text's is then
   // not measured, nor the height of many lines, which begin at the top.
@@ -276,24 +284,16 @@ InputField::Placement InputField::placed() const {
 HeldLayout InputField::editedLayout(const display::TextStyle& style) const {
   Editing& editing = *editing_;
   if (editing.lines && editing.lines->suits(style)) return editing.lines;
+  // What shows, lent to the layout and taken back, with no copy.
   display::StyledText text;
-  if (editing.composition.empty()) {
-    // Lent to the layout and taken back, with no copy.
-    std::u32string& codes = editing.codes.closed();
-    text.codes = std::move(codes);
-    struct Back {
-      std::u32string& from;
-      std::u32string& to;
-      ~Back() { to = std::move(from); }
-    } back{text.codes, codes};
-    editing.lines = HeldLayout::of(text, style);
-  } else {
-    const std::span<const char32_t> whole = editing.codes.whole();
-    const std::u32string_view codes{whole.data(), whole.size()};
-    text.codes.reserve(codes.size() + editing.composition.size());
-    text.codes.append(codes.substr(0, editing.caret)).append(editing.composition).append(codes.substr(editing.caret));
-    editing.lines = HeldLayout::of(text, style);
-  }
+  std::u32string& codes = editing.codes.closed();
+  text.codes = std::move(codes);
+  struct Back {
+    std::u32string& from;
+    std::u32string& to;
+    ~Back() { to = std::move(from); }
+  } back{text.codes, codes};
+  editing.lines = HeldLayout::of(text, style);
   return editing.lines;
 }
 

@@ -63,17 +63,19 @@ class InputField : public display::Object, public display::TypingTarget {
 
  private:
   /// While it has the keyboard. A key changes the text where the caret is, in both forms, each held with a gap where
-  /// the last key was, so that it costs what it changes, however long the text.
+  /// the last key was, so that it costs what it changes, however long the text; so does an event of the input method,
+  /// which changes the composition where it shows.
   struct Editing {
-    display::GapBuffer<std::u32string> codes;  ///< the text, decoded
-    std::size_t caret = 0;                     ///< in code points
-    std::size_t caretByte = 0;                 ///< where the caret stands among the text's bytes
+    /// What shows, decoded: the text, with the composition after the caret while there is one.
+    display::GapBuffer<std::u32string> codes;
+    std::size_t caret = 0;      ///< in code points
+    std::size_t caretByte = 0;  ///< where the caret stands among the text's bytes
     std::u32string composition;
-    std::size_t composedCaret = 0;  ///< within the composition
-    std::string composed;           ///< while there is a composition: the text with the composition at the caret
-    float blink = 0;                ///< seconds since the caret last moved
-    display::RegionalRun flags;     ///< the run of regional letters that steps back last counted
-    HeldLayout lines;               ///< of what shows, laid out from the codes, until it changes
+    std::u32string nextComposition;  ///< room for the one that an event brings
+    std::size_t composedCaret = 0;   ///< within the composition
+    float blink = 0;                 ///< seconds since the caret last moved
+    display::RegionalRun flags;      ///< the run of regional letters that steps back last counted
+    HeldLayout lines;                ///< of what shows, laid out from the codes, until it changes
   };
 
   /// Editing `text`, with the caret at its end. Bytes of it that are no UTF-8 become U+FFFD, as they show, so that
@@ -85,10 +87,10 @@ class InputField : public display::Object, public display::TypingTarget {
   void moveCaret(std::size_t at);
   /// Replaces the code points from `first` up to `end` and leaves the caret after the new ones.
   void replace(std::size_t first, std::size_t end, std::u32string_view with);
-  /// Shows the text with the composition at the caret; `keepsLines` where the layout has followed the edit already.
+  /// Shows the caret at once; and the text laid out anew but where `keepsLines`, as the layout has followed the edit.
   void refresh(bool keepsLines = false);
-  /// What shows: the text, or while there is a composition, the text with the composition at the caret.
-  std::string_view shown() const;
+  /// Shows `composition` at the caret in place of the one there, with its layout following the change.
+  void showComposition(std::string_view text);
   /// Whether nothing shows but the placeholder, which reads none of the text.
   bool isShownEmpty() const;
   /// The characters before and after the caret, as they step over the text.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "ui/options.hpp"
 
@@ -12,16 +15,42 @@ class Joined {
  public:
   template <class... Parts>
   explicit Joined(const Parts&... parts) {
-    (append(parts), ...);
+    (add(parts), ...);
   }
 
   operator std::string_view() const { return {text_, size_}; }
   operator Face() const { return std::string_view(*this); }
 
  private:
+  /// A literal is copied here whole, in a move or two of a size the compiler knows, and its length is the compiler's
+  /// too; any other text and every number of more than a digit go to a call.
+  template <std::size_t N>
+  [[gnu::always_inline]] void add(const char (&literal)[N]) {
+    if (N <= kInlineCopy && N <= sizeof text_ - size_) [[likely]] {
+      std::memcpy(text_ + size_, literal, N);
+      size_ += std::char_traits<char>::length(literal);
+    } else {
+      append(std::string_view(literal));
+    }
+  }
+  template <class Part>
+  [[gnu::always_inline]] void add(const Part& part) {
+    // A single digit, the most usual number of a series, is one store.
+    if constexpr (std::is_integral_v<Part>) {
+      if (static_cast<unsigned long long>(part) <= 9 && size_ < sizeof text_) {
+        text_[size_++] = static_cast<char>('0' + part);
+        return;
+      }
+    }
+    append(part);
+  }
+
+  static constexpr std::size_t kInlineCopy = 32;
+
   /// Throws std::length_error beyond the capacity, which is far more than a tag or path needs.
   void append(std::string_view part);
   void append(long long number);
+  [[gnu::noinline]] void appendAnyNumber(long long number);
   [[noreturn]] void throwTooLong(std::string_view part) const;
 
   std::size_t size_ = 0;

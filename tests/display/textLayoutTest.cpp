@@ -367,6 +367,12 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       {"one line with no hard break", {&font, 24}, true},
       {"one line with no hard break, spaced", {&font, 24, 0, 0, 1.5F, 3}, true},
       {"one line with no hard break, in a bitmap font", {&bitmap, 22}, true},
+      // One line centred or at the right, whose width places it: known with the cells past the edit waiting.
+      {"one line with no hard break, centred", {&font, 24, 0, 0.5F}, true},
+      {"one line with no hard break, at the right, spaced", {&font, 24, 0, 1, 1.5F, 3}, true},
+      {"one line with no hard break, centred, spaced by a tenth", {&font, 24, 0, 0.5F, 0.1F}, true},
+      {"one line with no hard break, centred, in a bitmap font that kerns", {&kerning, 22, 0, 0.5F}, true},
+      {"one line at the right", {&font, 24, 0, 1}},
       {"one paragraph, wrapped at the left", {&font, 24, 230}, true},
       {"one line at the left, in a bitmap font", {&bitmap, 22}},
       {"one line at the left, in a bitmap font that kerns", {&kerning, 22}},
@@ -411,9 +417,18 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
         auto bits = [](Vec place) {
           return std::pair(std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y));
         };
-        switch (random() % 4) {
+        switch (random() % 5) {
           case 0:
             if (bits(kept.cell(caret).corner) != bits(near)) difference = "the cell at the caret";
+            break;
+          case 4:  // as a field that it is aligned in reads it first, then the caret and what shows about it
+            if (std::bit_cast<std::uint32_t>(kept.width()) != std::bit_cast<std::uint32_t>(fresh.width())) {
+              difference = "the width";
+            } else if (bits(kept.cell(caret).corner) != bits(near)) {
+              difference = "the cell at the caret after the width";
+            } else if (drawnIn(kept, view) != drawnIn(fresh, view)) {
+              difference = "what it draws about the caret after the width";
+            }
             break;
           case 1:
             if (drawnIn(kept, view) != drawnIn(fresh, view)) difference = "what it draws about the caret";

@@ -201,9 +201,9 @@ TEST(AFieldOfManyLines, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
   }
 }
 
-/// A key anywhere in a long text, with the caret far from either end: each frame draws what a field given that text
-/// afresh, the caret where the keys left it, draws; so does its caret, and the text's far end once the caret goes
-/// there.
+/// A key or an input method's event anywhere in a long text, with the caret far from either end: each frame draws what
+/// a field given that text afresh, the caret and the composition where the keys left them, draws; so does its caret,
+/// and the text's far end once the caret goes there.
 TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
   using enum Key;
   auto drawn = [](const DrawList& list) {
@@ -214,24 +214,47 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     }
     return found;
   };
-  std::u32string start;
-  while (start.size() < 3'000) start += U"大人您的门客已到府邸，请问 words 是否立即召见？ ";
-  const ui::InputFieldOptions cases[] = {
-      {.width = 300, .height = 40, .x = 200, .y = 200},
-      {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+  std::u32string long_;
+  while (long_.size() < 3'000) long_ += U"大人您的门客已到府邸，请问 words 是否立即召见？ ";
+  // Centred or at the right, a line is placed by its width: one that fits, and grows past the field and back.
+  struct Case {
+    const char* what;
+    ui::InputFieldOptions options;
+    std::size_t length = 3'000;
+    bool isMirrored = false;
   };
-  for (const ui::InputFieldOptions& options : cases) {
-    SCOPED_TRACE(options.isMultiText ? "a paragraph" : "a line");
+  const Case cases[] = {
+      {"a line", {.width = 300, .height = 40, .x = 200, .y = 200}},
+      {"a paragraph", {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true}},
+      {"a centred line", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 0.5}},
+      {"a line at the right", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 1}},
+      {"a short centred line", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 0.5}, 9},
+      {"a short line at the right", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 1}, 9},
+      {"a centred paragraph", {.width = 300, .height = 200, .x = 200, .y = 200, .align = 0.5, .isMultiText = true}},
+      {"a centred line, mirrored", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 0.5}, 3'000, true},
+      {"a short line at the right, mirrored", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 1}, 9, true},
+  };
+  for (const auto& [what, options, length, isMirrored] : cases) {
+    SCOPED_TRACE(what);
+    const std::u32string start = long_.substr(0, length);
     Stage stage{{400, 400}};
     auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+    if (isMirrored) field.xScale = -1;
     field.setText(encodeUtf8(start));
     stage.focusOn(field);
     std::u32string text = start;
     std::size_t caret = text.size();
+    // An input method's composition, a letter of pinyin an event until it becomes the characters, with its own caret;
+    // while it shows, the keys are the input method's.
+    const std::u32string pinyin = U"nihaoma", characters = U"你好吗";
+    std::u32string composition;
+    std::size_t composedCaret = 0;
     std::mt19937 random(11);
-    for (int step = 0; step < 80; ++step) {
+    for (int step = 0; step < 160; ++step) {
       const char32_t typed[] = {U'a', U'门', U' ', U'，'};
-      switch (random() % 6) {
+      const auto event = random() % 8;
+      if (!composition.empty() && event < 5) continue;
+      switch (event) {
         case 0:
           for (std::size_t i = random() % 700; i > 0 && caret > 0; --i, --caret) field.press(left);
           break;
@@ -250,19 +273,37 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
           caret = toTheStart ? 0 : text.size();
           break;
         }
-        default: {
+        case 5: {
           const char32_t code = typed[random() % std::size(typed)];
-          field.type(encodeUtf8(std::u32string(1, code)));
+          field.type(encodeUtf8(std::u32string(1, code)));  // in place of any composition
           text.insert(caret++, 1, code);
+          composition.clear();
+          break;
         }
+        case 6: {  // the next letter, the characters, or a letter taken back
+          const std::size_t letters = composition.size() < pinyin.size() ? composition.size() + 1 : 0;
+          composition = letters == 0                                ? characters
+                        : random() % 5 == 0 && !composition.empty() ? composition.substr(0, composition.size() - 1)
+                                                                    : pinyin.substr(0, letters);
+          composedCaret = random() % 3 == 0 ? random() % (composition.size() + 1) : composition.size();
+          field.compose(encodeUtf8(composition), composedCaret);
+          break;
+        }
+        default:  // the composition is taken as it stands
+          field.type(encodeUtf8(composition));
+          text.insert(caret, composition);
+          caret += composition.size();
+          composition.clear();
       }
       if (random() % 4 == 0) continue;  // two keys before a frame
       const DrawList list = stage.frame();
       Stage fresh{{400, 400}};
       auto& other = fresh.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+      if (isMirrored) other.xScale = -1;
       other.setText(encodeUtf8(text));
       fresh.focusOn(other);
       for (std::size_t i = caret; i < text.size(); ++i) other.press(left);
+      if (!composition.empty()) other.compose(encodeUtf8(composition), composedCaret);  // laid out with it afresh
       ASSERT_TRUE(field.text() == other.text()) << step;
       ASSERT_EQ(drawn(list), drawn(fresh.frame())) << step;
       ASSERT_EQ(field.caretBox(), other.caretBox()) << step;
