@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "catalog/catalog.hpp"
 #include "countElements.hpp"
 #include "display/elementMemory.hpp"
+#include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/stage.hpp"
 #include "display/textLayout.hpp"
@@ -434,6 +436,8 @@ constexpr std::string_view kChineseWords =
     "大人，您的门客已到府邸。请问是否立即召见？（每日限3次）「活动」将于今日开启！";
 constexpr std::string_view kRussianWords = "Ваши гости уже прибыли. Принять их сейчас? (три раза в день) Событие! ";
 constexpr std::string_view kDigits = "3141592653589793238462643383279502884197169399375105820974944592307816406286";
+/// Full stops alone, as a player types a row of them, where no letter stands to find the breaks afresh from.
+constexpr std::string_view kFullStops = ".";
 
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
@@ -466,16 +470,16 @@ struct LongParagraph {
 
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
-/// Russian and in digits alone, the second as dear as the first within 1.1 times; none of them allocates once it has
-/// run. `differs` compares the map with a fresh one
+/// Russian, in digits alone and in full stops alone, the second as dear as the first within 1.1 times; none of them
+/// allocates once it has run. `differs` compares the map with a fresh one
 /// whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
     HiddenText written;
     written.text->setText(hidden.text->text());
     int found = hidden.map.stage.frame(1 / 60.0F) != written.map.stage.frame(1 / 60.0F);
-    for (LongParagraph* paragraph :
-         {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits, &longDigits}) {
+    for (LongParagraph* paragraph : {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits,
+                                     &longDigits, &shortFullStops, &longFullStops}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
       anew.stage.frame();
@@ -489,6 +493,7 @@ struct TextFrames {
   LongParagraph shortParagraph{4'000}, longParagraph{64'000};
   LongParagraph shortRussian{4'000, kRussianWords}, longRussian{64'000, kRussianWords};
   LongParagraph shortDigits{4'000, kDigits}, longDigits{64'000, kDigits};
+  LongParagraph shortFullStops{4'000, kFullStops}, longFullStops{64'000, kFullStops};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -884,6 +889,8 @@ struct MeasuredFrames {
       {"keyIn64KbRussian", 257, [this](int i) { text.longRussian.keyAndFrame(i); }, "keyIn4KbRussian", 1.1},
       {"keyIn4KbOfDigits", 437, [this](int i) { text.shortDigits.keyAndFrame(i); }},
       {"keyIn64KbOfDigits", 437, [this](int i) { text.longDigits.keyAndFrame(i); }, "keyIn4KbOfDigits", 1.1},
+      {"keyIn4KbOfFullStops", 371, [this](int i) { text.shortFullStops.keyAndFrame(i); }},
+      {"keyIn64KbOfFullStops", 371, [this](int i) { text.longFullStops.keyAndFrame(i); }, "keyIn4KbOfFullStops", 1.1},
       // The frames after a change of what shows.
       {"textAfterAShow", 46, [this](int i) { showOrHideThenWrite(true, i); }},
       {"textAfterAHide", 46, [this](int i) { showOrHideThenWrite(false, i); }},
@@ -1107,6 +1114,90 @@ struct ManyWrites {
   }();
 };
 
+/// A text field under `depth` elements, each turned by 37 degrees and every other one mirrored, one in ten of them a
+/// scroll view that scrolls neither way, focused: where a tap on the field, a drag's start from it and its focus box
+/// each walk the whole depth, as deep as a tree gets when a game nests its screens. Each costs as many times the walk
+/// of one element as there are elements above the field: at 100 and 1,000 deep, at most 11 times what it costs a tenth
+/// as deep, where asking each element's way to the stage anew made a tap 29 and 87 times as dear, and a drag's start
+/// 18 and 66 times (a tap 28,928, 852,887 and 74,418,896 instructions at 10, 100 and 1,000 deep; 19,996, 105,375 and
+/// 1,019,776 since). Each bound leaves a tenth over what it takes.
+struct DeepTouches {
+  struct DeepField {
+    explicit DeepField(int depth) {
+      display::Object& top = stage.root().insertWithTag("top", cUI::newGroup());
+      top.x = 375, top.y = 667;
+      auto* parent = &top.as<display::Group>();
+      for (int level = 0; level < depth; ++level) {
+        const bool isView = level % 10 == 9;
+        display::Object& made = parent->insertWithTag(
+            "level",
+            isView
+                ? cUI::newScrollView(
+                      {.width = 400, .height = 400, .horizontalScrollDisabled = true, .verticalScrollDisabled = true})
+                : cUI::newGroup());
+        made.rotation = 37;
+        if (level % 2 == 1) made.xScale = -1;
+        // Upon its parent's origin, whatever the parent places its children from.
+        made.x = -parent->childOrigin().x, made.y = -parent->childOrigin().y;
+        parent = &made.as<display::Group>();
+      }
+      display::Object& made = parent->insertWithTag("field", cUI::newInputField({.width = 100, .height = 60}));
+      made.x = -parent->childOrigin().x, made.y = -parent->childOrigin().y;
+      field = &made;
+      stage.focusOn(made);
+      stage.frame();
+      at = display::toStage(made)(made.box()).centre();
+    }
+    void tap() {
+      stage.touch(display::Touch::began, at);
+      stage.touch(display::Touch::ended, at);
+    }
+    void dragFrom(int i) {
+      const display::Vec to = at + display::Vec{0, i % 2 == 0 ? 40.0F : -40.0F};
+      stage.touch(display::Touch::began, at);
+      stage.touch(display::Touch::moved, to);
+      stage.touch(display::Touch::ended, to);
+    }
+
+    display::Stage stage{{750, 1334}};
+    display::Object* field = nullptr;
+    display::Vec at;
+  };
+
+  /// Whether a tap at the middle of each field misses it, and leaves it without the focus.
+  int differs() {
+    int found = 0;
+    for (DeepField* each : {&deep10, &deep100, &deep1000}) {
+      each->tap();
+      found += each->stage.focusBox().isEmpty() || display::touchedAt(each->stage.root(), each->at) != each->field;
+    }
+    return found;
+  }
+
+  DeepField deep10{10}, deep100{100}, deep1000{1'000};
+  /// In allocations, at each depth.
+  struct Bounds {
+    double focusBox, tap, dragStart;
+  };
+  std::map<int, Bounds> bounds = {{10, {20.7, 160, 223}}, {100, {147, 840, 1'645}}, {1'000, {1'413, 8'130, 15'850}}};
+  std::vector<ManyWrites::Measure> measures = [this] {
+    std::vector<ManyWrites::Measure> made;
+    for (auto [depth, deep] : {std::pair{10, &deep10}, std::pair{100, &deep100}, std::pair{1'000, &deep1000}}) {
+      const std::string at = "AtDepth" + std::to_string(depth);
+      const std::string less = "AtDepth" + std::to_string(depth / 10);
+      const int frames = depth == 1'000 ? 20 : 100;
+      const bool isDeepest = depth > 10;
+      const Bounds& most = bounds.at(depth);
+      made.push_back({"focusBox" + at, most.focusBox, [deep](int) { benchmark::DoNotOptimize(deep->stage.focusBox()); },
+                      frames, isDeepest ? "focusBox" + less : "", 11});
+      made.push_back({"tap" + at, most.tap, [deep](int) { deep->tap(); }, frames, isDeepest ? "tap" + less : "", 11});
+      made.push_back({"dragStart" + at, most.dragStart, [deep](int i) { deep->dragFrom(i); }, frames,
+                      isDeepest ? "dragStart" + less : "", 11});
+    }
+    return made;
+  }();
+};
+
 [[gnu::noinline]] void allocateAndFree(int times) {
   for (int i = 0; i < times; ++i) {
     void* memory = std::malloc(200);
@@ -1227,6 +1318,11 @@ void InstructionsOfFrames(benchmark::State& state) {
   MeasuredFrames frames;
   ListFrames lists;
   ManyWrites many;
+  DeepTouches deep;
+  std::vector<const ManyWrites::Measure*> counted;
+  for (const auto* each : {&many.measures, &deep.measures}) {
+    for (const ManyWrites::Measure& measure : *each) counted.push_back(&measure);
+  }
   for ([[maybe_unused]] auto iteration : state) {
     CALLGRIND_ZERO_STATS;
     allocateAndFree(kAllocations);
@@ -1247,16 +1343,17 @@ void InstructionsOfFrames(benchmark::State& state) {
       CALLGRIND_DUMP_STATS_AT(measure.name);
       state.counters[std::string(measure.name) + "Allocations"] = static_cast<double>(allocations - before);
     }
-    for (const ManyWrites::Measure& measure : many.measures) {
-      for (int i = 0; i < measure.frames; ++i) measure.frame(i);
+    for (const ManyWrites::Measure* measure : counted) {
+      for (int i = 0; i < measure->frames; ++i) measure->frame(i);
       const std::size_t before = allocations;
       CALLGRIND_ZERO_STATS;
-      for (int i = measure.frames; i < 2 * measure.frames; ++i) measure.frame(i);
-      CALLGRIND_DUMP_STATS_AT(measure.name.c_str());
-      state.counters[measure.name + "Allocations"] = static_cast<double>(allocations - before);
+      for (int i = measure->frames; i < 2 * measure->frames; ++i) measure->frame(i);
+      CALLGRIND_DUMP_STATS_AT(measure->name.c_str());
+      state.counters[measure->name + "Allocations"] = static_cast<double>(allocations - before);
     }
   }
-  for (const ManyWrites::Measure& measure : many.measures) {
+  for (const ManyWrites::Measure* each : counted) {
+    const ManyWrites::Measure& measure = *each;
     state.counters[measure.name + "Bound"] = measure.bound;
     state.counters[measure.name + "Per"] = measure.frames;
     if (!measure.against.empty())
@@ -1288,7 +1385,7 @@ void InstructionsOfFrames(benchmark::State& state) {
     state.counters[name] = static_cast<double>(steps) / framesAfter;
     state.counters[std::string(name) + "Most"] = most;
   }
-  state.counters["differs"] = frames.differs() + lists.differs() + many.differs();
+  state.counters["differs"] = frames.differs() + lists.differs() + many.differs() + deep.differs();
   holdFigures(state);
   countFarJumps(state);
 }

@@ -257,7 +257,8 @@ ExitCode run(std::vector<std::string> arguments, const Drawing& drawing, std::os
     err << "fabs: can't write the output\n";
     return kFailure;
   } catch (const CLI::ParseError& error) {
-    err << "fabs: " << display::printable(error.what(), true) << '\n';
+    // One line, whatever the arguments it quotes hold: a line break given in a name is written out too.
+    err << "fabs: " << display::printable(error.what()) << '\n';
     return kBadArguments;
   } catch (const std::exception& error) {
     err << "fabs: " << display::printable(error.what(), true) << '\n';

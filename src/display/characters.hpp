@@ -49,6 +49,11 @@ bool isEndingOrOpeningMark(char32_t code);
 /// break at all.
 bool isClosingMark(char32_t code);
 
+/// Whether `code` is a full stop, a hyphen or a quotation mark ("\"'-.‐‑‘’“”«»‹›"): both line breakers decide whether
+/// a line may end after one from it and the code after it alone, as they do after a letter, whatever stands before it,
+/// so that a paragraph of them alone, "......", " - - -" or "“”“”", which holds no letter, is read from near a key.
+bool isStopHyphenOrQuotationMark(char32_t code);
+
 /// Whether `code` is among the common code points that no other of them joins: printable ASCII, the letters of Latin-1
 /// and Latin Extended-A and -B, the letters and signs of Greek, Cyrillic (but for its own combining marks), Armenian
 /// and Georgian, Chinese and Japanese punctuation, kana, the ideographs (planes 2 and 3 whole), Hangul syllables and

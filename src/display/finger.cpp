@@ -12,22 +12,21 @@ namespace {
 
 Axis mainAxisOf(Vec way) { return std::abs(way.x) > std::abs(way.y) ? kX : kY; }
 
-/// A displacement on the stage, in an object's own coordinates.
-Vec wayIn(const Object& object, Vec way) {
-  Transform turn = toStage(object);
-  turn.origin = {};
-  return turn.undo(way).value_or(Vec());
+/// A displacement on the stage, in the coordinates of what `onStage` places on it.
+Vec wayIn(Transform onStage, Vec way) {
+  onStage.origin = {};
+  return onStage.undo(way).value_or(Vec());
 }
 
-/// The innermost view from `object` upwards that scrolls along an axis of the stage, and has something to scroll
-/// there or else bounces.
-ScrollView* viewAlong(Object* object, Axis axis, bool needsRange) {
+/// The innermost view on the way from `touched` up to the stage that scrolls along an axis of the stage, and has
+/// something to scroll there or else bounces.
+ScrollView* viewAlong(const WayStep& touched, Axis axis, bool needsRange) {
   Vec way;
   way[axis] = 1;
-  for (; object; object = object->parent()) {
-    auto* view = dynamic_cast<ScrollView*>(object);
+  for (const WayStep* step = &touched; step; step = step->above) {
+    auto* view = dynamic_cast<ScrollView*>(const_cast<Object*>(step->element));
     if (!view) continue;
-    Axis own = mainAxisOf(wayIn(*view, way));
+    Axis own = mainAxisOf(wayIn(step->toStage, way));
     if (needsRange ? view->scrollRange(own) > 0 : view->scrolls(own) && view->isBounceEnabled) return view;
   }
   return nullptr;
@@ -35,10 +34,10 @@ ScrollView* viewAlong(Object* object, Axis axis, bool needsRange) {
 
 /// A thumb swipes at a slant, so a view takes a drag along its own axis too, unless another view under the finger
 /// scrolls the way that the drag mostly goes. A view with something to scroll comes before one that only bounces.
-ScrollView* draggedBy(Object* object, Axis axis) {
+ScrollView* draggedBy(const WayStep& touched, Axis axis) {
   for (bool needsRange : {true, false}) {
     for (Axis wanted : {axis, across(axis)}) {
-      if (ScrollView* view = viewAlong(object, wanted, needsRange)) return view;
+      if (ScrollView* view = viewAlong(touched, wanted, needsRange)) return view;
     }
   }
   return nullptr;
@@ -110,8 +109,11 @@ void Finger::letGoOfWhatHeldOnesFollowOn(Group& root) {
 }
 
 ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
-  ScrollView* view = viewAlong(object, axis, true);
-  return view ? view : viewAlong(object, axis, false);
+  if (!object) return nullptr;
+  return withWayToStage(*object, [axis](const WayStep& touched) {
+    ScrollView* view = viewAlong(touched, axis, true);
+    return view ? view : viewAlong(touched, axis, false);
+  });
 }
 
 bool Finger::begin(Vec point) {
@@ -171,7 +173,7 @@ void Finger::move(Vec point) {
                    isCoveredAt(root_, *pressed_.get(), point))) {
     tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
   }
-  if (dragged_) dragged_->as<ScrollView>().drag(wayIn(*dragged_.get(), step));
+  if (dragged_) dragged_->as<ScrollView>().drag(wayIn(toStage(*dragged_.get()), step));
   if (held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
     held_->findGestures()->onDrag(dragOf(*held_.get()));
   }
@@ -181,14 +183,17 @@ void Finger::startDragging(Vec way) {
   isDragging_ = true;
   Object* handler =
       nearestWith(touched_.get(), [](const Gestures& each) { return each.onDrag || each.onDragEnd || each.onSwipe; });
-  ScrollView* along = viewAlong(touched_.get(), mainAxisOf(way), true);
-  if (along && (!handler || along->isWithin(*handler))) {
-    dragged_ = along;
-  } else if (handler) {
-    held_ = handler;  // a swipe across a list turns the page that holds it
-  } else {
-    dragged_ = draggedBy(touched_.get(), mainAxisOf(way));
-  }
+  if (!touched_) return;  // nothing was under the finger, so nothing has a handler or scrolls
+  withWayToStage(*touched_.get(), [&](const WayStep& touched) {
+    ScrollView* along = viewAlong(touched, mainAxisOf(way), true);
+    if (along && (!handler || along->isWithin(*handler))) {
+      dragged_ = along;
+    } else if (handler) {
+      held_ = handler;  // a swipe across a list turns the page that holds it
+    } else {
+      dragged_ = draggedBy(touched, mainAxisOf(way));
+    }
+  });
 }
 
 Drag Finger::dragOf(const Object& object) const {

@@ -39,12 +39,15 @@ Object* topmostAt(const Object& object, Vec point, bool childrenAreLayers) {
 Object* touchedAt(Group& stage, Vec point) { return topmostAt(stage, point, true); }
 
 bool isTouchable(const Object& object, Vec point) {
-  for (const Group* above = object.parent(); above; above = above->parent()) {
-    std::optional<Vec> own = toStage(*above).undo(point);
-    if (!above->isPresent() || !own || !above->showsChildrenAt(*own)) return false;
-  }
-  std::optional<Vec> own = toStage(object).undo(point);
-  return object.isPresent() && own && object.covers(*own);
+  return withWayToStage(object, [point](const WayStep& touched) {
+    for (const WayStep* step = touched.above; step; step = step->above) {
+      std::optional<Vec> own = step->toStage.undo(point);
+      const Group& above = *step->element->asGroup();
+      if (!above.isPresent() || !own || !above.showsChildrenAt(*own)) return false;
+    }
+    std::optional<Vec> own = touched.toStage.undo(point);
+    return touched.element->isPresent() && own && touched.element->covers(*own);
+  });
 }
 
 bool isCoveredAt(const Group& stage, const Object& object, Vec point) {

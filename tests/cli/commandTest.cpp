@@ -289,6 +289,11 @@ TEST(Command, BadArgumentsExitWithOneLine) {
       {{"tree", ""}, "MODULE: empty"},
       {{"tree", std::string(257, 'a')}, "at most 256 bytes"},
       {{"show", "noSuchWordAnywhere"}, "noSuchWordAnywhere"},
+      // A line break given in a name is written out, so that no name can forge a line of the command's own.
+      {{"tree", "x\nfabs: rendered 1 of 1"}, "\"x\\x0afabs: rendered 1 of 1\""},
+      {{"tree", "common.topView7", "create\nTopView7"}, "\"create\\x0aTopView7\""},
+      {{"trea\nq"}, "trea\\x0aq"},
+      {{"tree", "--all", "--screen", "750\nx1334"}, "750\\x0ax1334"},
   };
   for (const auto& [arguments, hint] : cases) {
     Outcome outcome = fabs(arguments);

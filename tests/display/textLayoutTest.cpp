@@ -485,6 +485,16 @@ const Script kScripts[] = {
     {"numbered paragraphs", {U"每天可以挑战三次。\n1.第"}, U""},
     {"indented paragraphs", {U"每天可以挑战三次。\n  第"}, U""},
     {"paragraphs of marks", {U"ab 中文 xyz\n\u0301"}, U""},
+    // Paragraphs of marks that hold no letter: full stops, ellipses, hyphens between blanks, quotation marks, and mixes
+    // of them, with words among them too.
+    {"full stops", {U"."}, U""},
+    {"ellipses", {U"...", U"…"}, U""},
+    {"hyphens between blanks", {U" - ", U" -", U"- "}, U""},
+    {"quotation marks", {U"\"", U"'", U"“", U"”", U"‘", U"’", U"«", U"»", U"‹", U"›"}, U""},
+    {"stops, hyphens, quotes and blanks", {U".", U"...", U" - ", U"\"", U"“", U"”", U" ", U"  ", U"-", U"‐"}, U""},
+    {"marks amid words",
+     {U"...", U" - ", U"\"", U"“”", U"word", U"слово", U"12", U"大人", U".", U"'s", U"(", U")"},
+     U""},
 };
 
 /// Where a key is typed in a long paragraph of any script, its breaks are found again from a place near it, and the
