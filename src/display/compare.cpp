@@ -63,13 +63,21 @@ bool ElementFrame::checkDrawn(Object& root, bool& isEveryWriteNoted) {
 template <bool kKeepsFound>
 bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved) {
   FrameSlot& own = slot(element);
-  const bool compares = !isMarkedOnly || own.isWritten;
-  const bool isWrittenInOne = own.isWrittenBelow && !own.isWrittenInSeveral;
+  bool compares = !isMarkedOnly || own.isWritten;
+  const bool isWrittenBelow = own.isWrittenBelow;
+  const bool isWrittenInOne = isWrittenBelow && !own.isWrittenInSeveral;
   own.isWritten = own.isWrittenBelow = own.isWrittenInSeveral = 0;
   // What is hidden or clear draws nothing, whatever its kind would draw from; nor is anything below it compared.
   const bool isShown = element.isPresent();
   std::span<const Owned> drawn;
   if (isShown && own.isGroup) drawn = static_cast<const Group&>(element).drawnChildren();
+  // A group of the game's own that draws only some of its children, or drew only some when last compared, may draw
+  // others after a write to one of them, as one that draws the first it shows: the children it draws are its own
+  // state, compared wherever a write lies below it. A list says what it draws as it updates.
+  if (!compares && isWrittenBelow && !own.isComparedEachFrame && isShown &&
+      (!own.wasAllDrawn || drawn.size() != static_cast<const Group&>(element).children().size())) [[unlikely]] {
+    compares = true;
+  }
   if constexpr (kKeepsFound) {
     // It walks what each element draws; the search, what its rule reaches. Where the two part, as below a group of the
     // game's own that draws only some of its children, what it keeps is not what the search would, and the frame after
@@ -216,6 +224,10 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
     changedFrom = std::min(changedFrom, index);
     changedTo = index + 1;
   }
+  // What the search reaches below the children that it doesn't draw is kept as a walk finds it now: of a group that
+  // draws only some of its children, which is compared wherever a write lies below it, as its comparison just found.
+  if (!own.wasAllDrawn && !own.isComparedEachFrame && group.isPresent()) [[unlikely]]
+    keepSearchedUndrawn(group, drawn, !childrenMarkedOnly);
   // A child too far on for the field is stepped to from the first. No group holds 2^32 children.
   changedFrom = std::min(changedFrom, changedTo);
   own.changedFrom = changedFrom <= FrameSlot::kFarthestChanged ? static_cast<std::uint32_t>(changedFrom) : 0;

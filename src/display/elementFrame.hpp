@@ -193,6 +193,11 @@ class ElementFrame {
   /// owners; those it goes on to now, and what it reaches below them, join them. So the frame after finds its writes
   /// among them, not in a walk of the whole tree. The places found are let go of, and found anew.
   static void keepSearchedAsShown(Object& element);
+  /// Of a comparison of `group`, shown or not, that draws only `drawn` of its children and is not compared in every
+  /// frame: keeps the thread's Found, where it holds, as a walk finds it now below each child that it doesn't draw,
+  /// which the comparison doesn't visit, where a write was marked there, or everywhere below them where `isWhole`, as
+  /// the comparison of all that the group draws is; and clears their marks.
+  static void keepSearchedUndrawn(const Group& group, std::span<const Owned> drawn, bool isWhole);
   /// Of keepSearchedAsShown: takes `element`, where it is among the owners, and all that the walk reached below it out
   /// of them; and offers `element` and all that the walk reaches below it now.
   static void forgetSearched(Found& found, Object& element);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/canvas.hpp"
+#include "display/commandWords.hpp"
 #include "display/elementFrame.hpp"
 #include "display/lookupError.hpp"
 #include "display/resources.hpp"
@@ -51,16 +52,39 @@ void ElementFrame::putBackRuns(const Object& top, const Runs& runs) {
 
 void Stage::checkFrame(epoch::Stamp artAt) {
   if (!isArtAsAt(artAt)) return;
-  const std::string difference = differenceFromAnew();
-  if (difference.empty()) return;
-  std::fputs(difference.c_str(), stderr);
+  DrawList anew;
+  root_.drawInParent(Canvas(anew, Box::at({}, size_)));
+  if (anew == drawList_) return;
+  std::fputs(staleFrameOf(anew).c_str(), stderr);
   std::abort();
 }
 
 std::string Stage::differenceFromAnew() {
+  // Asked before drawing anew, which may lay out a text and so note a write of its own.
+  const bool mayDrawOtherwise = planner_.mayDrawOtherwiseSinceFrame(size_);
   DrawList anew;
   root_.drawInParent(Canvas(anew, Box::at({}, size_)));
   if (anew == drawList_) return {};
+  // The tree changed since its last frame, which a frame compares it with, as the next frame does: that frame is
+  // stale by no rule, and its comparison, which keeps what the tree draws from, is the next frame's to make.
+  if (mayDrawOtherwise) return changedSinceFrame(anew);
+  return staleFrameOf(anew);
+}
+
+std::string Stage::changedSinceFrame(const DrawList& anew) const {
+  const std::size_t at = firstDifference(drawList_, anew);
+  auto described = [at](const DrawList& list) { return at < list.size() ? inWords(list[at]) : std::string("none"); };
+  return "fabs: the stage's tree changed since its last frame, or it has given none (a write was noted since, art "
+         "was loaded or dropped, or the screen is of another size), and the next frame draws the change: its frame "
+         "of " +
+         std::to_string(drawList_.size()) + " commands differs from what the tree draws now (" +
+         std::to_string(anew.size()) + ") from command #" + std::to_string(at) +
+         " on, as it may.\n  the frame: " + described(drawList_) + "\n  drawn now: " + described(anew) +
+         "\nNo rule is broken: asked after the next frame, display::Stage::differenceFromAnew tells whether that frame "
+         "is what the tree draws anew.\n";
+}
+
+std::string Stage::staleFrameOf(const DrawList& anew) {
   const std::size_t at = firstDifference(drawList_, anew);
   const Object& element = culpritAt(at);
   const Broken broken = staleRuleOf(element);

@@ -104,6 +104,14 @@ class Planner {
   /// As the frame is given: counts the way it took, and keeps what it was drawn for.
   void present(FrameWay way, const Frame& frame, Vec size);
 
+  /// Whether what the next frame draws may differ from the frame given last though every rule is kept: no frame was
+  /// given yet, or a write was noted on the thread since that frame compared its tree, art was loaded or dropped since,
+  /// or the screen is of another size. Read without taking the count of writes, as a frame would.
+  bool mayDrawOtherwiseSinceFrame(Vec size) const {
+    return !isDrawn_ || !isSameSize(drawnSize_, size) || !isArtAsAt(drawnAt_) || writes::noted != 0 ||
+           writes::count != comparedWrites_;
+  }
+
   KeptWay& keptWay() { return way_; }
   KeptEnds& keptEnds() { return ends_; }
   ListsMade& lists() { return lists_; }

@@ -80,6 +80,9 @@ class Stage final : public ScreenHolder {
   /// broke (staleFrameMessage). A build with checks asks it after every frame and stops the program where it says
   /// anything; any build may ask it, as a test does. A frame during which art was loaded or dropped may rightly differ,
   /// as the next one draws everything anew. Where it finds a difference, it compares the whole tree to tell the rule.
+  /// Asked between frames, where the tree changed since the last one (a write noted on the thread since, art loaded or
+  /// dropped, another size), or before the first, a difference is the change that the next frame draws: it says so,
+  /// with the first command that differs, and names no rule, leaving what the frames keep as it was.
   std::string differenceFromAnew();
 
  private:
@@ -96,6 +99,10 @@ class Stage final : public ScreenHolder {
     const Object* drawnFrom = nullptr;  ///< of StaleRule::drawsFromOthers
   };
   Broken staleRuleOf(const Object& element);
+  /// What differenceFromAnew says where the tree drawn `anew` differs from the last frame: the element and the rule
+  /// (staleFrameMessage), comparing the whole tree; or, where the tree changed since that frame, that it did.
+  std::string staleFrameOf(const DrawList& anew);
+  std::string changedSinceFrame(const DrawList& anew) const;
   /// In a build with checks, where `element`'s kind doesn't say that it draws from other elements: one, outside it and
   /// the tree below it, whose fields its `addDrawnState` or its drawing reads; else null.
   const Object* drawnFromUnsaid(const Object& element);

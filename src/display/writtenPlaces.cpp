@@ -244,6 +244,35 @@ void ElementFrame::keepSearchedAsShown(Object& element) {
   ++(before.empty() ? found->keptAcross.shown : now.empty() ? found->keptAcross.hidden : found->keptAcross.otherRows);
 }
 
+void ElementFrame::keepSearchedUndrawn(const Group& group, std::span<const Owned> drawn, bool isWhole) {
+  // The search goes on to every child of a group not compared in every frame, drawn or not, and below each as it shows
+  // (childrenSearched); the comparison, to those it draws. Below one that it doesn't draw, a child shown or hidden, and
+  // what it holds, changes what the search reaches as it would where drawn, and is kept so here: the frame after finds
+  // its writes as a walk does. The marks cleared are of writes that draw nothing, which a child that draws again is
+  // compared whole for, as the group draws others.
+  struct Keeps {
+    bool isWhole;
+    void operator()(Object& element) const {
+      FrameSlot& own = slot(element);
+      const bool isBelow = isWhole || own.isWrittenBelow;
+      own.isWritten = own.isWrittenBelow = own.isWrittenInSeveral = 0;
+      if (!own.isGroup) return;
+      // As the comparison keeps it, so that the one that finds it shown or hidden once it draws again keeps the search
+      // by what it found here, as it now stands.
+      own.wasShown = element.isPresent();
+      keepSearchedAsShown(element);
+      if (!isBelow) return;
+      for (const Owned& child : static_cast<const Group&>(element).children()) {
+        if (isWhole || slot(*child).isMarked()) (*this)(*child);
+      }
+    }
+  } const keeps{isWhole};
+  for (const Owned& child : group.children()) {
+    if (&child >= drawn.data() && &child < drawn.data() + drawn.size()) continue;
+    if (isWhole || slot(*child).isMarked()) keeps(*child);
+  }
+}
+
 void ElementFrame::elementsSearched(const Object& top, std::vector<const Object*>& into) {
   walkSearched(top, [&into](const Object& element, std::span<const Owned> /*below*/) { into.push_back(&element); });
 }

@@ -47,6 +47,29 @@ class Pager : public Group {
   }
 };
 
+/// A deck of the game's own, not compared in every frame: a group that draws one child, the first shown at or after
+/// the one its field names, so that showing or hiding a child changes which it draws.
+class Deck : public Group {
+ public:
+  static constexpr KindTraits<Deck> kTraits{.addsDrawnState = true, .notesWrites = true};
+  static constexpr std::size_t kPerPage = 1;
+  Field<int> page = 0;
+
+  std::span<const Owned> drawnChildren() const override {
+    const std::span<const Owned> all = children();
+    for (auto each = static_cast<std::size_t>(static_cast<int>(page)); each < all.size(); ++each) {
+      if (all[each]->isVisible) return all.subspan(each, 1);
+    }
+    return {};
+  }
+
+ protected:
+  bool addDrawnState(DrawnState& state) const override {
+    state.add(std::uint64_t{static_cast<unsigned>(static_cast<int>(page))});
+    return Group::addDrawnState(state);
+  }
+};
+
 /// A card of a text and a plate, as a pager's child.
 Owned newCard(int number) {
   Owned card = cUI::newGroup();
@@ -56,10 +79,10 @@ Owned newCard(int number) {
   return card;
 }
 
-/// What differs, after each of a few hundred random changes, from a fresh drawing, and, `isHeldToTheWalk`, what the
-/// search kept from what a walk of the tree now reaches.
+/// What differs, after each of a few hundred random changes, from a fresh drawing, and what the search kept from what a
+/// walk of the tree now reaches.
 template <class Kind>
-std::vector<std::string> changedAtRandom(unsigned seed, bool isHeldToTheWalk) {
+std::vector<std::string> changedAtRandom(unsigned seed) {
   std::mt19937 random(seed);
   auto below = [&random](std::size_t count) { return static_cast<std::size_t>(random() % count); };
   Stage stage({750, 1334});
@@ -124,23 +147,25 @@ std::vector<std::string> changedAtRandom(unsigned seed, bool isHeldToTheWalk) {
     const std::string said = "seed " + std::to_string(seed) + ", step " + std::to_string(step) + ":" + done + ": ";
     if (std::string differs = support::frameChanges::frameUnlikeAFreshDrawing(stage, 1 / 60.0F); !differs.empty())
       found.push_back(said + differs);
-    if (std::string unlike = support::frameChanges::foundUnlikeTheWalk(stage); isHeldToTheWalk && !unlike.empty())
+    if (std::string unlike = support::frameChanges::foundUnlikeTheWalk(stage); !unlike.empty())
       found.push_back(said + unlike);
   }
   return found;
 }
 
-// A pager of the game's own that draws one page of its cards, compared where written or in every frame: its pages
-// turned, its cards written, shown, hidden, added and freed, the pager and the group that holds it hidden and shown
-// again, a countdown beside them. Compared in every frame, it keeps the window of cards that the search goes on to as a
-// list keeps its rows'. Compared where written, it is held to a fresh drawing only: the search goes on to every child
-// of a group not compared in every frame, and a card that it doesn't draw, shown or hidden, is compared only once it
-// draws, so what the search keeps of that card's children may differ from a walk till then.
+// A pager of the game's own that draws one page of its cards, compared where written or in every frame, and a deck that
+// draws its first shown card from the one it names, so that a card shown or hidden changes which it draws: pages
+// turned, cards written, shown, hidden, added and freed, the pager and the group that holds it hidden and shown again,
+// a countdown beside them. Compared in every frame, the pager keeps the window of cards that the search goes on to as a
+// list keeps its rows'. Compared where written, the search goes on to every card, drawn or not, and below each as it
+// shows: a card that isn't drawn, shown or hidden, is kept so as the frame compares the group, not once it draws. Each
+// frame draws what a fresh drawing does, and what was kept is what a walk now finds.
 TEST(TheElementsTheSearchReaches, AreKeptAsAWalkFindsThemUnderAKindThatDrawsSomeOfItsChildren) {
   const Found::KeptAcross before = foundKept().keptAcross;
   for (unsigned seed = 1; seed <= 30; ++seed) {
-    EXPECT_EQ(changedAtRandom<Pager<true>>(seed, true), std::vector<std::string>{}) << "compared in every frame";
-    EXPECT_EQ(changedAtRandom<Pager<false>>(seed, false), std::vector<std::string>{}) << "compared where written";
+    EXPECT_EQ(changedAtRandom<Pager<true>>(seed), std::vector<std::string>{}) << "compared in every frame";
+    EXPECT_EQ(changedAtRandom<Pager<false>>(seed), std::vector<std::string>{}) << "compared where written";
+    EXPECT_EQ(changedAtRandom<Deck>(seed), std::vector<std::string>{}) << "a deck";
   }
   // Each kind of change of what the search reaches was kept across, not only walked anew.
   const Found::KeptAcross& after = foundKept().keptAcross;

@@ -218,8 +218,7 @@ inline std::string difference(const DrawList& drawn, const DrawList& anew) {
 /// every one is, or where what the search found no longer holds. Asked as a frame ends, before anything is written.
 inline std::string foundUnlikeTheWalk(Stage& stage) {
   const Found* found = foundNow;
-  if (!found || found->root != &stage.root() || writes::noted != 0 ||
-      !epoch::holds(found->stamp, epoch::dependsOn::kPlacesFound)) {
+  if (!found || found->root != &stage.root() || writes::noted != 0 || !found->holds()) {
     return {};
   }
   std::vector<const Object*> searched;
@@ -231,8 +230,8 @@ inline std::string foundUnlikeTheWalk(Stage& stage) {
   for (const Object* element : searched) {
     const bool isKept = found->owners.keeps(element);
     const bool isEachFrame = ElementFrame::of(*element).isComparedEachFrame != 0;
-    bool isAmongEachFrame = !isEachFrame || !found->isWhole;
-    if (isEachFrame && found->isWhole) {
+    bool isAmongEachFrame = !isEachFrame;
+    if (isEachFrame) {
       ++eachFrame;
       const std::size_t index = found->indexOfEachFrame(*element);
       const Group* group = element->asGroup();
@@ -250,7 +249,7 @@ inline std::string foundUnlikeTheWalk(Stage& stage) {
         << (isKept ? "not among those compared in every frame with the children it goes on to" : "not kept");
     return out.str();
   }
-  if (found->owners.size() != searched.size() || (found->isWhole && eachFrame != found->eachFrame)) {
+  if (found->owners.size() != searched.size() || eachFrame != found->eachFrame) {
     std::ostringstream out;
     out << found->owners.size() << " elements kept, " << found->eachFrame
         << " of them compared in every frame, but the walk reaches " << searched.size() << " and " << eachFrame;
