@@ -13,10 +13,37 @@
 #include "display/group.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
+#include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
-#include "display/writtenPlaces.hpp"
 
 namespace display {
+
+/// The steps of comparing that the comparison of a tree takes, and no other part of the frame.
+struct ElementFrame::CompareSteps {
+  /// Of checkDrawn: compares its own state, where it was written or everything is compared, and gives whether what
+  /// lies below it may still be compared only where marked; and compares its children.
+  static bool compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown,
+                         bool mayBeMoved = false);
+  template <bool kKeepsFound>
+  static bool checkChildren(Object& group, bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
+                            std::span<const Owned> drawn);
+  /// Of a group that draws `drawn` of its `childCount` children, the child on the way where only it need be compared,
+  /// as a countdown's text is in each frame: the writes lie below it, and no other child that the group draws keeps
+  /// what it drew, since a frame that patches the one before visits only those of `changedChildren`. Else null.
+  static Object* childOnlyWritten(const Object& group, std::span<const Owned> drawn, std::size_t childCount);
+  /// Of checkWritten, at the end of its way: where the places among `places` that the search found in this element,
+  /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
+  /// Whether it did.
+  static bool takeWrittenText(Object& element, std::span<const void* const> places);
+  /// Of checkWrittenIn, where the way kept ends at `group`, which keeps what it drew, as a scroll view, and the
+  /// places found since lie in it and in one element below it, not a group, at the end of the way that its last
+  /// comparison walked down, as a countdown's in a map whose offset was written too: compares this group's own, and
+  /// takes that element's text as changed, as checkWritten would find them, with nothing above this group compared.
+  /// Whether it did; where not, nothing has changed. The first `ownFirst` places are known to have been found in this
+  /// group.
+  static bool checkWrittenBelow(Object& group, std::span<const void* const> places, std::size_t ownFirst,
+                                bool& isEveryWriteNoted, bool& hasChanged);
+};
 
 bool ElementFrame::checkDrawn(Object& root, bool& isEveryWriteNoted) {
   // Where a frame marked its writes by what the last search or comparison kept: frames whose writes are known follow
@@ -63,7 +90,8 @@ bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isM
   }
   bool childrenMarkedOnly = isMarkedOnly;
   if (compares) {
-    childrenMarkedOnly = compareOwn(element, isEveryWriteNoted, drawn, isShown, mayBeMoved) && isMarkedOnly;
+    childrenMarkedOnly =
+        CompareSteps::compareOwn(element, isEveryWriteNoted, drawn, isShown, mayBeMoved) && isMarkedOnly;
   } else {
     own.hasChanged = 0;
   }
@@ -71,14 +99,15 @@ bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isM
     own.hasChangedBelow = 0;
     return own.hasChanged;
   }
-  return checkChildren<kKeepsFound>(element, isEveryWriteNoted, childrenMarkedOnly, isWrittenInOne, drawn) ||
+  return CompareSteps::checkChildren<kKeepsFound>(element, isEveryWriteNoted, childrenMarkedOnly, isWrittenInOne,
+                                                  drawn) ||
          own.hasChanged;
 }
 template bool ElementFrame::checkDrawn<false>(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly,
                                               bool mayBeMoved);
 
-bool ElementFrame::compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown,
-                              bool mayBeMoved) {
+bool ElementFrame::CompareSteps::compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn,
+                                            bool isShown, bool mayBeMoved) {
   FrameSlot& own = slot(element);
   // A scroll view whose offsets alone were written since it was last compared, shown as then with all its children
   // drawn, knows its state from the one kept then: it changed as that says, and what lies below it was not written.
@@ -148,8 +177,9 @@ namespace {
 
 }  // namespace
 
-[[gnu::always_inline]] inline Object* ElementFrame::childOnlyWritten(const Object& group, std::span<const Owned> drawn,
-                                                                     std::size_t childCount) {
+[[gnu::always_inline]] inline Object* ElementFrame::CompareSteps::childOnlyWritten(const Object& group,
+                                                                                   std::span<const Owned> drawn,
+                                                                                   std::size_t childCount) {
   const FrameSlot& own = slot(group);
   // A group that draws only some of its children draws the same ones where it rests as the frame before left it, as a
   // list that holds all its rows and draws those near its view.
@@ -161,8 +191,8 @@ namespace {
 }
 
 template <bool kKeepsFound>
-bool ElementFrame::checkChildren(Object& element, bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
-                                 std::span<const Owned> drawn) {
+bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWriteNoted, bool childrenMarkedOnly,
+                                               bool isWrittenInOne, std::span<const Owned> drawn) {
   FrameSlot& own = slot(element);
   const auto& group = static_cast<const Group&>(element);
   // Where the writes lay below one child, that child is the one on the way, where the last frame found them: only it
@@ -223,14 +253,14 @@ bool ElementFrame::checkWritten(Object& root, bool& isEveryWriteNoted, const Obj
   bool isAsBefore = true, changed = false;
   for (;;) {
     if (!slot(*at).isGroup || !slot(*at).isWrittenBelow || slot(*at).isWrittenInSeveral || !at->isPresent()) {
-      changed = takeWrittenText(*at, places) || checkDrawn(*at, isEveryWriteNoted, true);
+      changed = CompareSteps::takeWrittenText(*at, places) || checkDrawn(*at, isEveryWriteNoted, true);
       break;
     }
     const auto& group = *static_cast<const Group*>(at);
     const std::span<const Owned> drawn = group.drawnChildren();
     // Unlike a way past unchanged groups, it goes on below a group written, which it compares alone, below one that
     // keeps what it drew, as a scroll view, and below a list at rest that draws some of its rows.
-    Object* const next = childOnlyWritten(*at, drawn, group.children().size());
+    Object* const next = CompareSteps::childOnlyWritten(*at, drawn, group.children().size());
     if (!next) {
       changed = checkDrawn(*at, isEveryWriteNoted, true);
       isAsBefore = false;
@@ -239,9 +269,10 @@ bool ElementFrame::checkWritten(Object& root, bool& isEveryWriteNoted, const Obj
     const bool isWritten = slot(*at).isWritten;
     slot(*at).isWritten = slot(*at).isWrittenBelow = 0;
     if (isWritten) {
-      if (!compareOwn(*at, isEveryWriteNoted, drawn, true, slot(*at).keepsDrawn)) {
+      if (!CompareSteps::compareOwn(*at, isEveryWriteNoted, drawn, true, slot(*at).keepsDrawn)) {
         // Changed where what lies below may have changed otherwise than where written: all of it is compared.
-        changed = checkChildren<false>(*at, isEveryWriteNoted, false, true, drawn) || slot(*at).hasChanged;
+        changed =
+            CompareSteps::checkChildren<false>(*at, isEveryWriteNoted, false, true, drawn) || slot(*at).hasChanged;
         isAsBefore = false;
         break;
       }
@@ -271,7 +302,7 @@ bool ElementFrame::checkWritten(Object& root, bool& isEveryWriteNoted, const Obj
   return changed;
 }
 
-bool ElementFrame::takeWrittenText(Object& element, std::span<const void* const> places) {
+bool ElementFrame::CompareSteps::takeWrittenText(Object& element, std::span<const void* const> places) {
   FrameSlot& own = slot(element);
   Found& found = foundKept();
   // Shown and compared as known, of a kind that notes its writes, and written alone where each place that the search
@@ -307,7 +338,7 @@ bool ElementFrame::checkWrittenIn(Object& root, std::span<const void* const> pla
   while (each < inOrder && places[each] == found.place[each] && found.in[each] == way.end) ++each;
   // One found where it was written before lies elsewhere, as a text inside a view whose offset was written too.
   if (each < inOrder && places[each] == found.place[each]) {
-    return checkWrittenBelow(const_cast<Object&>(*way.end), places, each, isEveryWriteNoted, hasChanged);
+    return CompareSteps::checkWrittenBelow(const_cast<Object&>(*way.end), places, each, isEveryWriteNoted, hasChanged);
   }
   if (each != places.size()) {
     for (std::size_t next = 0; const void* place : places) {
@@ -337,8 +368,8 @@ bool ElementFrame::checkWrittenIn(Object& root, std::span<const void* const> pla
   return true;
 }
 
-bool ElementFrame::checkWrittenBelow(Object& group, std::span<const void* const> places, std::size_t ownFirst,
-                                     bool& isEveryWriteNoted, bool& hasChanged) {
+bool ElementFrame::CompareSteps::checkWrittenBelow(Object& group, std::span<const void* const> places,
+                                                   std::size_t ownFirst, bool& isEveryWriteNoted, bool& hasChanged) {
   FrameSlot& own = slot(group);
   Found& found = foundKept();
   if (!own.isGroup || !own.keepsDrawn || !group.isPresent() || own.isWritten || own.isWrittenBelow) return false;

@@ -1,5 +1,6 @@
 // The frame's steps on an element: the one door through which the frame's parts reach each element's record
-// (display/frameSlot.hpp). Each step is defined in the file of the part that takes it.
+// (display/frameSlot.hpp). Each step is defined in the file of the part that takes it, and the steps that one part
+// alone takes are declared there too, as a part of the door (CompareSteps, KeptSteps).
 #pragma once
 
 #include <algorithm>
@@ -148,17 +149,6 @@ class ElementFrame {
   /// element compared is kept in the thread's Found as the search of writes would walk it.
   template <bool kKeepsFound = false>
   static bool checkDrawn(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved = false);
-  /// Of checkDrawn: compares its own state, where it was written or everything is compared, and gives whether what
-  /// lies below it may still be compared only where marked; and compares its children.
-  static bool compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn, bool isShown,
-                         bool mayBeMoved = false);
-  template <bool kKeepsFound>
-  static bool checkChildren(Object& group, bool& isEveryWriteNoted, bool childrenMarkedOnly, bool isWrittenInOne,
-                            std::span<const Owned> drawn);
-  /// Of a group that draws `drawn` of its `childCount` children, the child on the way where only it need be compared,
-  /// as a countdown's text is in each frame: the writes lie below it, and no other child that the group draws keeps
-  /// what it drew, since a frame that patches the one before visits only those of `changedChildren`. Else null.
-  static Object* childOnlyWritten(const Object& group, std::span<const Owned> drawn, std::size_t childCount);
   /// The way past unchanged groups, one step down it: of a group that draws `drawn`, the child on the way among them,
   /// below which its last comparison found the writes (FrameSlot::childOnWay); null where there is none.
   static Object* childOnWay(const Object& group, std::span<const Owned> drawn);
@@ -175,18 +165,8 @@ class ElementFrame {
   /// find it, and nothing below it changed. Whether it did; where not, nothing has changed. Every way that compares
   /// only what was written takes a text so.
   static bool takeTextAlone(Object& element, std::span<const void* const> places);
-  /// Of checkWritten, at the end of its way: where the places among `places` that the search found in this element,
-  /// not a group, are its text's alone, takes it as changed as checkDrawn would find it, comparing nothing else of it.
-  /// Whether it did.
-  static bool takeWrittenText(Object& element, std::span<const void* const> places);
-  /// Of checkWrittenIn, where the way kept ends at `group`, which keeps what it drew, as a scroll view, and the
-  /// places found since lie in it and in one element below it, not a group, at the end of the way that its last
-  /// comparison walked down, as a countdown's in a map whose offset was written too: compares this group's own, and
-  /// takes that element's text as changed, as checkWritten would find them, with nothing above this group compared.
-  /// Whether it did; where not, nothing has changed. The first `ownFirst` places are known to have been found in this
-  /// group.
-  static bool checkWrittenBelow(Object& group, std::span<const void* const> places, std::size_t ownFirst,
-                                bool& isEveryWriteNoted, bool& hasChanged);
+  /// The steps of comparing that only the comparison of a tree takes (display/compare.cpp).
+  struct CompareSteps;
 
   /// Where the search of writes reaches, the one rule of it, which its walk (heldPlaces::walk) and the comparison of
   /// the whole tree both ask: from `element`, whose showing is `isShown`, none of its children where it doesn't show or
@@ -228,36 +208,8 @@ class ElementFrame {
   /// Marks `element` written, and the way from it up to the first marked before.
   static void markWritten(Object& element);
 
-  /// Draws `element` anew on a canvas that notes sights, noting its sight and those of the tree below it.
-  static void drawKept(const Object& element, const Canvas& parentCanvas, KeptContent& kept);
-  /// Of drawAllKept, on the content's own canvas in a frame that patches the one before and moves what was kept: where
-  /// the writes inside lay in the element that the last frame kept drew anew (KeptContent::Written), down one way of
-  /// groups that changed in nothing, and every child would test alike where the view shows now, moves the whole
-  /// content at once and draws only that element, in its place. Gives whether it did; where it didn't, nothing is
-  /// changed, and the content is drawn otherwise.
-  static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
-  /// What drawKeptWritten and drawWrittenInMovedContent find the element written by (display/keptContent.cpp).
-  struct LastKept;
-  struct KeptWritten;
-  /// Where the last frame kept, as `last` says, drew the element written (KeptContent::Written), kept from the frame
-  /// before, on `canvas`, the content's, where every child would test alike now and the way down to it is of groups
-  /// that changed in nothing: whether it lies so, as `found` then says, with its sight and those above it where
-  /// `isSightFound`. The tree below the view is as the sights say where it is kept from the frame before
-  /// (KeptContent::Written::isKeptFrom): only a frame that takes those sights otherwise than whole asks where they lie.
-  static bool findKeptWritten(std::span<const Owned> children, const Canvas& canvas, const KeptContent& kept,
-                              const LastKept& last, KeptWritten& found, bool isSightFound);
-  /// Draws the element `found`, changed only as a text whose figures were taken in place, into its run where it
-  /// stands, on `canvas`, the content's: whether it did.
-  static bool drawKeptWrittenInPlace(const KeptWritten& found, const Canvas& canvas, const KeptContent& kept,
-                                     Patch& patch);
-  /// Of drawAllKept, likewise, where nothing in the content changed, as in a frame that only scrolls: moves the whole
-  /// content at once, its commands and sights taken whole, and draws anew, each in its place, only the elements that
-  /// would test otherwise where the view shows now, as those that an edge of the view crosses, walking down into a
-  /// plain group that holds such an element rather than drawing all of it. Gives whether it did; where it didn't,
-  /// nothing is changed, and the content is drawn otherwise.
-  static bool drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
-  /// What drawKeptMoved walks by (display/keptContent.cpp).
-  struct MovedContent;
+  /// The steps of a scroll view's kept content that only its drawing takes (display/keptContent.cpp).
+  struct KeptSteps;
 };
 
 // Inline, as every element's drawing notes its run.

@@ -15,7 +15,6 @@
 #include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/placeOwners.hpp"
-#include "display/writtenPlaces.hpp"
 
 namespace display {
 
@@ -57,9 +56,44 @@ void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t en
   commands += count;
 }
 
+/// The steps that only a scroll view's kept content takes, as its drawing calls them (ElementFrame::drawAllKept,
+/// drawKeptContent, drawWrittenInMovedContent).
+struct ElementFrame::KeptSteps {
+  /// Draws `element` anew on a canvas that notes sights, noting its sight and those of the tree below it.
+  static void drawKept(const Object& element, const Canvas& parentCanvas, KeptContent& kept);
+  /// Of drawAllKept, on the content's own canvas in a frame that patches the one before and moves what was kept: where
+  /// the writes inside lay in the element that the last frame kept drew anew (KeptContent::Written), down one way of
+  /// groups that changed in nothing, and every child would test alike where the view shows now, moves the whole
+  /// content at once and draws only that element, in its place. Gives whether it did; where it didn't, nothing is
+  /// changed, and the content is drawn otherwise.
+  static bool drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// What drawKeptWritten and drawWrittenInMovedContent find the element written by.
+  struct LastKept;
+  struct KeptWritten;
+  /// Where the last frame kept, as `last` says, drew the element written (KeptContent::Written), kept from the frame
+  /// before, on `canvas`, the content's, where every child would test alike now and the way down to it is of groups
+  /// that changed in nothing: whether it lies so, as `found` then says, with its sight and those above it where
+  /// `isSightFound`. The tree below the view is as the sights say where it is kept from the frame before
+  /// (KeptContent::Written::isKeptFrom): only a frame that takes those sights otherwise than whole asks where they lie.
+  static bool findKeptWritten(std::span<const Owned> children, const Canvas& canvas, const KeptContent& kept,
+                              const LastKept& last, KeptWritten& found, bool isSightFound);
+  /// Draws the element `found`, changed only as a text whose figures were taken in place, into its run where it
+  /// stands, on `canvas`, the content's: whether it did.
+  static bool drawKeptWrittenInPlace(const KeptWritten& found, const Canvas& canvas, const KeptContent& kept,
+                                     Patch& patch);
+  /// Of drawAllKept, likewise, where nothing in the content changed, as in a frame that only scrolls: moves the whole
+  /// content at once, its commands and sights taken whole, and draws anew, each in its place, only the elements that
+  /// would test otherwise where the view shows now, as those that an edge of the view crosses, walking down into a
+  /// plain group that holds such an element rather than drawing all of it. Gives whether it did; where it didn't,
+  /// nothing is changed, and the content is drawn otherwise.
+  static bool drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept);
+  /// What drawKeptMoved walks by.
+  struct MovedContent;
+};
+
 /// What the last frame kept drew: the sights, where its commands start in the frame before and how many, and where the
 /// view shows now.
-struct ElementFrame::LastKept {
+struct ElementFrame::KeptSteps::LastKept {
   std::span<const KeptContent::Sight> sights;
   std::size_t start, commands;
   KeptContent::Place shown;
@@ -68,7 +102,7 @@ struct ElementFrame::LastKept {
 /// Where the element that the last frame kept drew anew lies in the content kept (KeptContent::Written): where its run
 /// starts in the frame before, how deep it lies, and where it is sought so, its sight among those kept and the sights
 /// of the groups on the way down to it.
-struct ElementFrame::KeptWritten {
+struct ElementFrame::KeptSteps::KeptWritten {
   static constexpr std::size_t kDeepest = 16;
   const Object* element = nullptr;
   std::size_t sight = 0, at = 0;
@@ -76,8 +110,9 @@ struct ElementFrame::KeptWritten {
   std::size_t above[kDeepest];
 };
 
-bool ElementFrame::findKeptWritten(std::span<const Owned> children, const Canvas& canvas, const KeptContent& kept,
-                                   const LastKept& last, KeptWritten& found, bool isSightFound) {
+bool ElementFrame::KeptSteps::findKeptWritten(std::span<const Owned> children, const Canvas& canvas,
+                                              const KeptContent& kept, const LastKept& last, KeptWritten& found,
+                                              bool isSightFound) {
   const KeptContent::Written& written = kept.written;
   assert(written.isKeptFrom(canvas.lists()->before));
   if (children.empty()) return false;
@@ -146,8 +181,8 @@ bool ElementFrame::findKeptWritten(std::span<const Owned> children, const Canvas
   return true;
 }
 
-bool ElementFrame::drawKeptWrittenInPlace(const KeptWritten& found, const Canvas& canvas, const KeptContent& kept,
-                                          Patch& patch) {
+bool ElementFrame::KeptSteps::drawKeptWrittenInPlace(const KeptWritten& found, const Canvas& canvas,
+                                                     const KeptContent& kept, Patch& patch) {
   const Object& element = *found.element;
   if (!slot(element).hasChanged || !slot(element).hasChangedOnlyMarked) return false;
   Canvas parent = canvas;
@@ -155,7 +190,8 @@ bool ElementFrame::drawKeptWrittenInPlace(const KeptWritten& found, const Canvas
   return element.drawTakenInPlace(parent.through(element.transform(), element.alpha), patch, found.at);
 }
 
-bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+bool ElementFrame::KeptSteps::drawKeptWritten(std::span<const Owned> children, const Canvas& canvas,
+                                              KeptContent& kept) {
   Patch& patch = *canvas.patch();
   // The content's canvas moves what it drew as the kept content does (Canvas::keepIn).
   assert(canvas.isMovable() == kept.isMoving);
@@ -219,15 +255,16 @@ bool ElementFrame::drawKeptWritten(std::span<const Owned> children, const Canvas
 bool ElementFrame::drawWrittenInMovedContent(std::span<const Owned> children, const Canvas& canvas,
                                              const KeptContent& kept, std::size_t lastStart) {
   Patch& patch = *canvas.patch();
-  KeptWritten found;
+  KeptSteps::KeptWritten found;
   return kept.written.isKeptFrom(canvas.lists()->before) && patch.shift == 0 &&
-         findKeptWritten(children, canvas, kept, {kept.sights, lastStart, kept.commands, {kept.shift.x, kept.shift.y}},
-                         found, false) &&
-         drawKeptWrittenInPlace(found, canvas, kept, patch);
+         KeptSteps::findKeptWritten(children, canvas, kept,
+                                    {kept.sights, lastStart, kept.commands, {kept.shift.x, kept.shift.y}}, found,
+                                    false) &&
+         KeptSteps::drawKeptWrittenInPlace(found, canvas, kept, patch);
 }
 
 /// What drawKeptMoved walks by: the content kept, the patch, and where the view shows now.
-struct ElementFrame::MovedContent {
+struct ElementFrame::KeptSteps::MovedContent {
   KeptContent& kept;
   Patch& patch;
   KeptContent::Place shown;
@@ -242,9 +279,9 @@ struct ElementFrame::MovedContent {
             std::size_t start, std::size_t ran, std::size_t ends, KeptContent::Sight* joined);
 };
 
-bool ElementFrame::MovedContent::walk(const Group& parent, std::size_t first, std::size_t end, const Canvas& canvas,
-                                      std::size_t beforeStart, std::size_t start, std::size_t ran, std::size_t ends,
-                                      KeptContent::Sight* joined) {
+bool ElementFrame::KeptSteps::MovedContent::walk(const Group& parent, std::size_t first, std::size_t end,
+                                                 const Canvas& canvas, std::size_t beforeStart, std::size_t start,
+                                                 std::size_t ran, std::size_t ends, KeptContent::Sight* joined) {
   using Sight = KeptContent::Sight;
   MovedContent& moved = *this;
   const std::ptrdiff_t entered = patch.shift;
@@ -321,7 +358,7 @@ bool ElementFrame::MovedContent::walk(const Group& parent, std::size_t first, st
   return ran == ends;
 }
 
-bool ElementFrame::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+bool ElementFrame::KeptSteps::drawKeptMoved(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   Patch& patch = *canvas.patch();
   assert(canvas.isMovable() == kept.isMoving);
   // A virtual list's rows, placed by a shift of its own, move row by row as drawAllKept moves them, which its rows of
@@ -414,7 +451,7 @@ void ElementFrame::drawAllKept(std::span<const Owned> children, const Canvas& ca
         kept.cursor = at;
       } else {
         kept.isMoving = false;
-        drawKept(child, canvas, kept);
+        KeptSteps::drawKept(child, canvas, kept);
         kept.isMoving = true;
         ++index;
         continue;
@@ -468,7 +505,7 @@ void ElementFrame::drawAllKept(std::span<const Owned> children, const Canvas& ca
       const bool wasUnchanged = kept.isUnchanged;
       kept.isUnchanged = wasUnchanged || !(slot(child).hasChanged || slot(child).hasChangedBelow) ||
                          index < changedFrom || index >= changedTo;
-      drawKept(child, canvas, kept);
+      KeptSteps::drawKept(child, canvas, kept);
       kept.isUnchanged = wasUnchanged;
       ++index;
       continue;
@@ -490,9 +527,9 @@ void ElementFrame::drawKeptContent(std::span<const Owned> children, const Canvas
   // otherwise replaces.
   Patch* const patch = canvas.patch();
   if (!patch) kept.written.element = nullptr;
-  if (patch && drawKeptWritten(children, canvas, kept)) return;
+  if (patch && KeptSteps::drawKeptWritten(children, canvas, kept)) return;
   const KeptContent::Sight* const taken = kept.lastSights.data();
-  if (!patch || !drawKeptMoved(children, canvas, kept)) drawAllKept(children, canvas, kept);
+  if (!patch || !KeptSteps::drawKeptMoved(children, canvas, kept)) drawAllKept(children, canvas, kept);
   // Moved whole, with nothing drawn anew, the content is kept as it was: so is what was kept of an element drawn anew,
   // for a frame that writes it only now and then, as a countdown of seconds does.
   if (!kept.sights.empty() && kept.sights.data() == taken && kept.written.list == canvas.lists()->before) {
@@ -500,7 +537,7 @@ void ElementFrame::drawKeptContent(std::span<const Owned> children, const Canvas
   }
 }
 
-void ElementFrame::drawKept(const Object& element, const Canvas& parentCanvas, KeptContent& kept) {
+void ElementFrame::KeptSteps::drawKept(const Object& element, const Canvas& parentCanvas, KeptContent& kept) {
   FrameSlot& frame = slot(element);
   DrawList& list = parentCanvas.list();
   Patch* const patch = parentCanvas.patch();

@@ -14,7 +14,6 @@
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
-#include "display/writtenPlaces.hpp"
 
 namespace display {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/canvas.hpp"
+#include "display/canvasRecord.hpp"
 #include "display/drawList.hpp"
 #include "display/elementFrame.hpp"
 #include "display/frameWay.hpp"

@@ -13,8 +13,8 @@
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/object.hpp"
+#include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
-#include "display/writtenPlaces.hpp"
 
 namespace display {
 

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "display/canvas.hpp"
+#include "display/canvasRecord.hpp"
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/field.hpp"
@@ -18,11 +19,11 @@
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
+#include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "display/values.hpp"
-#include "display/writtenPlaces.hpp"
 
 namespace display {
 

@@ -18,6 +18,7 @@
 #include "display/field.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
+#include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
 
 namespace display {

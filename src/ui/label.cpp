@@ -8,7 +8,6 @@
 #include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/textLayout.hpp"
-#include "display/writtenPlaces.hpp"
 #include "ui/shadowText.hpp"
 #include "ui/strokeText.hpp"
 #include "ui/text.hpp"

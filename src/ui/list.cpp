@@ -9,6 +9,7 @@
 
 #include "display/field.hpp"
 #include "display/frames.hpp"
+#include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/writtenPlaces.hpp"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "display/field.hpp"
+#include "display/placesFound.hpp"
 #include "display/stage.hpp"
-#include "display/writtenPlaces.hpp"
 #include "support/frameChanges.hpp"
 #include "ui/cUI.hpp"
 #include "ui/list.hpp"

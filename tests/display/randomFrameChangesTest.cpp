@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "display/writtenPlaces.hpp"
+#include "display/placesFound.hpp"
 #include "support/frameChanges.hpp"
 
 namespace {

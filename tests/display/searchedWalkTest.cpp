@@ -14,8 +14,8 @@
 
 #include "display/group.hpp"
 #include "display/object.hpp"
+#include "display/placesFound.hpp"
 #include "display/stage.hpp"
-#include "display/writtenPlaces.hpp"
 #include "support/frameChanges.hpp"
 #include "ui/cUI.hpp"
 #include "ui/text.hpp"

@@ -2,7 +2,7 @@
 #include <bit>
 
 #include "display/group.hpp"
-#include "display/writtenPlaces.hpp"
+#include "display/placesFound.hpp"
 
 class Shelf : public display::Group {
  public:
