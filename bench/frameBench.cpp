@@ -439,6 +439,8 @@ constexpr std::string_view kRussianWords = "Ваши гости уже приб�
 constexpr std::string_view kDigits = "3141592653589793238462643383279502884197169399375105820974944592307816406286";
 /// Full stops alone, as a player types a row of them, where no letter stands to find the breaks afresh from.
 constexpr std::string_view kFullStops = ".";
+/// Separators and signs alone, a row of which holds no letter either.
+constexpr std::string_view kSeparatorsAndSigns = ",:;/_|&@%$+^`";
 
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
@@ -510,8 +512,9 @@ struct TextFrames {
     HiddenText written;
     written.text->setText(hidden.text->text());
     int found = hidden.map.stage.frame(1 / 60.0F) != written.map.stage.frame(1 / 60.0F);
-    for (LongParagraph* paragraph : {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits,
-                                     &longDigits, &shortFullStops, &longFullStops, &shortComposing, &longComposing}) {
+    for (LongParagraph* paragraph :
+         {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits, &longDigits, &shortFullStops,
+          &longFullStops, &shortSeparators, &longSeparators, &shortComposing, &longComposing}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
       anew.field->compose(paragraph->composing);
@@ -539,6 +542,7 @@ struct TextFrames {
   LongParagraph shortRussian{4'000, kRussianWords}, longRussian{64'000, kRussianWords};
   LongParagraph shortDigits{4'000, kDigits}, longDigits{64'000, kDigits};
   LongParagraph shortFullStops{4'000, kFullStops}, longFullStops{64'000, kFullStops};
+  LongParagraph shortSeparators{4'000, kSeparatorsAndSigns}, longSeparators{64'000, kSeparatorsAndSigns};
   LongParagraph shortCentred{4'000, kRussianWords, LongParagraph::Line{0.5F}};
   LongParagraph longCentred{64'000, kRussianWords, LongParagraph::Line{0.5F}};
   LongParagraph shortAtTheRight{4'000, kRussianWords, LongParagraph::Line{1}};
@@ -943,6 +947,9 @@ struct MeasuredFrames {
       {"keyIn64KbOfDigits", 437, [this](int i) { text.longDigits.keyAndFrame(i); }, "keyIn4KbOfDigits", 1.1},
       {"keyIn4KbOfFullStops", 371, [this](int i) { text.shortFullStops.keyAndFrame(i); }},
       {"keyIn64KbOfFullStops", 371, [this](int i) { text.longFullStops.keyAndFrame(i); }, "keyIn4KbOfFullStops", 1.1},
+      {"keyIn4KbOfSeparators", 371, [this](int i) { text.shortSeparators.keyAndFrame(i); }},
+      {"keyIn64KbOfSeparators", 371, [this](int i) { text.longSeparators.keyAndFrame(i); }, "keyIn4KbOfSeparators",
+       1.1},
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
       {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
        1.1},

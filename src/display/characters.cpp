@@ -401,13 +401,17 @@ constexpr Range kStopsHyphensAndQuotes[] = {
     {U'"', U'"'},     {U'\'', U'\''},   {U'-', U'.'},     {0x00AB, 0x00AB}, {0x00BB, 0x00BB},
     {0x2010, 0x2011}, {0x2018, 0x2019}, {0x201C, 0x201D}, {0x2039, 0x203A},
 };
+constexpr Range kSeparatorsAndSigns[] = {
+    {U'$', U'&'}, {U'+', U','}, {U'/', U'/'}, {U':', U';'}, {U'@', U'@'}, {U'^', U'`'}, {U'|', U'|'},
+};
 template <std::size_t N>
 constexpr bool isSorted(const Range (&ranges)[N]) {
   return std::ranges::adjacent_find(ranges, [](const Range& a, const Range& b) {
            return a.first > a.last || a.last >= b.first;
          }) == std::end(ranges);
 }
-static_assert(isSorted(kEndingOrOpening) && isSorted(kClosing) && isSorted(kStopsHyphensAndQuotes));
+static_assert(isSorted(kEndingOrOpening) && isSorted(kClosing) && isSorted(kStopsHyphensAndQuotes) &&
+              isSorted(kSeparatorsAndSigns));
 
 template <std::size_t N>
 bool isIn(const Range (&ranges)[N], char32_t code) {
@@ -421,6 +425,7 @@ bool isIn(const Range (&ranges)[N], char32_t code) {
 bool isEndingOrOpeningMark(char32_t code) { return isIn(kEndingOrOpening, code); }
 bool isClosingMark(char32_t code) { return isIn(kClosing, code); }
 bool isStopHyphenOrQuotationMark(char32_t code) { return isIn(kStopsHyphensAndQuotes, code); }
+bool isSeparatorOrSign(char32_t code) { return isIn(kSeparatorsAndSigns, code); }
 
 bool isLetterDigitOrPictograph(char32_t code) {
   if (code < 0x80) return ((code | 0x20) >= 'a' && (code | 0x20) <= 'z') || (code >= '0' && code <= '9');

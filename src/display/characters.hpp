@@ -53,6 +53,11 @@ bool isClosingMark(char32_t code);
 /// a line may end after one from it and the code after it alone, as they do after a letter, whatever stands before it,
 /// so that a paragraph of them alone, "......", " - - -" or "“”“”", which holds no letter, is read from near a key.
 bool isStopHyphenOrQuotationMark(char32_t code);
+/// Whether `code` is a separator or a sign of ASCII that both line breakers read as they read a full stop (", : ; / _
+/// | & @ % $ + ^ `"): from it and the code after it alone, whatever stands before it, so that a paragraph of them
+/// alone,
+/// ",,,,", "a/b/c" or "%%$$", is read from near a key too.
+bool isSeparatorOrSign(char32_t code);
 
 /// Whether `code` is among the common code points that no other of them joins: printable ASCII, the letters of Latin-1
 /// and Latin Extended-A and -B, the letters and signs of Greek, Cyrillic (but for its own combining marks), Armenian

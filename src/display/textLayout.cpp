@@ -35,15 +35,17 @@ constexpr std::size_t kFreshSearch = 256;
 /// blank, a mark, a joiner, a comma or colon between figures or a bracket, and flags pair their regional letters from
 /// the first of a run, but never past a letter, a digit, an ideograph or a pictograph: one that begins a character
 /// whatever stands before it (display/characters.hpp) begins the breaks afresh, in any script. So do a full stop, a
-/// hyphen and a quotation mark, which both breakers read with the code after them alone; a mark that ends a sentence or
-/// opens a bracket; and one that closes a bracket after such a mark or another closing one: a run of "！？", "。」",
+/// hyphen, a quotation mark and a separator or sign of ASCII, which both breakers read with the code after them alone;
+/// a mark that ends a sentence or opens a bracket; and one that closes a bracket after such a mark or another closing
+/// one: a run of "！？", "。」",
 /// "......" or " - - -", where a line has nowhere to break, is not read from its start. The start of a paragraph alone
 /// does not: a line may end after a blank there, though not after one that begins the text.
 bool beginsBreaksAfresh(const EditedCodes& codes, std::size_t at) {
   if (at == 0) return true;
   if (at >= codes.size()) return false;
   const char32_t code = codes[at], before = codes[at - 1];
-  return ((isLetterDigitOrPictograph(code) || isStopHyphenOrQuotationMark(code)) && partsAlways(before, code)) ||
+  return ((isLetterDigitOrPictograph(code) || isStopHyphenOrQuotationMark(code) || isSeparatorOrSign(code)) &&
+          partsAlways(before, code)) ||
          isEndingOrOpeningMark(code) ||
          (isClosingMark(code) && (isClosingMark(before) || isEndingOrOpeningMark(before)));
 }

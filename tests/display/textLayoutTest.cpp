@@ -510,6 +510,17 @@ const Script kScripts[] = {
     {"marks amid words",
      {U"...", U" - ", U"\"", U"“”", U"word", U"слово", U"12", U"大人", U".", U"'s", U"(", U")"},
      U""},
+    // Paragraphs of separators and signs, each alone, all of them with blanks, and among words and numbers.
+    {"commas", {U","}, U""},
+    {"colons and semicolons", {U":", U";"}, U""},
+    {"slashes and underscores", {U"/", U"_", U"//"}, U""},
+    {"signs", {U"|", U"&", U"@", U"%", U"$", U"+", U"^", U"`"}, U""},
+    {"separators, signs and blanks",
+     {U",", U":", U";", U"/", U"_", U"|", U"&", U"@", U"%", U"$", U"+", U"^", U"`", U" ", U"  ", U" , "},
+     U""},
+    {"separators and signs amid words",
+     {U"a/b", U"1,5", U"12:30", U"50%", U"$9", U"+1", U"x^2", U"you@home", U"A&B", U"_", U"大人", U"слово", U";", U" "},
+     U""},
 };
 
 /// Where a key is typed in a long paragraph of any script, its breaks are found again from a place near it, and the
