@@ -70,22 +70,24 @@ std::size_t stepsBackTo(const CodeAt& codeAt, std::size_t size, std::size_t at) 
   return 0;
 }
 
+}  // namespace
+
 /// Room kept on the thread for what a key in a field needs again and again: the stretch whose breaks are found again
-/// and those breaks, and the codes of cells where a line is cut between characters. The room is made when first
-/// needed, so that the thread keeps only a pointer: a game loaded as a shared library takes its threads' variables
-/// from the few bytes that the loader keeps for all the libraries opened later, the GPU driver's among them.
-struct KeyRoom {
+/// and those breaks, the lines laid out again, and the codes of cells where a line is cut between characters. The room
+/// is made when first needed, so that the thread keeps only a pointer: a game loaded as a shared library takes its
+/// threads' variables from the few bytes that the loader keeps for all the libraries opened later, the GPU driver's
+/// among them.
+struct TextLayout::KeyRoom {
   std::u32string stretch;
   std::vector<char> found;
+  std::vector<Line> laid;
   std::u32string cutCodes;
 };
-KeyRoom& keyRoom() {
+TextLayout::KeyRoom& TextLayout::keyRoom() {
   thread_local std::unique_ptr<KeyRoom> room;
   if (!room) room = std::make_unique<KeyRoom>();
   return *room;
 }
-
-}  // namespace
 
 std::u32string EditedCodes::copy(std::size_t first, std::size_t end) const {
   std::u32string codes;
@@ -465,7 +467,8 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   const bool movesAlong = standsAlong && first + added + 1 < holderEnd && !typesALineBreak;
   // Lines are laid out again until one begins, past the edit and the breaks it changed, where one began before: from
   // there on the cells, their breaks and so their lines are as they were, further along.
-  std::vector<Line> laid;
+  std::vector<Line>& laid = keyRoom().laid;
+  laid.clear();
   std::size_t end = start, afterLine = lines_.size(), movedFrom = 0;
   while (end < cells_.size()) {
     const std::size_t lineFirst = end;
@@ -491,10 +494,18 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     isWidestKnown_ = false;
     size_.x = style_.width;
   } else {
+    // The lines that stay hold the widest as it was, unless one laid out again was as wide: only then are they read.
     float widest = 0;
-    for (std::size_t line = 0; line < firstLine; ++line) widest = std::max(widest, lines_[line].width);
     for (const Line& line : laid) widest = std::max(widest, line.width);
-    for (std::size_t line = afterLine; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
+    const bool wasWidestLaid = std::any_of(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
+                                           lines_.begin() + static_cast<std::ptrdiff_t>(afterLine),
+                                           [this](const Line& line) { return line.width >= widestLine_; });
+    if (wasWidestLaid) {
+      for (std::size_t line = 0; line < firstLine; ++line) widest = std::max(widest, lines_[line].width);
+      for (std::size_t line = afterLine; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
+    } else {
+      widest = std::max(widest, widestLine_);
+    }
     if (style_.align != 0 && !staysOneLine && widest != widestLine_) return false;
     widestLine_ = widest;
     size_.x = widestLine_;
@@ -524,9 +535,13 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     moved.top = top;
     top += step;
   }
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
-               lines_.begin() + static_cast<std::ptrdiff_t>(afterLine));
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine), laid.begin(), laid.end());
+  if (linesMove) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(afterLine));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine), laid.begin(), laid.end());
+  } else {  // as many as before, in their places: those after them stay where they are
+    std::ranges::copy(laid, lines_.begin() + static_cast<std::ptrdiff_t>(firstLine));
+  }
   // Laying out the last line set the cells that did not fit on it as if they did: they are set again as their own lines
   // begin.
   const std::size_t overrun = laid.back().reached;

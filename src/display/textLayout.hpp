@@ -326,6 +326,9 @@ class TextLayout : private TextLayoutFindings {
     return style_.width > 0 ? laidTo_ : cells_.size();  // where lines wait, the last laid out ends where they begin
   }
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
+  /// What a key needs again and again, kept on the thread.
+  struct KeyRoom;
+  static KeyRoom& keyRoom();
   /// Gives every cell the corner and no advance, and the text no size.
   void placeNothing();
 
