@@ -299,6 +299,7 @@ class Life {
     Group& from = *moved->parent();
     const std::string tag(moved->tag());
     Owned taken = moved->detach();
+    if (!taken) return;  // a row that its list has out, making rows, is taken by nothing
     try {
       into->insertWithTag(tag, std::move(taken));
     } catch (const std::invalid_argument&) {
