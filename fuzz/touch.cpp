@@ -1,4 +1,5 @@
-// Touches on a list whose handlers remove elements, rows and the whole screen.
+// Touches on a list whose handlers remove elements, rows and the whole screen, and whose rows and itself are taken
+// out or hidden between them.
 #include "display/elementMemory.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
@@ -46,7 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     if (action == 4) stage.frame(0.05F);
     if (action == 5) stage.wheel({64, 64}, kY, point.x * 20);
     if (action == 6 && alive) list.setRowCount(data[i + 1] & 127);
-    if (action == 7 && alive && !list.children().empty()) list.children().back()->removeSelf();
+    if (action == 7 && alive && !list.children().empty()) {
+      // A row taken out, or a row or the list hidden or shown, between the touches that press and drag them.
+      Object& row = *list.children().back();
+      if (data[i + 1] % 3 == 0) row.removeSelf();
+      if (data[i + 1] % 3 == 1) row.isVisible = !row.isVisible;
+      if (data[i + 1] % 3 == 2) list.isVisible = !list.isVisible;
+    }
   }
   return 0;
 }

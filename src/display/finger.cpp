@@ -59,6 +59,16 @@ Vec inParent(const Object& object, Vec point) {
   return (toStage(*parent) * Transform::shift(parent->childOrigin())).undo(point).value_or(Vec());
 }
 
+/// Whether `element` shows on the stage whose root is `root`: it lies there, and neither it nor a group above it is
+/// hidden or wholly transparent.
+bool showsOn(const Object& element, const Group& root) {
+  for (const Object* each = &element; each; each = each->parent()) {
+    if (!each->isPresent()) return false;
+    if (each == &root) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 constinit thread_local const std::vector<Finger*>* Finger::heldOnThread_ = nullptr;
@@ -152,9 +162,14 @@ void Finger::letGoOfWhatLeft(const Group* onto) {
   auto hasLeft = [this, onto](const WeakRef& element) {
     return element && !element->isWithin(root_) && (!onto || element->isWithin(*onto));
   };
+  // A view that it scrolls, the finger's own moves and lift let go of as soon as it no longer shows, as of one that
+  // left; what it pressed, as `keepsPress` says.
+  auto isGone = [&](const WeakRef& element) {
+    return hasLeft(element) || (!onto && element && !showsOn(*element.get(), root_));
+  };
   if (hasLeft(touched_)) touched_ = nullptr;  // a drag that begins later takes no view above it
   if (hasLeft(pressed_)) tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
-  if (hasLeft(dragged_)) std::exchange(dragged_, nullptr)->as<ScrollView>().letGoWhereItIs();
+  if (isGone(dragged_)) std::exchange(dragged_, nullptr)->as<ScrollView>().letGoWhereItIs();
   if (hasLeft(held_)) endDrag(false);  // it may free the stage
 }
 
@@ -163,20 +178,24 @@ void Finger::move(Vec point) {
   letGoOfWhatLeft();
   if (!stage) return;
   Vec step = point - std::exchange(last_, point), way = point - start_;
-  if (pressed_ && pressed_->holdsTouch()) return tell(pressed_.get(), Touch::moved);
+  if (pressed_ && pressed_->holdsTouch() && keepsPress(point)) return tell(pressed_.get(), Touch::moved);
   const bool startsDragging = !isDragging_ && std::hypot(way.x, way.y) > kSlop;
   if (startsDragging) {
     startDragging(way);
     step = way;  // from the start, so that what is dragged follows the finger exactly
   }
-  if (pressed_ && (isDragging_ || !pressed_->isWithin(root_) || !isTouchable(*pressed_.get(), point) ||
-                   isCoveredAt(root_, *pressed_.get(), point))) {
-    tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
-  }
+  if (pressed_ && !keepsPress(point)) tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
   if (dragged_) dragged_->as<ScrollView>().drag(wayIn(toStage(*dragged_.get()), step));
   if (held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
     held_->findGestures()->onDrag(dragOf(*held_.get()));
   }
+}
+
+bool Finger::keepsPress(Vec point) const {
+  const Object& pressed = *pressed_.get();
+  if (pressed.holdsTouch()) return showsOn(pressed, root_);
+  // Being touchable there, it shows.
+  return !isDragging_ && pressed.isWithin(root_) && isTouchable(pressed, point) && !isCoveredAt(root_, pressed, point);
 }
 
 void Finger::startDragging(Vec way) {

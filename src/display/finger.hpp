@@ -20,7 +20,11 @@ namespace display {
 /// tree does that the next scene's stage takes over while the finger is down, the next move or lift lets go of it: it
 /// is told that its touch was cancelled, a view stops following the finger, and a drag handler's drag ends with
 /// `onDragEnd`. Freed while it is held, as its stage is, the finger lets go of them too, but runs no handler. Kept
-/// while another stage shows the tree, it lets go as soon as that stage draws or is touched (`letGoOfWhatIsOn`).
+/// while another stage shows the tree, it lets go as soon as that stage draws or is touched (`letGoOfWhatIsOn`). What
+/// it pressed or drags that is hidden meanwhile, or made wholly transparent, or lies in a group that is, it lets go of
+/// in the same way at the next move or lift, wherever the finger is: a slider stops following it, a check box isn't
+/// ticked and a view stops where it is. An element with a drag handler keeps its drag while hidden, as a game that
+/// drags a copy of it hides it.
 class Finger {
  public:
   /// How far a finger may wander from where it came down and still tap.
@@ -66,8 +70,13 @@ class Finger {
   /// Ends the drag of the element that takes it, if there is one.
   void endDrag(bool hasLifted);
   /// Lets go of what it follows that no longer lies on the stage and, given `onto`, lies there, as of a touch taken
-  /// away: a view that it dragged stops where it is.
+  /// away: a view that it dragged stops where it is. Without `onto`, of a view that it drags that no longer shows as
+  /// well.
   void letGoOfWhatLeft(const Group* onto = nullptr);
+  /// Whether what it pressed keeps the touch as the finger comes to `point`: one that holds the touch, as a slider,
+  /// while it shows on the stage, wherever the finger is; any other, as a button, while the finger is on it where it
+  /// shows, uncovered, and drags nothing. What doesn't is told that its touch was cancelled.
+  bool keepsPress(Vec point) const;
   /// Whether it follows anything that no longer lies on the stage but on that of `onto`.
   bool followsWhatIsOn(const Group& onto) const;
   /// The held fingers of a thread, which it joins as it takes a touch and leaves as it lets go.

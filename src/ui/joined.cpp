@@ -35,6 +35,12 @@ void Joined::appendAnyNumber(long long number) {
   size_ = static_cast<std::size_t>(end - text_);
 }
 
+void Joined::appendAnyNumber(unsigned long long number) {
+  auto [end, error] = std::to_chars(text_ + size_, text_ + sizeof text_, number);
+  if (error != std::errc()) throwTooLong(std::to_string(number));
+  size_ = static_cast<std::size_t>(end - text_);
+}
+
 void Joined::throwTooLong(std::string_view part) const {
   throw std::length_error("too long for a tag or path: " + std::string(text_, size_).append(part));
 }

@@ -4,11 +4,14 @@
 #include <bit>
 #include <cmath>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <typeinfo>
 
 #include "display/field.hpp"
 #include "display/frames.hpp"
+#include "display/lookupError.hpp"
 #include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
 #include "display/resources.hpp"
@@ -36,6 +39,15 @@ bool isSameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == s
 /// Its kind is told by where its kind's record lies, which is one for the whole program.
 [[gnu::always_inline]] inline bool mayBeMade(const Object& row) {
   return &typeid(row) == &typeid(PrefabRoot) && row.tag() == "row";
+}
+
+/// Throws for a count of rows that no list can scroll through, naming the call that was given it.
+void refuseTooMany(std::string_view call, std::size_t count, const Object& list) {
+  if (count <= List::kMostRows) [[likely]]
+    return;
+  throw std::invalid_argument("ui::List::" + std::string(call) + ": " + std::to_string(count) + " rows" +
+                              placeOf(list) + " are more than the " + std::to_string(List::kMostRows) +
+                              " that a list can scroll through");
 }
 
 }  // namespace
@@ -87,6 +99,7 @@ void List::letGoOfRows(Window& window) {
 }
 
 void List::setRows(RowSource source) {
+  refuseTooMany("setRows", source.count, *this);
   // A filler that is running may still hold the old window and its rows.
   if (window_) letGoOfRows(*window_);
   keptToRow_.reset();
@@ -98,6 +111,7 @@ void List::setRows(RowSource source) {
 }
 
 void List::setRowCount(std::size_t count) {
+  refuseTooMany("setRowCount", count, *this);
   if (!window_) return;
   // Noted in the list itself, as a frame passes over the update of a list at rest where nothing was written, and a
   // write of its own leaves the measures of its rows as they were.

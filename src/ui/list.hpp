@@ -63,9 +63,14 @@ class List : public display::ScrollView {
   List(const List&) = delete;
   List& operator=(const List&) = delete;
 
-  /// Replaces all rows and scrolls back to the start.
+  /// The most rows that a source may give, about a million millions: so far the offsets of its lines, which are
+  /// doubles, still keep the fractions of a unit that a drag moves by, and sums of rows and lines stay far from
+  /// wrapping; far past it they could place no line where it belongs.
+  static constexpr std::size_t kMostRows = std::size_t{1} << 40U;
+  /// Replaces all rows and scrolls back to the start. Throws std::invalid_argument, and changes nothing, for a count
+  /// above kMostRows, as a count of -1 cast is.
   void setRows(RowSource source);
-  /// Asks the source afresh, staying where it has scrolled to.
+  /// Asks the source afresh, staying where it has scrolled to. Refuses a count as `setRows` does.
   void setRowCount(std::size_t count);
   /// Scrolls so that the line of row `index` shows where the first line shows at the start, or to the end if that
   /// lies beyond, whatever the rows measure: at once where they are measured, else in the frame that measures them, as

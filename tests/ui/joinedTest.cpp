@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/joined.hpp"
 
@@ -39,6 +42,41 @@ TEST(Joined, LiteralsArraysAndNumbersOfEveryLengthJoinAsWritten) {
   EXPECT_THROW(Joined(std::string(119, 'a'), "bc"), std::length_error);
   EXPECT_THROW(Joined(std::string(119, 'a'), 42), std::length_error);
   EXPECT_THROW(Joined(std::string(100, 'a'), "a literal of more than twenty bytes"), std::length_error);
+}
+
+// Each integral type by its own sign and its whole range; a char as a character.
+TEST(Joined, EveryIntegralTypeIsWrittenAsItsValue) {
+  auto both = [](auto number) {
+    using Type = decltype(number);
+    return std::pair{std::string(Joined("n", std::numeric_limits<Type>::min(), "_", std::numeric_limits<Type>::max())),
+                     "n" + std::to_string(+std::numeric_limits<Type>::min()) + "_" +
+                         std::to_string(+std::numeric_limits<Type>::max())};
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      both(std::int8_t{}),
+      both(std::uint8_t{}),
+      both(short{}),
+      both(static_cast<unsigned short>(0)),
+      both(0),
+      both(0U),
+      both(0L),
+      both(0UL),
+      both(0LL),
+      both(0ULL),
+      both(std::size_t{}),
+      both(std::uint32_t{}),
+      {std::string(Joined("a", 'b', "_", 'c')), "ab_c"},
+      {std::string(Joined('x', 7, '_', '0')), "x7_0"},
+      {std::string(Joined("a", u8'z')), "az"},
+      {std::string(Joined("a", std::size_t(-1))), "a18446744073709551615"},
+      {std::string(Joined("a", 10U, "_", 99UL, "_", 100ULL, "_", 4294967296ULL)), "a10_99_100_4294967296"},
+      {std::string(Joined("a", true, false)), "a10"},
+  };
+  for (const auto& [joined, expected] : cases) EXPECT_EQ(joined, expected);
+  // The largest unsigned number, 20 digits, fits to the last byte and no further.
+  EXPECT_EQ(std::string_view(Joined(std::string(100, 'a'), ULLONG_MAX)).size(), 120U);
+  EXPECT_THROW(Joined(std::string(101, 'a'), ULLONG_MAX), std::length_error);
+  EXPECT_THROW(Joined(std::string(120, 'a'), 'b'), std::length_error);
 }
 
 TEST(Joined, RefusesWhatItCantHoldWithItsText) {
