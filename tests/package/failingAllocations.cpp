@@ -1,6 +1,6 @@
 // A game's calls where memory runs out: each allocation that a call makes fails in turn, once, with std::bad_alloc,
-// each time on a scene made afresh. The call throws it or completes; the frames after are made; and, in the build with
-// checks, nothing is leaked.
+// each time on a scene made afresh. The call throws it or completes; the frames after are what the tree draws anew;
+// and, in the build with checks, nothing is leaked.
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -75,10 +75,10 @@ struct Ranking {
     topName = &shown.field<ui::Text>("_txtTopName");
     for (int each = 0; each < 3; ++each) stage.frame(kFrame);
   }
-  /// What is wrong two frames after the call: nothing, where they are made.
+  /// What is wrong two frames after the call: the difference from the tree drawn anew.
   std::string wrongAfter() {
     for (int each = 0; each < 2; ++each) stage.frame(kFrame);
-    return {};
+    return stage.differenceFromAnew();
   }
 };
 
