@@ -441,6 +441,10 @@ constexpr std::string_view kDigits = "314159265358979323846264338327950288419716
 constexpr std::string_view kFullStops = ".";
 /// Separators and signs alone, a row of which holds no letter either.
 constexpr std::string_view kSeparatorsAndSigns = ",:;/_|&@%$+^`";
+/// Blanks alone: spaces, with ideographic and no-break spaces among them, which hold no letter either; and spaces
+/// alone, as a player holds the space bar down, which make one line that wraps nowhere.
+constexpr std::string_view kBlanks = "  \u3000\u00A0 ";
+constexpr std::string_view kSpaces = " ";
 
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
@@ -502,11 +506,40 @@ struct LongParagraph {
   ui::InputField* field = nullptr;
 };
 
+/// A field of one line whose text, set whole, holds a line break after each sentence of Russian, to `bytes` bytes, with
+/// the keyboard and its caret at its start, where a key is typed and taken back in turn, each with its frame.
+struct LinesInALine {
+  explicit LinesInALine(std::size_t bytes) {
+    field = &stage.root()
+                 .insertWithTag("field", cUI::newInputField({.width = 700, .height = 60, .x = 375, .y = 667}))
+                 .as<ui::InputField>();
+    const std::string sentence = std::string(kRussianWords) + "\n";
+    std::string text;
+    while (text.size() + sentence.size() <= bytes) text += sentence;
+    field->setText(text);
+    stage.focusOn(*field);
+    field->press(display::Key::home);
+    stage.frame();
+  }
+  void keyAndFrame(int i) {
+    if (i % 2 == 0) {
+      field->type("a");
+    } else {
+      field->press(display::Key::backspace);
+    }
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::InputField* field = nullptr;
+};
+
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
-/// Russian, in digits alone and in full stops alone, the second as dear as the first within 1.1 times; none of them
-/// allocates once it has run. `differs` compares the map with a fresh one
-/// whose text is written alike, and each paragraph with a fresh one of its text.
+/// Russian, in digits alone, in full stops alone and in blanks alone, the second as dear as the first within 1.1 times,
+/// and in spaces alone, whose one line is laid out again whole; a key at the start of a line of lines of 4, 64 and
+/// 640 KB; none of them allocates once it has run. `differs`
+/// compares the map with a fresh one whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
     HiddenText written;
@@ -514,12 +547,20 @@ struct TextFrames {
     int found = hidden.map.stage.frame(1 / 60.0F) != written.map.stage.frame(1 / 60.0F);
     for (LongParagraph* paragraph :
          {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits, &longDigits, &shortFullStops,
-          &longFullStops, &shortSeparators, &longSeparators, &shortComposing, &longComposing}) {
+          &longFullStops, &shortSeparators, &longSeparators, &shortBlanks, &longBlanks, &shortSpaces, &longSpaces,
+          &shortComposing, &longComposing}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
       anew.field->compose(paragraph->composing);
       anew.stage.frame();
       found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
+    }
+    // A fresh field of each line of lines, its caret at the start.
+    for (LinesInALine* lines : {&shortLines, &longLines, &longerLines}) {
+      LinesInALine anew(0);
+      anew.field->setText(lines->field->text());
+      anew.field->press(display::Key::home);
+      found += lines->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     // A fresh field of each line, its caret put where the line's stands.
     for (LongParagraph* line :
@@ -550,6 +591,9 @@ struct TextFrames {
   LongParagraph shortComposing{4'000}, longComposing{64'000};
   LongParagraph shortLineComposing{4'000, kChineseWords, LongParagraph::Line{0}};
   LongParagraph longLineComposing{64'000, kChineseWords, LongParagraph::Line{0}};
+  LongParagraph shortBlanks{4'000, kBlanks}, longBlanks{64'000, kBlanks};
+  LongParagraph shortSpaces{4'000, kSpaces}, longSpaces{64'000, kSpaces};
+  LinesInALine shortLines{4'000}, longLines{64'000}, longerLines{640'000};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -950,6 +994,13 @@ struct MeasuredFrames {
       {"keyIn4KbOfSeparators", 371, [this](int i) { text.shortSeparators.keyAndFrame(i); }},
       {"keyIn64KbOfSeparators", 371, [this](int i) { text.longSeparators.keyAndFrame(i); }, "keyIn4KbOfSeparators",
        1.1},
+      {"keyIn4KbOfBlanks", 229, [this](int i) { text.shortBlanks.keyAndFrame(i); }},
+      {"keyIn64KbOfBlanks", 229, [this](int i) { text.longBlanks.keyAndFrame(i); }, "keyIn4KbOfBlanks", 1.1},
+      {"keyInALineOfLines4Kb", 131, [this](int i) { text.shortLines.keyAndFrame(i); }},
+      {"keyInALineOfLines64Kb", 183, [this](int i) { text.longLines.keyAndFrame(i); }},
+      {"keyInALineOfLines640Kb", 656, [this](int i) { text.longerLines.keyAndFrame(i); }},
+      {"keyIn4KbOfSpaces", 3300, [this](int i) { text.shortSpaces.keyAndFrame(i); }},
+      {"keyIn64KbOfSpaces", 52500, [this](int i) { text.longSpaces.keyAndFrame(i); }},
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
       {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
        1.1},

@@ -427,6 +427,16 @@ bool isClosingMark(char32_t code) { return isIn(kClosing, code); }
 bool isStopHyphenOrQuotationMark(char32_t code) { return isIn(kStopsHyphensAndQuotes, code); }
 bool isSeparatorOrSign(char32_t code) { return isIn(kSeparatorsAndSigns, code); }
 
+bool isBlankButTheSpace(char32_t code) {
+  return code == '\t' || code == 0x00A0 || (code >= 0x2000 && code <= 0x200A) || code == 0x202F || code == 0x205F ||
+         code == 0x3000;
+}
+
+bool isReadAsItself(char32_t code) {
+  return code == '\n' || isLetterDigitOrPictograph(code) || isStopHyphenOrQuotationMark(code) ||
+         isSeparatorOrSign(code) || isEndingOrOpeningMark(code) || isClosingMark(code) || isBlankButTheSpace(code);
+}
+
 bool isLetterDigitOrPictograph(char32_t code) {
   if (code < 0x80) return ((code | 0x20) >= 'a' && (code | 0x20) <= 'z') || (code >= '0' && code <= '9');
   if (code >= 0x4E00 && code <= 0x9FFF) return true;  // the most of a game's texts

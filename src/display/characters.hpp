@@ -59,6 +59,17 @@ bool isStopHyphenOrQuotationMark(char32_t code);
 /// ",,,,", "a/b/c" or "%%$$", is read from near a key too.
 bool isSeparatorOrSign(char32_t code);
 
+/// Whether `code` is a blank other than the space: a tab, a no-break space, the spaces of typography (U+2000 to U+200A,
+/// U+202F, U+205F) or the ideographic space. Both line breakers read one from it and the code after it alone, whatever
+/// stands before it, so that a paragraph of them is read from near a key. The space is not one: the rules look back
+/// past a run of spaces to what stood before it.
+bool isBlankButTheSpace(char32_t code);
+/// Whether a line breaker reads `code` as what it is whatever stands before it, so that what it makes of a run of
+/// spaces after it depends on `code` alone: a letter, a digit, a pictograph, a mark of punctuation of those above, a
+/// blank but the space, or a line feed. No mark, joiner or control that takes the class of what stands before it is
+/// one.
+bool isReadAsItself(char32_t code);
+
 /// Whether `code` is among the common code points that no other of them joins: printable ASCII, the letters of Latin-1
 /// and Latin Extended-A and -B, the letters and signs of Greek, Cyrillic (but for its own combining marks), Armenian
 /// and Georgian, Chinese and Japanese punctuation, kana, the ideographs (planes 2 and 3 whole), Hangul syllables and

@@ -32,19 +32,20 @@ constexpr std::size_t kBreakReach = 16;
 constexpr std::size_t kFreshSearch = 256;
 
 /// Whether the breaks from `at` on are those of the text from `at` on, alone. The breakers' rules look back past a
-/// blank, a mark, a joiner, a comma or colon between figures or a bracket, and flags pair their regional letters from
+/// space, a mark, a joiner, a comma or colon between figures or a bracket, and flags pair their regional letters from
 /// the first of a run, but never past a letter, a digit, an ideograph or a pictograph: one that begins a character
 /// whatever stands before it (display/characters.hpp) begins the breaks afresh, in any script. So do a full stop, a
-/// hyphen, a quotation mark and a separator or sign of ASCII, which both breakers read with the code after them alone;
-/// a mark that ends a sentence or opens a bracket; and one that closes a bracket after such a mark or another closing
-/// one: a run of "！？", "。」",
-/// "......" or " - - -", where a line has nowhere to break, is not read from its start. The start of a paragraph alone
-/// does not: a line may end after a blank there, though not after one that begins the text.
+/// hyphen, a quotation mark, a separator or sign of ASCII and a blank but the space, which both breakers read with the
+/// code after them alone; a mark that ends a sentence or opens a bracket; and one that closes a bracket after such a
+/// mark or another closing one: a run of "！？", "。」", "......", " - - -" or "　　", where a line has nowhere
+/// to break, is not read from its start. The start of a paragraph alone does not: a line may end after a space there,
+/// though not after one that begins the text.
 bool beginsBreaksAfresh(const EditedCodes& codes, std::size_t at) {
   if (at == 0) return true;
   if (at >= codes.size()) return false;
   const char32_t code = codes[at], before = codes[at - 1];
-  return ((isLetterDigitOrPictograph(code) || isStopHyphenOrQuotationMark(code) || isSeparatorOrSign(code)) &&
+  return ((isLetterDigitOrPictograph(code) || isStopHyphenOrQuotationMark(code) || isSeparatorOrSign(code) ||
+           isBlankButTheSpace(code)) &&
           partsAlways(before, code)) ||
          isEndingOrOpeningMark(code) ||
          (isClosingMark(code) && (isClosingMark(before) || isEndingOrOpeningMark(before)));
@@ -69,22 +70,24 @@ std::size_t stepsBackTo(const CodeAt& codeAt, std::size_t size, std::size_t at) 
   return 0;
 }
 
+}  // namespace
+
 /// Room kept on the thread for what a key in a field needs again and again: the stretch whose breaks are found again
-/// and those breaks, and the codes of cells where a line is cut between characters. The room is made when first
-/// needed, so that the thread keeps only a pointer: a game loaded as a shared library takes its threads' variables
-/// from the few bytes that the loader keeps for all the libraries opened later, the GPU driver's among them.
-struct KeyRoom {
+/// and those breaks, the lines laid out again, and the codes of cells where a line is cut between characters. The room
+/// is made when first needed, so that the thread keeps only a pointer: a game loaded as a shared library takes its
+/// threads' variables from the few bytes that the loader keeps for all the libraries opened later, the GPU driver's
+/// among them.
+struct TextLayout::KeyRoom {
   std::u32string stretch;
   std::vector<char> found;
+  std::vector<Line> laid;
   std::u32string cutCodes;
 };
-KeyRoom& keyRoom() {
+TextLayout::KeyRoom& TextLayout::keyRoom() {
   thread_local std::unique_ptr<KeyRoom> room;
   if (!room) room = std::make_unique<KeyRoom>();
   return *room;
 }
-
-}  // namespace
 
 std::u32string EditedCodes::copy(std::size_t first, std::size_t end) const {
   std::u32string codes;
@@ -109,6 +112,18 @@ std::size_t EditedCodes::find(char32_t code, std::size_t from) const {
     if ((*gapped_)[at] == code) return at;
   }
   return std::u32string_view::npos;
+}
+
+std::size_t EditedCodes::spacesFrom(std::size_t end) const {
+  auto back = [](std::span<const char32_t> codes) {
+    std::size_t at = codes.size();
+    while (at > 0 && codes[at - 1] == ' ') --at;
+    return codes.size() - at;
+  };
+  if (!gapped_) return end - back({plain_.data(), end});
+  const auto [before, after] = gapped_->pieces(0, end);
+  const std::size_t inAfter = back(after);
+  return inAfter < after.size() ? end - inAfter : before.size() - back(before);
 }
 
 bool TextStyle::isFinite() const {
@@ -398,6 +413,14 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   const bool keepsHolderEnd = first + removed < holderEndBefore;
   const std::size_t holderEnd =
       keepsHolderEnd ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(holderEndBefore) + by) : 0;
+  // Whether the codes taken away were all spaces: a cell holds a tab as a blank, so where one held a tab, none is
+  // known.
+  bool tookSpacesOnly = removed == 0;
+  if (wraps && !tookSpacesOnly && !hasTab_) {
+    const auto [before, after] = cells_.pieces(first, first + removed);
+    auto isSpace = [](const Cell& cell) { return cell.code == ' '; };
+    tookSpacesOnly = std::ranges::all_of(before, isSpace) && std::ranges::all_of(after, isSpace);
+  }
   // The cells after the edit stay where they are, past the gap.
   const std::span<Cell> made = cells_.replace(first, removed, added);
   const bool wasLaid = laidBefore + added == cells_.size() + removed;
@@ -414,7 +437,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   BreaksChanged breaksChanged{first, first + added};
   if (wraps) {
     std::ranges::fill(mayBreak_.replace(first, removed, added), 0);
-    const BreaksChanged found = findBreaksAfterEdit(codes, first, added);
+    const BreaksChanged found = findBreaksAfterEdit(codes, first, added, tookSpacesOnly);
     breaksChanged = {std::min(first, found.first), std::max(first + added, found.end)};
   }
 
@@ -448,7 +471,8 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   const bool movesAlong = standsAlong && keepsHolderEnd && first + added + 1 < holderEnd && !typesALineBreak;
   // Lines are laid out again until one begins, past the edit and the breaks it changed, where one began before: from
   // there on the cells, their breaks and so their lines are as they were, further along.
-  std::vector<Line> laid;
+  std::vector<Line>& laid = keyRoom().laid;
+  laid.clear();
   std::size_t end = start, afterLine = lines_.size(), movedFrom = 0;
   while (end < cells_.size()) {
     const std::size_t lineFirst = end;
@@ -474,10 +498,18 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     isWidestKnown_ = false;
     size_.x = style_.width;
   } else {
+    // The lines that stay hold the widest as it was, unless one laid out again was as wide: only then are they read.
     float widest = 0;
-    for (std::size_t line = 0; line < firstLine; ++line) widest = std::max(widest, lines_[line].width);
     for (const Line& line : laid) widest = std::max(widest, line.width);
-    for (std::size_t line = afterLine; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
+    const bool wasWidestLaid = std::any_of(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
+                                           lines_.begin() + static_cast<std::ptrdiff_t>(afterLine),
+                                           [this](const Line& line) { return line.width >= widestLine_; });
+    if (wasWidestLaid) {
+      for (std::size_t line = 0; line < firstLine; ++line) widest = std::max(widest, lines_[line].width);
+      for (std::size_t line = afterLine; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
+    } else {
+      widest = std::max(widest, widestLine_);
+    }
     if (style_.align != 0 && !staysOneLine && widest != widestLine_) return false;
     widestLine_ = widest;
     size_.x = widestLine_;
@@ -507,9 +539,13 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     moved.top = top;
     top += step;
   }
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
-               lines_.begin() + static_cast<std::ptrdiff_t>(afterLine));
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine), laid.begin(), laid.end());
+  if (linesMove) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(afterLine));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine), laid.begin(), laid.end());
+  } else {  // as many as before, in their places: those after them stay where they are
+    std::ranges::copy(laid, lines_.begin() + static_cast<std::ptrdiff_t>(firstLine));
+  }
   // Laying out the last line set the cells that did not fit on it as if they did: they are set again as their own lines
   // begin.
   const std::size_t overrun = laid.back().reached;
@@ -526,7 +562,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
 }
 
 TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& codes, std::size_t first,
-                                                          std::size_t added) {
+                                                          std::size_t added, bool tookSpacesOnly) {
   // Breaks are found again from a place before the edit where they begin afresh, far enough before it that the breaks
   // before that place are as they were, to one past it where they begin afresh again, in text the edit left as it was,
   // and a little further, for the breaker to look ahead. That stretch is found again whole, and its breaks from there
@@ -538,17 +574,48 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   auto isFreshBefore = [&](std::size_t at) {
     return beginsBreaksAfresh(codes, at) || (isRegional(codes[at]) && mayBreak_[at - 1]);
   };
+  // Inside a run of spaces no line may end, and what the breakers make of the run's end depends only on what stood
+  // before the run: the start of the text, or a code read as itself. So the breaks from a space on are those of that
+  // code, one space and the codes after it, which the stretch begins with (`lead`). The run is counted back once.
+  char32_t lead = 0;
+  std::size_t runStart = 0, runEnd = 0;
   auto freshBefore = [&](std::size_t from, std::size_t least) {
-    while (from > least && !isFreshBefore(from)) --from;
+    while (from > least && !isFreshBefore(from)) {
+      if (codes[from - 1] != ' ') {
+        --from;
+        continue;
+      }
+      if (from - 1 < runStart || from > runEnd) runStart = codes.spacesFrom(from), runEnd = from;
+      if (runStart == 0 ? from >= 2 : isReadAsItself(codes[runStart - 1])) {
+        lead = runStart == 0 ? U' ' : codes[runStart - 1];
+        return from - 1;
+      }
+      from = std::max(least, runStart);  // the run is read from before it
+    }
     return from;
   };
   const std::size_t near = first > kBreakReach ? first - kBreakReach : 0;
   std::size_t begin = freshBefore(near, near > kFreshSearch ? near - kFreshSearch : 0);
-  if (!isFreshBefore(begin)) begin = freshBefore(begin, 0);
-  // Where the breaks begin afresh past the edit (or the paragraph ends, or the text), and how far the breaker reads.
+  if (lead == 0 && !isFreshBefore(begin)) begin = freshBefore(begin, 0);
+  // Where the breaks begin afresh past the edit (or the paragraph ends, or the text), and how far the breaker reads. In
+  // a run of spaces, they are as before where the run began past the edit, after a code read as itself, or where the
+  // edit took spaces for spaces amid it and two of its spaces stand past the edit: what stood before the run is the
+  // same.
   const std::size_t last = std::min(codes.size(), first + added + 1 + kFreshSearch);
+  bool isSpaced = tookSpacesOnly;
+  for (std::size_t i = first; isSpaced && i < first + added; ++i) isSpaced = codes[i] == ' ';
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  std::size_t notSpace = kNone;  // the last code past the edit that is no space
+  auto isFreshAfter = [&](std::size_t at) {
+    if (codes[at - 1] != ' ') {
+      notSpace = at - 1;
+      return beginsBreaksAfresh(codes, at);
+    }
+    if (beginsBreaksAfresh(codes, at)) return true;
+    return notSpace == kNone ? isSpaced && at >= first + added + 2 : isReadAsItself(codes[notSpace]);
+  };
   std::size_t again = first + added + 1;
-  while (again < last && codes[again - 1] != '\n' && !beginsBreaksAfresh(codes, again)) ++again;
+  while (again < last && codes[again - 1] != '\n' && !isFreshAfter(again)) ++again;
   if (again >= last && last < codes.size()) {  // nowhere near: to the paragraph's end
     const std::size_t hardBreak = codes.find('\n', last);
     again = hardBreak == std::u32string_view::npos ? codes.size() : hardBreak + 1;
@@ -567,10 +634,12 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   std::vector<char>& found = room.found;
   auto findIn = [&](std::size_t from, std::size_t to) {
     stretch.clear();
+    if (lead != 0) stretch += lead;
     codes.appendTo(stretch, from, to);
     std::ranges::replace(stretch, kNoCharacter, U'\uFFFD');
     found.assign(stretch.size(), 0);
     resources().findLineBreaks(stretch, found);
+    if (lead != 0) found.erase(found.begin());
   };
   // A stretch that stops at a hard break before the text's end reads the code after it too, so that the breaker takes
   // that break as the whole text's, not as its end: the code is not compared.
@@ -582,7 +651,7 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   };
   std::size_t keepTo = near, changeTo = again;
   if (!isAsBefore(begin, std::max(begin, near)) || !isAsBefore(std::min(again, trusted), trusted)) {
-    begin = 0, readTo = codes.size();
+    begin = 0, readTo = codes.size(), lead = 0;
     findIn(begin, readTo);
     keepTo = begin, changeTo = readTo;
   }

@@ -65,6 +65,8 @@ class EditedCodes {
   void appendTo(std::u32string& codes, std::size_t first, std::size_t end) const;
   /// Where `code` is first found from `from` on; npos where it is not.
   std::size_t find(char32_t code, std::size_t from) const;
+  /// Where the run of spaces that ends at `end` begins: `end` itself where the code before it is no space.
+  std::size_t spacesFrom(std::size_t end) const;
 
  private:
   std::u32string_view plain_;
@@ -281,8 +283,9 @@ class TextLayout : private TextLayoutFindings {
     std::size_t first, end;  ///< the first cell whose break changed, and the cell after the last
   };
   /// Finds the breaks of `codes` again after an edit of the `added` codes from `first` on, which `mayBreak_` already
-  /// makes room for.
-  BreaksChanged findBreaksAfterEdit(const EditedCodes& codes, std::size_t first, std::size_t added);
+  /// makes room for. `tookSpacesOnly` says that the codes it took the place of were all spaces, or none.
+  BreaksChanged findBreaksAfterEdit(const EditedCodes& codes, std::size_t first, std::size_t added,
+                                    bool tookSpacesOnly);
   /// Sets the cells of a line that does not wrap from `from` up to `seam`, the cell after an edit, as fillLine sets
   /// them, and moves those after it up to the line's `end` along by as much as that one moved, where that is exact.
   Filled moveAlong(std::size_t first, std::size_t from, float pen, std::size_t seam, std::size_t end,
@@ -323,6 +326,9 @@ class TextLayout : private TextLayoutFindings {
     return style_.width > 0 ? laidTo_ : cells_.size();  // where lines wait, the last laid out ends where they begin
   }
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
+  /// What a key needs again and again, kept on the thread.
+  struct KeyRoom;
+  static KeyRoom& keyRoom();
   /// Gives every cell the corner and no advance, and the text no size.
   void placeNothing();
 

@@ -488,7 +488,12 @@ struct Script {
   std::u32string_view between;
   /// Whether its words are all flags, whose letters a letter typed amid them pairs anew to the paragraph's end.
   bool isFlags = false;
+  /// What a key types amid a long paragraph of it: a letter typed amid a long run of spaces changes what stands before
+  /// the rest of the run, which is read to its end.
+  std::u32string_view typedAmid = U"a";
 };
+/// Runs of spaces, short and longer than a breaker's reach and than the search for a place to begin afresh.
+const std::u32string kSpaces4 = U"    ", kSpaces40(40, U' '), kSpaces300(300, U' ');
 const Script kScripts[] = {
     {"Cyrillic", {U"Ваши", U"гости", U"ёлка", U"(три", U"раза)", U"«да»", U"1,5%", U"Й\u0306"}, U" "},
     {"Greek", {U"Καλημέρα", U"φίλε", U"ώρα;", U"ΑΒΓ", U"(λόγος)", U"ά\u0301"}, U" "},
@@ -529,14 +534,32 @@ const Script kScripts[] = {
     {"separators and signs amid words",
      {U"a/b", U"1,5", U"12:30", U"50%", U"$9", U"+1", U"x^2", U"you@home", U"A&B", U"_", U"大人", U"слово", U";", U" "},
      U""},
+    // Paragraphs of blanks alone: spaces, and every other blank among them; runs of spaces after each kind of mark
+    // whose breaks the rules read across spaces, and amid words.
+    {"spaces", {U" "}, U"", false, U" "},
+    {"blanks",
+     {U" ", kSpaces4, kSpaces40, U"\t", U"\u00A0", U"\u2002", U"\u2007", U"\u200A", U"\u202F", U"\u205F", U"\u3000"},
+     U"",
+     false,
+     U" "},
+    {"spaces after marks",
+     {U"(",  U"[",  U"\"", U"'",      U"“",      U"”",  U"‘",     U"«",      U"「",     U"」",
+      U"（", U"）", U")",  U"\u200B", U"\u2060", U"—",  U"–",     U"-",      U"!",      U"，",
+      U"。", U"%",  U"$",  U"\u0301", U"\u200D", U"\n", kSpaces4, kSpaces40, kSpaces300},
+     U"",
+     false,
+     U" "},
+    {"spaces amid words",
+     {U"word", U"大人", U"слово", U"42", U"😀", U"(", U"“", kSpaces4, kSpaces40, kSpaces300, U"\u3000\u3000"},
+     U""},
 };
 
 /// Where a key is typed in a long paragraph of any script, its breaks are found again from a place near it, and the
 /// layout is a fresh one of the edited text, by the core's breaker and by the backend's, over random edits.
 TEST(TextLayout, AKeyInAParagraphOfAnyScriptFindsItsBreaksNearItAsAFreshLayoutDoes) {
   // What a key may bring: the script's own words, and what the breakers look back over.
-  const std::u32string hard[] = {U" ", U"( ", U"\"", U",",  U".", U"\u0301", U"\u200D",
-                                 U"-", U"1",  U"a",  U"中", U"🇨", U"  "};
+  const std::u32string hard[] = {U" ", U"( ", U"\"", U",",  U".",  U"\u0301", U"\u200D", U"-",     U"1",
+                                 U"a", U"中", U"🇨",  U"  ", U"“ ", U"\u3000", U"\t",     kSpaces40};
   auto paragraphOf = [](const Script& script, std::size_t size, std::mt19937& random) {
     std::u32string codes;
     while (codes.size() < size) codes += script.words[random() % script.words.size()] + std::u32string(script.between);
@@ -566,9 +589,10 @@ TEST(TextLayout, AKeyInAParagraphOfAnyScriptFindsItsBreaksNearItAsAFreshLayoutDo
         TextLayout longer({codes}, style);
         for (const std::size_t at : {codes.size(), codes.size() / 2}) {
           if (at < codes.size() && script.isFlags) continue;
-          codes.insert(at, U"a");
+          const std::u32string_view typed = at < codes.size() ? script.typedAmid : U"a";
+          codes.insert(at, typed);
           read = 0;
-          ASSERT_TRUE(longer.follow(codes, at, 0, 1));
+          ASSERT_TRUE(longer.follow(codes, at, 0, typed.size()));
           EXPECT_LT(read, 1'000U) << "at " << at;
           (void)longer.cell(at);
         }
@@ -581,6 +605,55 @@ TEST(TextLayout, AKeyInAParagraphOfAnyScriptFindsItsBreaksNearItAsAFreshLayoutDo
   }
   CountedBreaks<sdl::Assets> backend;
   check(backend, backend.read);
+}
+
+/// A key in a run of spaces, at either end of it or in what stands before it, finds the breaks that what stands before
+/// the run makes at its end, by both breakers: after the start of the text or of a paragraph, a letter, opening and
+/// closing brackets, quotation marks, a zero-width space, dashes, a mark on a bracket, a joiner; before a word, a
+/// bracket, a mark that may not begin a line and a dash, whose breaks those decide across the spaces.
+TEST(TextLayout, AKeyInARunOfSpacesFindsTheBreaksThatWhatStandsBeforeTheRunMakes) {
+  const std::u32string befores[] = {U"",       U"大人\n", U"大人a",  U"大人(",       U"大人“",
+                                    U"大人\"", U"大人「", U"大人）", U"大人」",      U"大人\u200B",
+                                    U"大人—",  U"大人–",  U"大人-",  U"大人(\u0301", U"大人“\u200D"};
+  const std::u32string afters[] = {U"词语", U"(词", U"ー词", U"—词", U"」词"};
+  auto check = [&](Resources& breaker) {
+    const TextStyle style{&breaker.font(""), 24, 97};
+    for (std::size_t b = 0; b < std::size(befores); ++b) {
+      for (std::size_t a = 0; a < std::size(afters); ++a) {
+        for (const std::size_t spaces : {3, 40, 300}) {
+          const std::u32string& before = befores[b];
+          std::u32string codes = before + std::u32string(spaces, U' ') + afters[a] + U"大人";
+          SCOPED_TRACE("before #" + std::to_string(b) + ", " + std::to_string(spaces) + " spaces, after #" +
+                       std::to_string(a));
+          TextLayout kept({codes}, style);
+          const std::size_t run = before.size();
+          // Also before the last code of what stands before the run, which a mark takes the class of.
+          for (const std::size_t at :
+               {run - std::min<std::size_t>(run, 1), run, run + 1, run + spaces / 2, run + spaces - 1, run + spaces}) {
+            for (const std::u32string_view typed : {U"a", U" ", U"(", U"\u200B"}) {
+              for (const bool takesBack : {false, true}) {
+                if (takesBack) {
+                  codes.erase(at, typed.size());
+                } else {
+                  codes.insert(at, typed);
+                }
+                const bool followed =
+                    takesBack ? kept.follow(codes, at, typed.size(), 0) : kept.follow(codes, at, 0, typed.size());
+                if (!followed) kept.layOutAnew({codes}, style);
+                ASSERT_EQ(differenceOf(kept, TextLayout({codes}, style)), "")
+                    << (takesBack ? "taken back: " : "typed: ") << testing::PrintToString(std::u32string(typed))
+                    << " at " << at;
+              }
+            }
+          }
+        }
+      }
+    }
+  };
+  Resources core;
+  check(core);
+  sdl::Assets backend;
+  check(backend);
 }
 
 /// A layout laid out anew, in the room of whatever text and style it had, is a fresh layout of its new text to the bit,
