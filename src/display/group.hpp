@@ -290,8 +290,11 @@ std::vector<Owned> Group::takeChildrenAside(std::size_t first, std::size_t count
       timesInserted_ |= kHasHeld;
     }
   } catch (...) {
-    // Those not yet passed are taken out too, and freed with those given back, as takeChildren's would be.
-    for (std::size_t rest = first; rest <= each; ++rest) children_[rest]->parent_ = nullptr;
+    // Those not yet passed are taken out too, and freed with those given back, as takeChildren's would be; `keeps` may
+    // have moved the one it failed on.
+    for (std::size_t rest = first; rest <= each; ++rest) {
+      if (children_[rest]) children_[rest]->parent_ = nullptr;
+    }
     close();
     throw;
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "display/canvas.hpp"
 #include "display/canvasRecord.hpp"
@@ -197,7 +198,7 @@ class Planner {
   KeptEnds ends_;
   /// The list in the frame before, and the one being made (ListsMade).
   ListsMade lists_;
-  /// What the frame before was drawn for; `isDrawn_` is false until there is one, or while one is made.
+  /// What the frame before was drawn for; `isDrawn_` is false until there is one, or while one is compared or made.
   bool isDrawn_ = false;
   Vec drawnSize_;
   epoch::Stamp drawnAt_ = 0;
@@ -324,6 +325,9 @@ inline bool Planner::areWritesIdleAtEnds() const {
     ways_.took(FrameWay::still);
     return true;
   }
+  // Should the comparison throw, as where memory runs out, what it took in of the elements is half done: the next
+  // frame compares the whole tree and draws it anew, as after a frame whose drawing threw.
+  const bool wasDrawn = std::exchange(isDrawn_, false);
   bool isEveryWriteNoted = true;
   // Where every write since is known to have been to a field of one element, only those written, and what lies above
   // them, need comparing.
@@ -370,6 +374,7 @@ inline bool Planner::areWritesIdleAtEnds() const {
   frame.end = end;
   comparedWrites_ = writes;
   isEveryWriteNoted_ = isEveryWriteNoted;
+  isDrawn_ = wasDrawn;
   if (isScreenAsBefore && !hasChanged) {
     ways_.took(FrameWay::unchanged);
     return true;

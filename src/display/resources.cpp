@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <locale>
 #include <mutex>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -380,6 +381,8 @@ const Picture& Resources::picture(std::string_view path, Role role) {
   if (!path.empty() && hasArt()) {
     try {
       picture.size = measureImage(path);
+    } catch (const std::bad_alloc&) {
+      throw;  // no fault of the file: nothing is kept of it, and the next ask reads it again
     } catch (const std::exception& reason) {
       warn(path, reason);
       picture.standIn = standInFor(path, role);
@@ -407,6 +410,8 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
     Bitmap bitmap = decodeImage(picture.path);
     checkSide(static_cast<float>(std::max(bitmap.width, bitmap.height)));
     return bitmap;
+  } catch (const std::bad_alloc&) {
+    throw;  // the picture stays as it is, to be decoded at a later frame
   } catch (const std::exception& reason) {
     warn(picture.path, reason);
     // Only pictures of this Resources have a path, and it holds them.
@@ -461,6 +466,8 @@ std::unique_ptr<Font> Resources::openFont(std::string_view path) {
     if (!file.complaints.empty()) warn(path, std::runtime_error(file.complaints.summary() + " (left out)"));
     if (file.characters.empty()) return nullptr;
     return std::make_unique<BitmapFont>(std::move(file), std::move(pages), systemTypeface());
+  } catch (const std::bad_alloc&) {
+    throw;  // nothing is kept of the font, and the next ask opens it again
   } catch (const std::exception& reason) {
     warn(path, reason);
     return nullptr;

@@ -31,7 +31,8 @@ struct CallSite {
 
 /// The pictures and fonts behind the paths in a tree, each opened when it is first needed: of a picture only the
 /// header is read then, and the pixels once it is drawn. A file that is missing or corrupt gives one warning and a
-/// stand-in.
+/// stand-in. Where memory runs out as one is read, that is no fault of the file: the call throws std::bad_alloc and
+/// keeps nothing of it, and the next ask, as at a later frame, reads it again.
 ///
 /// A backend derives from this to reach the files. Each thread uses the newest Resources alive that belong to it or
 /// that a thread which has ended left; while there are none of those, the main thread uses stand-ins: every picture is
@@ -66,8 +67,9 @@ class Resources {
   const Picture& picture(std::string_view path, Role role = Role::image);
   /// Reads and decodes a picture's pixels, as it is first drawn. If that fails, or the picture is larger than
   /// `largestSide` by its header or as decoded, it gives a warning and an empty bitmap, and the picture turns into a
-  /// stand-in of the same size, an event of the calling thread's epoch (epoch::Event::artRevised). The bitmap may
-  /// differ in size from the header read before, if the file has changed.
+  /// stand-in of the same size, an event of the calling thread's epoch (epoch::Event::artRevised); where memory ran
+  /// out, it throws std::bad_alloc and the picture stays as it was. The bitmap may differ in size from the header read
+  /// before, if the file has changed.
   Bitmap pixelsOf(const Picture& picture, int largestSide = std::numeric_limits<int>::max());
   /// A bitmap font if the path ends in ".fnt", else a typeface.
   const Font& font(std::string_view path) { return *keptFont(path).second.font; }

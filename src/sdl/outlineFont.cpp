@@ -84,12 +84,17 @@ display::GlyphImage OutlineFont::rasterise(char32_t code, float size, float outl
     FT_Done_Glyph(glyph);
     return fallback_ ? fallback_->rasterise(code, size, outline) : display::GlyphImage();
   }
-  display::GlyphImage image;
-  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
-    image = imageOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
-  }
-  FT_Done_Glyph(glyph);
-  return image;
+  // The glyph, which its bitmap takes the place of, is freed however this ends, as where memory runs out while its
+  // pixels are copied.
+  struct Done {
+    explicit Done(FT_Glyph& held) : glyph(held) {}
+    Done(const Done&) = delete;
+    Done& operator=(const Done&) = delete;
+    ~Done() { FT_Done_Glyph(glyph); }
+    FT_Glyph& glyph;
+  } const done(glyph);
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) != 0) return {};
+  return imageOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
 }
 
 bool OutlineFont::fits(FT_Glyph& glyph, float size, float outline) const {

@@ -205,8 +205,19 @@ bool Window::step() {
   std::weak_ptr<bool> life = life_;
   if (!isFedByTheGame_) {
     for (SDL_Event event; staysOpen() && SDL_PollEvent(&event);) {
+      // What SDL allocated for the event is the poller's to free, once the window and `onEvent` are done with it,
+      // however they end: a long composition's text, a dropped file's path or a dropped text.
+      struct Frees {
+        explicit Frees(const SDL_Event& polled) : event(&polled) {}
+        Frees(const Frees&) = delete;
+        Frees& operator=(const Frees&) = delete;
+        ~Frees() {
+          if (event->type == SDL_TEXTEDITING_EXT) SDL_free(event->editExt.text);
+          if (event->type == SDL_DROPFILE || event->type == SDL_DROPTEXT) SDL_free(event->drop.file);
+        }
+        const SDL_Event* event;
+      } const frees(event);
       if (!use(event) && !life.expired()) onEvent(event);
-      if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
       if (life.expired()) return false;
     }
   }

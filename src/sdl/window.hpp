@@ -48,7 +48,9 @@ class Window {
   /// While `step()` takes the events from SDL's queue: each event that the window has not used up. That is one of
   /// another window, a game controller's, the game's own, text typed while no field has the keyboard, a touch or a
   /// click beside what the stage shows, and every window and app event (`SDL_WINDOWEVENT`, `SDL_QUIT`, `SDL_APP_*`,
-  /// `SDL_RENDER_*_RESET`), which the window acts on too. The event that closes the window still comes here.
+  /// `SDL_RENDER_*_RESET`), which the window acts on too. The event that closes the window still comes here. What SDL
+  /// allocated for it (the text of an `SDL_TEXTEDITING_EXT`, the path or text of an `SDL_DROPFILE` or `SDL_DROPTEXT`)
+  /// is freed as the handler returns: a handler that keeps it copies it.
   display::Handler<const SDL_Event&> onEvent;
 
   void setTitle(const std::string& title) { SDL_SetWindowTitle(gpu_->window(), title.c_str()); }
@@ -64,7 +66,8 @@ class Window {
   /// For a game that polls SDL's queue itself: hands the window one event, before the next `step()`. Gives whether the
   /// window used it up; what it doesn't stays the game's, for its world beneath the stage, and doesn't go to
   /// `onEvent`. Window and app events give false, though the window acts on them. A closed window uses nothing. The
-  /// text of an `SDL_TEXTEDITING_EXT` is still the game's to free.
+  /// text of an `SDL_TEXTEDITING_EXT`, and the path or text of an `SDL_DROPFILE` or `SDL_DROPTEXT`, are still the
+  /// game's to free.
   bool handle(const SDL_Event& event);
   /// In ms, how long the game's loop may sleep before the next `step()` has something to do, unless an event comes:
   /// 0 while something moves or a frame is due, -1 while nothing will change by itself (or the window doesn't show).

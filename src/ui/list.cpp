@@ -719,16 +719,18 @@ void List::Window::link(Spares& spares) {
   mostUsed = &spares;
 }
 
-void List::putAside(Window& window, std::size_t kind, Owned row) {
+void List::putAside(Window& window, std::size_t kind, Owned&& row) {
+  // A kind's entry is in the order of use as soon as it is made, and the row is moved only once there is room for it:
+  // where either allocation fails, the row stays with the caller, and the spares stay whole.
   auto [at, isNew] = window.spare.try_emplace(kind);
   Window::Spares& spares = at->second;
-  spares.rows.push_back(std::move(row));
   if (isNew) {
     spares.kind = kind;
     window.link(spares);
   } else {
     window.used(spares);
   }
+  spares.rows.push_back(std::move(row));
   ++window.spareCount;
 }
 

@@ -325,8 +325,9 @@ class List : public display::ScrollView {
   void putStandingAside(Window& window);
   /// Lets go of the rows that a window keeps aside, as it stops serving the list.
   static void letGoOfRows(Window& window);
-  /// Puts `row`, of `kind`, aside to be filled again.
-  static void putAside(Window& window, std::size_t kind, Owned row);
+  /// Puts `row`, of `kind`, aside to be filled again. Where memory runs out, it throws std::bad_alloc with `row` left
+  /// as it was.
+  static void putAside(Window& window, std::size_t kind, Owned&& row);
   /// Frees the spares past the bound, from the kinds least recently used, each from its oldest.
   static void keepSparesWithinBound(Window& window);
   static constexpr std::size_t kLeastSpares = 16;

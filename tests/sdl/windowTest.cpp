@@ -242,6 +242,37 @@ TEST_F(InAGame, TextIsTheGamesWhileNoFieldHasTheKeyboard) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// SDL allocates a dropped file's path, a dropped text and a long composition for whoever polls the event: the window
+// frees each once the game's `onEvent` has read it.
+TEST_F(InAGame, WhatSdlAllocatedForAnEventIsFreedOnceTheGameReadIt) {
+  sdl::Window window(stage);
+  const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+  window.step();
+  std::vector<std::string> heard;
+  window.onEvent = [&](const SDL_Event& event) {
+    if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) heard.emplace_back(event.drop.file);
+    if (event.type == SDL_TEXTEDITING_EXT) heard.emplace_back(event.editExt.text);
+  };
+  constexpr int kEvents = 300;
+  // SDL keeps the room of as many events queued at once, from the first time they are.
+  for (int each = 0; each < kEvents; ++each) push({.user = {.type = SDL_USEREVENT}});
+  window.step();
+  heard.clear();
+  const int before = SDL_GetNumAllocations();
+  for (int each = 0; each < kEvents; ++each) {
+    const std::string text = "assets/dropped/" + std::to_string(each) + ".png";
+    if (each % 3 == 2) {
+      push({.editExt = {SDL_TEXTEDITING_EXT, 0, id, SDL_strdup(text.c_str()), 0, 0}});
+    } else {
+      push({.drop = {each % 3 == 0 ? SDL_DROPFILE : SDL_DROPTEXT, 0, SDL_strdup(text.c_str()), id}});
+    }
+  }
+  window.step();
+  ASSERT_EQ(heard.size(), std::size_t{kEvents});
+  EXPECT_EQ(heard[kEvents - 2], "assets/dropped/298.png");
+  EXPECT_LT(SDL_GetNumAllocations() - before, kEvents / 10) << "allocations outstanding after the events";
+}
+
 TEST_F(InAGame, AGameThatPollsItselfHandsTheWindowItsEventsAndSleepsUntilTheNextFrameIsDue) {
   sdl::Window window(stage);
   Uint32 id = SDL_GetWindowID(window.sdlWindow());
