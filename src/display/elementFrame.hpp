@@ -1,6 +1,7 @@
 // The frame's steps on an element: the one door through which the frame's parts reach each element's record
-// (display/frameSlot.hpp). Each step is defined in the file of the part that takes it, and the steps that one part
-// alone takes are declared there too, as a part of the door (CompareSteps, KeptSteps).
+// (display/frameSlot.hpp). Each step is defined in the file of the part that takes it; a part's steps are a struct of
+// the door, declared in a header of that part (PatchSteps) or, where that part alone takes them, in its file
+// (CompareSteps, KeptSteps).
 #pragma once
 
 #include <algorithm>
@@ -25,7 +26,6 @@ struct Found;
 struct KeptContent;
 struct KeptEnds;
 struct KeptWay;
-struct Patch;
 
 /// The steps that a stage's frame takes on the elements of its tree, as the planner, the patcher and a scroll view's
 /// drawing call them, and what they read of each element's record. Once an element is made, only these steps change
@@ -95,19 +95,8 @@ class ElementFrame {
                             [&element] { return static_cast<const Group&>(element).drawnChildren(); });
   }
 
-  // Patching (display/patch.cpp).
-
-  /// Object::drawInParent, where its parent's canvas patches the frame before.
-  static void drawPatched(const Object& element, const Canvas& parentCanvas, Patch& patch);
-  /// Object::drawAll, likewise.
-  static void drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch);
-  /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
-  /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
-  /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.
-  static bool drawWritten(Patch& patch, KeptWay& way);
-  /// Draws into `patch` only the elements that checkWrittenAtEnds marked, each on the canvas kept for it: whether the
-  /// patch is whole, as it is where each drew as many commands as before. Where it isn't, the frame draws anew.
-  static bool drawAtEnds(Patch& patch, KeptEnds& ends);
+  // Patching: the patcher's steps (display/patchSteps.hpp).
+  struct PatchSteps;
 
   // A scroll view's kept content (display/keptContent.cpp).
 

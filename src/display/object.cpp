@@ -15,6 +15,7 @@
 #include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/lookupError.hpp"
+#include "display/patchSteps.hpp"
 #include "display/writtenPlaces.hpp"
 
 namespace display {
@@ -62,7 +63,7 @@ Transform Object::transform() const {
 
 void Object::drawInParent(const Canvas& parentCanvas) const {
   if (Patch* patch = parentCanvas.patch()) [[unlikely]]
-    return ElementFrame::drawPatched(*this, parentCanvas, *patch);
+    return ElementFrame::PatchSteps::drawPatched(*this, parentCanvas, *patch);
   const FrameSlot& record = ElementFrame::of(*this);
   DrawList& list = parentCanvas.list();
   const std::size_t start = list.size();
@@ -97,7 +98,7 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
     for (const Owned& child : children) child->drawInParent(canvas);
     return;
   }
-  ElementFrame::drawAllPatched(children, canvas, *patch);
+  ElementFrame::PatchSteps::drawAllPatched(children, canvas, *patch);
 }
 
 void Object::needsUpdates() { ElementFrame::markUpdated(*this); }
