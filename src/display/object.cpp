@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "display/canvas.hpp"
+#include "display/contentSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
+#include "display/framePatch.hpp"
 #include "display/group.hpp"
+#include "display/keptContent.hpp"
 #include "display/lookupError.hpp"
 #include "display/patchSteps.hpp"
-#include "display/writtenPlaces.hpp"
 
 namespace display {
 
@@ -90,7 +92,7 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
 
 void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
   if (KeptContent* kept = canvas.keeper(); kept && kept->isNoting) [[unlikely]] {
-    ElementFrame::drawAllKept(children, canvas, *kept);
+    ElementFrame::ContentSteps::drawAllKept(children, canvas, *kept);
     return;
   }
   Patch* const patch = canvas.patch();

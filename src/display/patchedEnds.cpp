@@ -9,6 +9,7 @@
 #include <span>
 
 #include "display/canvas.hpp"
+#include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
@@ -55,8 +56,8 @@ bool isMovedText(const Object& element, std::span<const void* const> places) {
 
 }  // namespace
 
-bool ElementFrame::checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
-                                      bool& isEveryWriteNoted, bool& hasChanged) {
+bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
+                                                  bool& isEveryWriteNoted, bool& hasChanged) {
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and the frame before kept the canvas of each element it lies in.

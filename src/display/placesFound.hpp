@@ -19,9 +19,9 @@ namespace display {
 
 /// Which object each of the places last written was found in, under which root, and the objects compared in every
 /// frame found on the way; good while no write of an unknown place was taken, so that the elements are those it found,
-/// each where it was; kept anew, with no place yet, by a frame that compares the whole tree (ElementFrame::checkDrawn);
-/// and kept as a walk would find it by a frame whose comparison finds an element shown or hidden, or a list that
-/// draws other rows (ElementFrame::keepSearchedAsShown).
+/// each where it was; kept anew, with no place yet, by a frame that compares the whole tree
+/// (ElementFrame::CheckSteps::checkDrawn); and kept as a walk would find it by a frame whose comparison finds an
+/// element shown or hidden, or a list that draws other rows (ElementFrame::SearchSteps::keepSearchedAsShown).
 struct Found {
   /// The most objects compared in every frame that the places found keep: a screen of several lists, or a list whose
   /// rows hold lists, has a few dozen at most. Past them each frame searches the whole tree.
@@ -46,9 +46,9 @@ struct Found {
   struct KeptAcross {
     std::uint64_t shown = 0, hidden = 0, otherRows = 0;
   } keptAcross;
-  /// Whether a frame marked its writes by what was found (ElementFrame::markWritten) since the search or the comparison
-  /// that kept it: a comparison of the whole tree keeps it anew only then, where frames whose writes are known follow
-  /// those that compare all.
+  /// Whether a frame marked its writes by what was found (ElementFrame::SearchSteps::markWritten) since the search or
+  /// the comparison that kept it: a comparison of the whole tree keeps it anew only then, where frames whose writes are
+  /// known follow those that compare all.
   bool isAskedSinceKept = false;
   /// Of the frame in progress: which of the objects compared in every frame rest as the frame before left them, by
   /// bit, each as its own update says (`noteRestingAsLeft`); and whether the update was passed over, which leaves them
