@@ -21,6 +21,7 @@
 #include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
 #include "display/searchSteps.hpp"
+#include "display/whereFound.hpp"
 
 namespace display {
 
@@ -35,6 +36,8 @@ Found& makeFound() {
   foundNow = foundOwned.get();
   return *foundNow;
 }
+
+WhereFound& whereFoundKept() { return foundKept(); }
 
 namespace {
 
@@ -84,7 +87,7 @@ std::size_t slotOf(const void* place, std::size_t mask) {
 constexpr std::uint32_t kNoIndex = ~std::uint32_t{0};
 }  // namespace
 
-std::size_t Found::lookFor(const void* at, std::size_t from) {
+std::size_t WhereFound::lookFor(const void* at, std::size_t from) {
   if (places > kWalkedMost) {
     // The places added since the table was made go into it, where it has room for them at half full at most; else it
     // is made anew, a quarter full.
