@@ -18,6 +18,7 @@
 #include "display/frameWay.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
+#include "display/keptPlaces.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
 #include "display/placesFound.hpp"
