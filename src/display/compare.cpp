@@ -7,7 +7,6 @@
 #include <span>
 #include <utility>
 
-#include "display/canvas.hpp"
 #include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"

@@ -22,7 +22,6 @@
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
 #include "display/placesFound.hpp"
-#include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
 #include "display/searchSteps.hpp"
