@@ -959,12 +959,18 @@ bool List::slideWindowOnce() {
   const double top = offset - leadingPadding(axis);
   const double from = top - kMargin - overlap, to = top + view + kMargin;
 
-  double end = window.start;
-  std::size_t kept = 0;
-  for (std::size_t line = window.firstLine; kept < children().size() && end < to; kept += rowsIn(line++)) {
-    end += pitchAt(kept);
-  }
-  if (kept < children().size()) retire(kept, children().size() - kept);
+  // The lines alive from the first, as far as the one that reaches the margin after the view, stay; those after it go.
+  // Gives where the lines that stay end.
+  auto retireAfterView = [&] {
+    double reached = window.start;
+    std::size_t kept = 0;
+    for (std::size_t line = window.firstLine; kept < children().size() && reached < to; kept += rowsIn(line++)) {
+      reached += pitchAt(kept);
+    }
+    if (kept < children().size()) retire(kept, children().size() - kept);
+    return reached;
+  };
+  double end = retireAfterView();
   auto retireBeforeView = [&] {
     while (!children().empty() && window.start + pitchAt(0) < from) {
       window.start += pitchAt(0);
@@ -1004,6 +1010,11 @@ bool List::slideWindowOnce() {
   // Lines made from where the pitch put them may measure shorter than it and end before the margin: they go, as the
   // next frame would take them out, so that the frame after this one, or a new stage's first, finds nothing to move.
   if (isMadeFromItsStart) retireBeforeView();
+  // Where the window begins past the margin after the view, as where the view went back before it by less than its
+  // length, no line is alive, and the lines are made back from there to the view: those that lie past the margin go
+  // once they are made, as the next frame would take them out, so that a frame that changes nothing, or a new stage's
+  // first, finds the same rows.
+  const bool isMadeBackFromPastTheView = children().empty() && window.start >= to;
   while (window.start > from && window.firstLine > 0) {
     std::size_t line = window.firstLine - 1;
     if (window.isLaidByKind && line >= window.lineStarts.size()) {  // with no row alive, past the lines laid
@@ -1016,6 +1027,7 @@ bool List::slideWindowOnce() {
     window.firstLine = line;
     window.start -= pitchAt(0);
   }
+  if (isMadeBackFromPastTheView) retireAfterView();
 
   // Rows of other sizes make the start drift from its estimate. Moving the offset along with it shows nothing.
   double drift = window.pitch * window.firstLine - window.start;
