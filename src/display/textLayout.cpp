@@ -390,10 +390,14 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   const float widthBefore = size_.x;
   const std::size_t laidBefore = laidTo_;
   const auto by = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
-  // The line that holds the edit, and where it ends once the edit is made.
+  // The line that holds the edit, and where it ends once the edit is made: where the edit takes its end away (its line
+  // break, so that the lines after it join it), none is known before the line is laid out again.
   const auto holder =
       static_cast<std::size_t>(std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1 - lines_.begin());
-  const auto holderEnd = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd(holder)) + by);
+  const std::size_t holderEndBefore = lineEnd(holder);
+  const bool keepsHolderEnd = first + removed < holderEndBefore;
+  const std::size_t holderEnd =
+      keepsHolderEnd ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(holderEndBefore) + by) : 0;
   // The cells after the edit stay where they are, past the gap.
   const std::span<Cell> made = cells_.replace(first, removed, added);
   const bool wasLaid = laidBefore + added == cells_.size() + removed;
@@ -441,7 +445,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     if (keepsWidth) keepWidth(first + added, seamBefore, widthBefore);
     return true;
   }
-  const bool movesAlong = standsAlong && first + added + 1 < holderEnd && !typesALineBreak;
+  const bool movesAlong = standsAlong && keepsHolderEnd && first + added + 1 < holderEnd && !typesALineBreak;
   // Lines are laid out again until one begins, past the edit and the breaks it changed, where one began before: from
   // there on the cells, their breaks and so their lines are as they were, further along.
   std::vector<Line> laid;
@@ -649,7 +653,9 @@ void TextLayout::keepWidth(std::size_t seam, float seamBefore, float widthBefore
   while (end > 0 && cells_[end - 1].code < ' ') --end;
   float width = 0;
   if (end > 0 && end - 1 <= seam) {
-    width = widthOf(0, end);  // of cells laid out
+    // Of cells laid out, up to the text's end, as the blanks it ends in count: short of the end, widthOf would take
+    // the last of them for where a line wraps.
+    width = widthOf(0, cells_.size());
   } else if (end > 0) {
     // Every pen, before the edit and after it, is a sum of steps that are whole multiples of 2^g, at most the width,
     // and each step no larger than twice the largest: where all stay below 2^(24+g), every sum is exact, and the width

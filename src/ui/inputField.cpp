@@ -19,6 +19,10 @@ namespace {
 constexpr float kCaretWidth = 2;
 constexpr float kBlink = 0.5F;  ///< seconds shown, then as long hidden
 
+/// Whether a field drops a control character that is typed or composed into it: every one but a line break in a field
+/// of many lines.
+bool dropsControl(char32_t code, bool isMultiText) { return code < ' ' && !(code == '\n' && isMultiText); }
+
 }  // namespace
 
 InputField::InputField(const InputFieldOptions& options)
@@ -145,11 +149,11 @@ void InputField::type(std::string_view text) {
   if (!editing_) return;
   noteShownChanged();
   std::u32string typed = display::decodeUtf8(text);
-  std::erase_if(typed, [this](char32_t code) {
-    return inputType == "number" ? code < '0' || code > '9' : code < ' ' && !(code == '\n' && isMultiText.get());
+  std::erase_if(typed, [this, multiText = isMultiText.get()](char32_t code) {
+    return inputType == "number" ? code < '0' || code > '9' : dropsControl(code, multiText);
   });
   // What is typed ends the composition.
-  showComposition({});
+  (void)showComposition({});
   editing_->composedCaret = 0;
   if (typed.empty()) return;
   replace(editing_->caret, editing_->caret, typed);
@@ -158,16 +162,28 @@ void InputField::type(std::string_view text) {
 void InputField::compose(std::string_view text, std::size_t caret) {
   if (!editing_) return;
   noteShownChanged();
-  showComposition(text);
-  editing_->composedCaret = std::min(caret, editing_->composition.size());
+  const std::size_t shownCaret = showComposition(text, caret);
+  editing_->composedCaret = std::min(shownCaret, editing_->composition.size());
 }
 
-void InputField::showComposition(std::string_view text) {
+std::size_t InputField::showComposition(std::string_view text, std::size_t caret) {
   Editing& editing = *editing_;
   editing.blink = 0;
   // Decoded in the room of the one before last, so that an event allocates nothing.
-  editing.nextComposition.clear();
-  display::appendDecoded(text, editing.nextComposition);
+  std::u32string& next = editing.nextComposition;
+  next.clear();
+  display::appendDecoded(text, next);
+  // The control characters that typing drops are dropped, so that the composition shows what committing it types; the
+  // caret stays between the same codes.
+  auto drops = [multiText = isMultiText.get()](char32_t code) { return dropsControl(code, multiText); };
+  if (auto dropped = std::ranges::find_if(next, drops); dropped != next.end()) [[unlikely]] {
+    auto kept = static_cast<std::size_t>(dropped - next.begin());
+    for (std::size_t i = kept; i < next.size(); ++i) {
+      if (i == caret) caret = kept;
+      if (!drops(next[i])) next[kept++] = next[i];
+    }
+    next.resize(kept);
+  }
   // Only what differs between the compositions changes, an input method's event often a letter at the end.
   const std::u32string_view before = editing.composition, after = editing.nextComposition;
   const std::size_t same = static_cast<std::size_t>(std::ranges::mismatch(before, after).in1 - before.begin());
@@ -180,11 +196,12 @@ void InputField::showComposition(std::string_view text) {
   const std::u32string_view added = after.substr(same, after.size() - same - sameEnd);
   editing.codes.replace(first, removed, std::span<const char32_t>(added.data(), added.size()));
   std::swap(editing.composition, editing.nextComposition);
-  if (removed == 0 && added.empty()) return;
+  if (removed == 0 && added.empty()) return caret;
   // The layout of what shows, if no other holds it, follows as it follows a key.
   display::TextLayout* lines = editing.lines.alone();
   if (!lines || !lines->follow(display::EditedCodes(editing.codes), first, removed, added.size()))
     editing.lines.reset();
+  return caret;
 }
 
 void InputField::press(display::Key key) {

@@ -89,8 +89,9 @@ class InputField : public display::Object, public display::TypingTarget {
   void replace(std::size_t first, std::size_t end, std::u32string_view with);
   /// Shows the caret at once; and the text laid out anew but where `keepsLines`, as the layout has followed the edit.
   void refresh(bool keepsLines = false);
-  /// Shows `composition` at the caret in place of the one there, with its layout following the change.
-  void showComposition(std::string_view text);
+  /// Shows the composition `text` at the caret in place of the one there, with its layout following the change, and
+  /// gives where `caret`, among the codes of `text`, stands among those shown.
+  std::size_t showComposition(std::string_view text, std::size_t caret = 0);
   /// Whether nothing shows but the placeholder, which reads none of the text.
   bool isShownEmpty() const;
   /// The characters before and after the caret, as they step over the text.

@@ -354,6 +354,7 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
   std::u32string start;
   for (int i = 0; i < 30; ++i) start += U"大人您的门客已到府邸，请问 To AVAWAY words 🇨🇳 e\u0301 ";
   start.insert(400, U"\n");
+  start.insert(0, U"门\n\n");  // short lines first, which an edit at the start may take away with more
   struct Case {
     const char* what;
     TextStyle style;
@@ -393,9 +394,16 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       GapBuffer<std::u32string> held(codes);
       int followed = 0;
       for (int step = 0; step < 300; ++step) {
-        // Typing or a paste, Backspace or Delete, a word selected and typed over, here and there or at the end.
-        const std::size_t at = random() % 4 == 0 ? codes.size() : random() % (codes.size() + 1);
-        const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 4, codes.size() - at) : 0;
+        // Typing or a paste, Backspace or Delete, a word selected and typed over: here and there, at the end, just
+        // before the last character (a blank that an aligned line ends in), or at the start, where more may be taken
+        // away than the first line holds, its line break among them.
+        const auto where = random() % 8;
+        const std::size_t at = where < 2    ? codes.size()
+                               : where == 2 ? codes.size() - std::min<std::size_t>(codes.size(), 1)
+                               : where == 3 ? std::min<std::size_t>(random() % 4, codes.size())
+                                            : random() % (codes.size() + 1);
+        const std::size_t most = random() % 4 == 0 ? 12 : 4;
+        const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % most, codes.size() - at) : 0;
         std::u32string with = removed > 0 && random() % 2 == 0 ? U"" : pieces[random() % std::size(pieces)];
         if (hasNoHardBreak) std::erase(with, U'\n');
         codes.replace(at, removed, with);

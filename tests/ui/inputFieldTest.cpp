@@ -79,6 +79,8 @@ TEST_F(AField, TheCaretStandsWithinTheCompositionAndBlinksWhileStill) {
       {[] {}, 0.5F, "大人nihao", 4},
       {[&] { stage.focus()->compose("你好"); }, 0.7F, "大人你好", std::nullopt},
       {[&] { stage.focus()->compose("你好", 1); }, 0, "大人你好", 3},
+      // A field of one line drops the control characters of a composition, as it drops them from what is typed.
+      {[&] { stage.focus()->compose("\t你\n好", 3); }, 0, "大人你好", 3},
       {[&] { stage.focus()->type("你好"); }, 0, "大人你好", 4},
       {[&] { stage.focus()->press(Key::home); }, 0.2F, "大人你好", 0},
   };
@@ -216,12 +218,14 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
   };
   std::u32string long_;
   while (long_.size() < 3'000) long_ += U"大人您的门客已到府邸，请问 words 是否立即召见？ ";
-  // Centred or at the right, a line is placed by its width: one that fits, and grows past the field and back.
+  // Centred or at the right, a line is placed by its width: one that fits, and grows past the field and back, and one
+  // that ends in blanks, which count in its width.
   struct Case {
     const char* what;
     ui::InputFieldOptions options;
     std::size_t length = 3'000;
     bool isMirrored = false;
+    std::u32string_view ending;
   };
   const Case cases[] = {
       {"a line", {.width = 300, .height = 40, .x = 200, .y = 200}},
@@ -233,10 +237,21 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
       {"a centred paragraph", {.width = 300, .height = 200, .x = 200, .y = 200, .align = 0.5, .isMultiText = true}},
       {"a centred line, mirrored", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 0.5}, 3'000, true},
       {"a short line at the right, mirrored", {.width = 300, .height = 40, .x = 200, .y = 200, .align = 1}, 9, true},
+      {"a short line ending in a blank", {.width = 300, .height = 40, .x = 200, .y = 200}, 9, false, U" "},
+      {"a short centred line ending in blanks",
+       {.width = 300, .height = 40, .x = 200, .y = 200, .align = 0.5},
+       9,
+       false,
+       U"  "},
+      {"a short line at the right ending in a blank",
+       {.width = 300, .height = 40, .x = 200, .y = 200, .align = 1},
+       9,
+       false,
+       U" "},
   };
-  for (const auto& [what, options, length, isMirrored] : cases) {
+  for (const auto& [what, options, length, isMirrored, ending] : cases) {
     SCOPED_TRACE(what);
-    const std::u32string start = long_.substr(0, length);
+    const std::u32string start = long_.substr(0, length) + std::u32string(ending);
     Stage stage{{400, 400}};
     auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
     if (isMirrored) field.xScale = -1;
@@ -245,21 +260,34 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     std::u32string text = start;
     std::size_t caret = text.size();
     // An input method's composition, a letter of pinyin an event until it becomes the characters, with its own caret;
-    // while it shows, the keys are the input method's.
-    const std::u32string pinyin = U"nihaoma", characters = U"你好吗";
+    // while it shows, the keys are the input method's. One holds a line break, which a field of one line shows as it
+    // takes it when typed: not at all.
+    struct Spelling {
+      std::u32string_view pinyin, characters;
+    };
+    const Spelling spellings[] = {{U"nihaoma", U"你好吗"}, {U"ni\nhao", U"你\n好"}};
+    const Spelling* spelling = spellings;
     std::u32string composition;
     std::size_t composedCaret = 0;
+    // What shows of the composition, and where its caret stands in that.
+    auto shown = [&, isMultiText = options.isMultiText](std::size_t end) {
+      std::u32string codes = composition.substr(0, end);
+      if (!isMultiText) std::erase(codes, U'\n');
+      return codes;
+    };
     std::mt19937 random(11);
     for (int step = 0; step < 160; ++step) {
       const char32_t typed[] = {U'a', U'门', U' ', U'，'};
       const auto event = random() % 8;
       if (!composition.empty() && event < 5) continue;
+      // A step or two, as often as a long way.
+      auto presses = [&](std::size_t most) { return random() % 2 == 0 ? random() % 3 : random() % most; };
       switch (event) {
         case 0:
-          for (std::size_t i = random() % 700; i > 0 && caret > 0; --i, --caret) field.press(left);
+          for (std::size_t i = presses(700); i > 0 && caret > 0; --i, --caret) field.press(left);
           break;
         case 1:
-          for (std::size_t i = random() % 300; i > 0 && caret < text.size(); --i, ++caret) field.press(right);
+          for (std::size_t i = presses(300); i > 0 && caret < text.size(); --i, ++caret) field.press(right);
           break;
         case 2:
           if (caret > 0) field.press(backspace), text.erase(--caret, 1);
@@ -267,10 +295,11 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
         case 3:
           if (caret < text.size()) field.press(erase), text.erase(caret, 1);
           break;
-        case 4: {
-          const bool toTheStart = random() % 2 == 0;
-          field.press(toTheStart ? home : end);
-          caret = toTheStart ? 0 : text.size();
+        case 4: {  // the start, the end, or just before the last character
+          const auto where = random() % 3;
+          field.press(where == 0 ? home : end);
+          caret = where == 0 ? 0 : text.size();
+          if (where == 2 && caret > 0) field.press(left), --caret;
           break;
         }
         case 5: {
@@ -281,8 +310,10 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
           break;
         }
         case 6: {  // the next letter, the characters, or a letter taken back
+          if (composition.empty()) spelling = &spellings[random() % std::size(spellings)];
+          const std::u32string_view pinyin = spelling->pinyin;
           const std::size_t letters = composition.size() < pinyin.size() ? composition.size() + 1 : 0;
-          composition = letters == 0                                ? characters
+          composition = letters == 0                                ? spelling->characters
                         : random() % 5 == 0 && !composition.empty() ? composition.substr(0, composition.size() - 1)
                                                                     : pinyin.substr(0, letters);
           composedCaret = random() % 3 == 0 ? random() % (composition.size() + 1) : composition.size();
@@ -291,8 +322,8 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
         }
         default:  // the composition is taken as it stands
           field.type(encodeUtf8(composition));
-          text.insert(caret, composition);
-          caret += composition.size();
+          text.insert(caret, shown(composition.size()));
+          caret += shown(composition.size()).size();
           composition.clear();
       }
       if (random() % 4 == 0) continue;  // two keys before a frame
@@ -303,7 +334,9 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
       other.setText(encodeUtf8(text));
       fresh.focusOn(other);
       for (std::size_t i = caret; i < text.size(); ++i) other.press(left);
-      if (!composition.empty()) other.compose(encodeUtf8(composition), composedCaret);  // laid out with it afresh
+      if (!composition.empty()) {  // laid out with it afresh
+        other.compose(encodeUtf8(shown(composition.size())), shown(composedCaret).size());
+      }
       ASSERT_TRUE(field.text() == other.text()) << step;
       ASSERT_EQ(drawn(list), drawn(fresh.frame())) << step;
       ASSERT_EQ(field.caretBox(), other.caretBox()) << step;
