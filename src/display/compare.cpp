@@ -7,7 +7,7 @@
 #include <span>
 #include <utility>
 
-#include "display/canvas.hpp"
+#include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
@@ -15,6 +15,7 @@
 #include "display/object.hpp"
 #include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
+#include "display/searchSteps.hpp"
 
 namespace display {
 
@@ -45,7 +46,7 @@ struct ElementFrame::CompareSteps {
                                 bool& isEveryWriteNoted, bool& hasChanged);
 };
 
-bool ElementFrame::checkDrawn(Object& root, bool& isEveryWriteNoted) {
+bool ElementFrame::CheckSteps::checkDrawn(Object& root, bool& isEveryWriteNoted) {
   // Where a frame marked its writes by what the last search or comparison kept: frames whose writes are known follow
   // those that compare all, as a scroll's between the rows it makes, and they would otherwise walk the tree.
   Found* const found = foundNow;
@@ -61,7 +62,8 @@ bool ElementFrame::checkDrawn(Object& root, bool& isEveryWriteNoted) {
 }
 
 template <bool kKeepsFound>
-bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly, bool mayBeMoved) {
+bool ElementFrame::CheckSteps::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly,
+                                          bool mayBeMoved) {
   FrameSlot& own = slot(element);
   bool compares = !isMarkedOnly || own.isWritten;
   const bool isWrittenBelow = own.isWrittenBelow;
@@ -83,7 +85,7 @@ bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isM
     // game's own that draws only some of its children, what it keeps is not what the search would, and the frame after
     // walks.
     Found& found = *foundNow;
-    const std::span<const Owned> searched = childrenSearched(element, isShown, [drawn] { return drawn; });
+    const std::span<const Owned> searched = SearchSteps::childrenSearched(element, isShown, [drawn] { return drawn; });
     found.offer(element, own.isComparedEachFrame, searched);
     if (searched.size() != drawn.size() || (!drawn.empty() && searched.data() != drawn.data())) [[unlikely]]
       found.isWhole = false;
@@ -103,8 +105,8 @@ bool ElementFrame::checkDrawn(Object& element, bool& isEveryWriteNoted, bool isM
                                                   drawn) ||
          own.hasChanged;
 }
-template bool ElementFrame::checkDrawn<false>(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly,
-                                              bool mayBeMoved);
+template bool ElementFrame::CheckSteps::checkDrawn<false>(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly,
+                                                          bool mayBeMoved);
 
 bool ElementFrame::CompareSteps::compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn,
                                             bool isShown, bool mayBeMoved) {
@@ -155,7 +157,7 @@ bool ElementFrame::CompareSteps::compareOwn(Object& element, bool& isEveryWriteN
   if (own.wasShown != isShown || (own.hasChanged && own.isGroup && !isAllDrawnAsBefore)) [[unlikely]] {
     epoch::happened(epoch::Event::shownChanged);
     // Not while a comparison of the whole tree keeps it anew (`root` is null meanwhile).
-    if (const Found* found = foundNow; found && found->root) keepSearchedAsShown(element);
+    if (const Found* found = foundNow; found && found->root) SearchSteps::keepSearchedAsShown(element);
   }
   own.wasShown = isShown;
   own.wasAllDrawn = isAllDrawn;
@@ -200,7 +202,7 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
   if (Object* const next =
           childrenMarkedOnly && isWrittenInOne ? childOnlyWritten(group, drawn, group.children().size()) : nullptr) {
     own.drawOnlyChildOnWay();
-    own.hasChangedBelow = checkDrawn(*next, isEveryWriteNoted, true);
+    own.hasChangedBelow = CheckSteps::checkDrawn(*next, isEveryWriteNoted, true);
     return own.hasChangedBelow;
   }
   // Else each is compared that was written or lies above what was, or all where the writes may have changed more;
@@ -213,7 +215,7 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
   for (std::size_t index = 0; index < drawn.size(); ++index) {
     Object& child = *drawn[index];
     if (!childrenMarkedOnly || slot(child).isWritten || slot(child).isWrittenBelow) {
-      const bool changed = checkDrawn<kKeepsFound>(child, isEveryWriteNoted, childrenMarkedOnly);
+      const bool changed = CheckSteps::checkDrawn<kKeepsFound>(child, isEveryWriteNoted, childrenMarkedOnly);
       below |= changed;
       if (!changed && !childrenMarkedOnly && !slot(child).keepsDrawn) continue;
     } else {
@@ -227,7 +229,7 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
   // What the search reaches below the children that it doesn't draw is kept as a walk finds it now: of a group that
   // draws only some of its children, which is compared wherever a write lies below it, as its comparison just found.
   if (!own.wasAllDrawn && !own.isComparedEachFrame && group.isPresent()) [[unlikely]]
-    keepSearchedUndrawn(group, drawn, !childrenMarkedOnly);
+    SearchSteps::keepSearchedUndrawn(group, drawn, !childrenMarkedOnly);
   // A child too far on for the field is stepped to from the first. No group holds 2^32 children.
   changedFrom = std::min(changedFrom, changedTo);
   own.changedFrom = changedFrom <= FrameSlot::kFarthestChanged ? static_cast<std::uint32_t>(changedFrom) : 0;
@@ -237,8 +239,8 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
   return below;
 }
 
-bool ElementFrame::checkWritten(Object& root, bool& isEveryWriteNoted, const Object*& end,
-                                std::span<const void* const> places) {
+bool ElementFrame::CheckSteps::checkWritten(Object& root, bool& isEveryWriteNoted, const Object*& end,
+                                            std::span<const void* const> places) {
   FrameSlot& own = slot(root);
   end = nullptr;
   if (!own.isWritten && !own.isWrittenBelow) {
@@ -325,8 +327,8 @@ bool ElementFrame::CompareSteps::takeWrittenText(Object& element, std::span<cons
   return true;
 }
 
-bool ElementFrame::checkWrittenIn(Object& root, std::span<const void* const> places, KeptWay& way,
-                                  bool& isEveryWriteNoted, bool& hasChanged) {
+bool ElementFrame::CheckSteps::checkWrittenIn(Object& root, std::span<const void* const> places, KeptWay& way,
+                                              bool& isEveryWriteNoted, bool& hasChanged) {
   Found& found = foundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and each list in the tree rests as the frame before left it; and drawn where the frame
@@ -428,7 +430,7 @@ bool ElementFrame::CompareSteps::checkWrittenBelow(Object& group, std::span<cons
   bool changed = true;
   if (!takeTextAlone(*below, taken.first(owned))) {
     slot(*below).isWritten = 1;
-    changed = checkDrawn(*below, isEveryWriteNoted, true);
+    changed = CheckSteps::checkDrawn(*below, isEveryWriteNoted, true);
   }
   for (Object* on = below; on != &group;) {
     Group* above = on->parent_;

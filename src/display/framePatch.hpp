@@ -34,8 +34,8 @@ struct Patch {
   /// Where the frame keeps the canvases that the elements it draws anew are drawn on (KeptEnds); null for none.
   KeptEnds* ends = nullptr;
   /// Whether an element that is no group draws anew over its own run of the frame before, where it stands, as in a
-  /// frame that takes no run of another length (ElementFrame::drawAtEnds); and, while one does, the end of that run,
-  /// which no command passes, else 0.
+  /// frame that takes no run of another length (ElementFrame::PatchSteps::drawAtEnds); and, while one does, the end of
+  /// that run, which no command passes, else 0.
   bool drawsInPlace = false;
   std::size_t inPlaceTo = 0;
 

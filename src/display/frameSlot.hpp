@@ -32,9 +32,10 @@ struct FrameSlot {
   std::uint32_t isGroup : 1 = 0;
   /// Its kind's traits (display/kindTraits.hpp), as makeOwned settles them; an element made otherwise has none.
   std::uint32_t addsDrawnState : 1 = 0, notesWrites : 1 = 0, updatesQuietly : 1 = 0;
-  /// Whether a write noted since the last frame lay in it, or in something below it (ElementFrame::markWritten);
-  /// whether it showed when it was last compared, so that what lies below it was compared too; and whether what it
-  /// draws from is not all in its own fields, as a scroll view's offsets are, so that every frame compares it.
+  /// Whether a write noted since the last frame lay in it, or in something below it
+  /// (ElementFrame::SearchSteps::markWritten); whether it showed when it was last compared, so that what lies below it
+  /// was compared too; and whether what it draws from is not all in its own fields, as a scroll view's offsets are, so
+  /// that every frame compares it.
   std::uint32_t isWritten : 1 = 0, isWrittenBelow : 1 = 0, wasShown : 1 = 0, isComparedEachFrame : 1 = 0;
   /// Whether the writes marked lay below more than one of its children; of a group, whether it drew all its children
   /// when it was last compared, so that none of them missed a comparison.

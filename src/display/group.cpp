@@ -181,7 +181,7 @@ bool Group::addDrawnState(DrawnState& state) const {
   const std::optional<Box> clip = clipBox();
   state.add(clip.value_or(Box()));
   state.add(clipMask());
-  // Which children it draws is added as they are compared (ElementFrame::checkDrawn).
+  // Which children it draws is added as they are compared (ElementFrame::CheckSteps::checkDrawn).
   state.add(std::uint64_t{clip.has_value()} | std::uint64_t{children_.empty()} << 1U);
   return true;
 }

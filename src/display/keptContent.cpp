@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "display/canvas.hpp"
+#include "display/contentSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
@@ -56,8 +57,8 @@ void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t en
   commands += count;
 }
 
-/// The steps that only a scroll view's kept content takes, as its drawing calls them (ElementFrame::drawAllKept,
-/// drawKeptContent, drawWrittenInMovedContent).
+/// The steps that only a scroll view's kept content takes, as its drawing calls them
+/// (ElementFrame::ContentSteps::drawAllKept, drawKeptContent, drawWrittenInMovedContent).
 struct ElementFrame::KeptSteps {
   /// Draws `element` anew on a canvas that notes sights, noting its sight and those of the tree below it.
   static void drawKept(const Object& element, const Canvas& parentCanvas, KeptContent& kept);
@@ -252,8 +253,8 @@ bool ElementFrame::KeptSteps::drawKeptWritten(std::span<const Owned> children, c
   return true;
 }
 
-bool ElementFrame::drawWrittenInMovedContent(std::span<const Owned> children, const Canvas& canvas,
-                                             const KeptContent& kept, std::size_t lastStart) {
+bool ElementFrame::ContentSteps::drawWrittenInMovedContent(std::span<const Owned> children, const Canvas& canvas,
+                                                           const KeptContent& kept, std::size_t lastStart) {
   Patch& patch = *canvas.patch();
   KeptSteps::KeptWritten found;
   return kept.written.isKeptFrom(canvas.lists()->before) && patch.shift == 0 &&
@@ -410,7 +411,7 @@ bool ElementFrame::KeptSteps::drawKeptMoved(std::span<const Owned> children, con
   return true;
 }
 
-void ElementFrame::drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+void ElementFrame::ContentSteps::drawAllKept(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
   DrawList& list = canvas.list();
   Patch* const patch = canvas.patch();
   const std::uint32_t above = canvas.record();
@@ -522,7 +523,8 @@ void ElementFrame::drawAllKept(std::span<const Owned> children, const Canvas& ca
   }
 }
 
-void ElementFrame::drawKeptContent(std::span<const Owned> children, const Canvas& canvas, KeptContent& kept) {
+void ElementFrame::ContentSteps::drawKeptContent(std::span<const Owned> children, const Canvas& canvas,
+                                                 KeptContent& kept) {
   // What the last frame kept of an element drawn anew holds only for the list of a patch, which a frame drawn
   // otherwise replaces.
   Patch* const patch = canvas.patch();

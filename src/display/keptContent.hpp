@@ -98,8 +98,8 @@ struct KeptContent {
   /// The next element's place in `lastSights`.
   std::size_t cursor = 0;
   /// Where each element of the content's own children lies in `lastSights`, from a cursor on, where a frame found more
-  /// than one of them away from the cursor (ElementFrame::drawAllKept): a walk of the sights for each such child would
-  /// cost the product of the rows that came and the rows kept.
+  /// than one of them away from the cursor (ElementFrame::ContentSteps::drawAllKept): a walk of the sights for each
+  /// such child would cost the product of the rows that came and the rows kept.
   class SightsByElement {
    public:
     /// Takes the elements that begin the sights from `from` on, one after another by their counts, as far as one that
@@ -144,8 +144,8 @@ struct KeptContent {
   /// The element, not a group, that the last frame kept drew anew where the rest moved, on a way down that clips
   /// nothing, as a countdown in a map that scrolls is; and the transform and alpha it was drawn through. A frame that
   /// moves the content where the writes inside lay in that element alone moves the whole content at once and draws
-  /// only it, in its place (ElementFrame::drawKeptWritten). What held then: the list made, no object inserted, taken
-  /// out or freed since, none that began or stopped showing.
+  /// only it, in its place (ElementFrame::KeptSteps::drawKeptWritten). What held then: the list made, no object
+  /// inserted, taken out or freed since, none that began or stopped showing.
   struct Written {
     const Object* element = nullptr;
     Transform transform;

@@ -15,8 +15,8 @@ class Object;
 
 /// The canvases that a patched frame drew the elements that changed on, each where it drew it, a group that changed
 /// itself with its whole tree: the next frame whose writes lie in those elements alone, or below such a group, as a
-/// screen of several timers writes them, draws only those, each on its canvas (ElementFrame::drawAtEnds), so that each
-/// write costs about what one alone does.
+/// screen of several timers writes them, draws only those, each on its canvas (ElementFrame::PatchSteps::drawAtEnds),
+/// so that each write costs about what one alone does.
 struct KeptEnds {
   struct End {
     const Object* element;

@@ -15,7 +15,7 @@ class Object;
 
 /// The canvas that a stage's frame drew an element on, the end of the one way that its writes lay on, and where it
 /// drew it: the next frame whose writes lie on that way alone, where nothing above the element changed, draws only it,
-/// on that canvas (ElementFrame::drawWritten).
+/// on that canvas (ElementFrame::PatchSteps::drawWritten).
 struct KeptWay {
   const Object* end = nullptr;
   std::optional<Canvas> canvas;

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "display/canvas.hpp"
+#include "display/contentSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
+#include "display/framePatch.hpp"
 #include "display/group.hpp"
+#include "display/keptContent.hpp"
 #include "display/lookupError.hpp"
-#include "display/writtenPlaces.hpp"
+#include "display/patchSteps.hpp"
 
 namespace display {
 
@@ -62,7 +65,7 @@ Transform Object::transform() const {
 
 void Object::drawInParent(const Canvas& parentCanvas) const {
   if (Patch* patch = parentCanvas.patch()) [[unlikely]]
-    return ElementFrame::drawPatched(*this, parentCanvas, *patch);
+    return ElementFrame::PatchSteps::drawPatched(*this, parentCanvas, *patch);
   const FrameSlot& record = ElementFrame::of(*this);
   DrawList& list = parentCanvas.list();
   const std::size_t start = list.size();
@@ -89,7 +92,7 @@ void Object::drawInParent(const Canvas& parentCanvas) const {
 
 void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
   if (KeptContent* kept = canvas.keeper(); kept && kept->isNoting) [[unlikely]] {
-    ElementFrame::drawAllKept(children, canvas, *kept);
+    ElementFrame::ContentSteps::drawAllKept(children, canvas, *kept);
     return;
   }
   Patch* const patch = canvas.patch();
@@ -97,7 +100,7 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
     for (const Owned& child : children) child->drawInParent(canvas);
     return;
   }
-  ElementFrame::drawAllPatched(children, canvas, *patch);
+  ElementFrame::PatchSteps::drawAllPatched(children, canvas, *patch);
 }
 
 void Object::needsUpdates() { ElementFrame::markUpdated(*this); }

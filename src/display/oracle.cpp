@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "display/canvas.hpp"
+#include "display/checkSteps.hpp"
 #include "display/commandWords.hpp"
 #include "display/elementFrame.hpp"
 #include "display/lookupError.hpp"
+#include "display/oracleSteps.hpp"
 #include "display/resources.hpp"
 #include "display/stage.hpp"
 #include "display/staleFrame.hpp"
@@ -35,14 +37,14 @@ thread_local std::vector<const void*>* fieldsRead = nullptr;
 
 }  // namespace
 
-ElementFrame::Runs ElementFrame::runsBelow(const Object& top) {
+ElementFrame::OracleSteps::Runs ElementFrame::OracleSteps::runsBelow(const Object& top) {
   Runs runs;
   eachBelow(top,
             [&](const Object& each) { runs.emplace_back(slot(each).drawnFrom, std::uint32_t{slot(each).drawnCount}); });
   return runs;
 }
 
-void ElementFrame::putBackRuns(const Object& top, const Runs& runs) {
+void ElementFrame::OracleSteps::putBackRuns(const Object& top, const Runs& runs) {
   std::size_t next = 0;
   eachBelow(top, [&](const Object& each) {
     slot(each).drawnFrom = runs[next].first;
@@ -108,7 +110,7 @@ Stage::Broken Stage::staleRuleOf(const Object& element) {
   for (const Object* above = &element; above; above = above->parent())
     compared.emplace_back(above, ElementFrame::of(*above).drawnState);
   bool isEveryWriteNoted = true;
-  ElementFrame::checkDrawn(root_, isEveryWriteNoted);
+  ElementFrame::CheckSteps::checkDrawn(root_, isEveryWriteNoted);
   for (const auto& [object, state] : compared) {
     if (state == 0 || ElementFrame::of(*object).drawnState == 0) return {StaleRule::unknown, &element};
     if (state != ElementFrame::of(*object).drawnState) {
@@ -127,7 +129,7 @@ const Object* Stage::drawnFromUnsaid(const Object& element) {
   fieldsRead = &read;
   reads::noted = [](const void* place) { fieldsRead->push_back(place); };
   DrawnState state;
-  ElementFrame::addDrawnState(element, state);
+  ElementFrame::OracleSteps::addDrawnState(element, state);
   DrawList drawn;
   constexpr float kFar = 1e9F;
   element.drawInParent(Canvas(drawn, Box::at({-kFar, -kFar}, {2 * kFar, 2 * kFar})));
@@ -148,12 +150,12 @@ const Object* Stage::drawnFromUnsaid(const Object& element) {
 }
 
 const Object& Stage::culpritAt(std::size_t index) {
-  const ElementFrame::Runs stale = ElementFrame::runsBelow(root_);
+  const ElementFrame::OracleSteps::Runs stale = ElementFrame::OracleSteps::runsBelow(root_);
   DrawList anew;
   root_.drawInParent(Canvas::notingRuns(anew, Box::at({}, size_)));
   const Object& freshDrawer = drewCommand(root_, ElementFrame::of(root_).drawnFrom, index);
-  const ElementFrame::Runs fresh = ElementFrame::runsBelow(root_);
-  ElementFrame::putBackRuns(root_, stale);
+  const ElementFrame::OracleSteps::Runs fresh = ElementFrame::OracleSteps::runsBelow(root_);
+  ElementFrame::OracleSteps::putBackRuns(root_, stale);
   // Where the frame has no command there, the one drawn anew names the element.
   if (index >= drawList_.size()) return freshDrawer;
   const Object& staleDrawer = drewCommand(root_, ElementFrame::of(root_).drawnFrom, index);

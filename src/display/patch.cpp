@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <span>
 
-#include "display/elementFrame.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
+#include "display/patchSteps.hpp"
 
 namespace display {
 
@@ -21,7 +21,7 @@ namespace {
 [[gnu::tls_model("initial-exec")]] constinit thread_local std::uint64_t commandsDrawnAside = 0;
 }  // namespace
 
-void ElementFrame::drawPatched(const Object& element, const Canvas& parentCanvas, Patch& patch) {
+void ElementFrame::PatchSteps::drawPatched(const Object& element, const Canvas& parentCanvas, Patch& patch) {
   FrameSlot& record = slot(element);
   // Drawn into the frame before, whose commands it walks, adding only what changed.
   const std::size_t start = patch.now(), from = patch.at;
@@ -77,7 +77,7 @@ void ElementFrame::drawPatched(const Object& element, const Canvas& parentCanvas
   noteRun(element, start - parentCanvas.start(), patch.now() - start);
 }
 
-void ElementFrame::drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch) {
+void ElementFrame::PatchSteps::drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch) {
   // What changed in nothing is stepped over where it stands, as drawInParent would. The children drew one after
   // another in the frame before, each from where it notes, counted from where their parent started: those before the
   // first that changed are stepped over at once, as are those after the last where the ones between drew as many
@@ -123,7 +123,7 @@ void ElementFrame::drawAllPatched(std::span<const Owned> children, const Canvas&
   }
 }
 
-bool ElementFrame::drawWritten(Patch& patch, KeptWay& way) {
+bool ElementFrame::PatchSteps::drawWritten(Patch& patch, KeptWay& way) {
   if (!way.isCanvasKept()) return false;
   auto& end = const_cast<Object&>(*way.end);
   // A scroll view, whose content may draw more or fewer commands as it moves, draws on the kept canvas only where it
@@ -161,7 +161,7 @@ bool ElementFrame::drawWritten(Patch& patch, KeptWay& way) {
   return false;
 }
 
-bool ElementFrame::drawAtEnds(Patch& patch, KeptEnds& ends) {
+bool ElementFrame::PatchSteps::drawAtEnds(Patch& patch, KeptEnds& ends) {
   // In the order they drew, each in its place: the frame before stands as it was around them. Each must draw as many
   // commands as it did, so that one that is no group draws them over its own run (Patch::inPlaceTo).
   patch.drawsInPlace = true;

@@ -4,12 +4,12 @@
 #include "display/canvas.hpp"
 #include "display/canvasRecord.hpp"
 #include "display/drawList.hpp"
-#include "display/elementFrame.hpp"
 #include "display/frameWay.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
+#include "display/patchSteps.hpp"
 
 namespace display {
 
@@ -41,9 +41,9 @@ class Patcher {
   patch_.isSound = true;
   bool isDrawn = true;
   if (way == FrameWay::drawnAlone) {
-    isDrawn = kept.end && ElementFrame::drawWritten(patch_, kept);
+    isDrawn = kept.end && ElementFrame::PatchSteps::drawWritten(patch_, kept);
   } else if (way == FrameWay::drawnAtEnds) {
-    isDrawn = ElementFrame::drawAtEnds(patch_, ends);
+    isDrawn = ElementFrame::PatchSteps::drawAtEnds(patch_, ends);
   } else {
     // Walked down to what changed, keeping the canvas of the element the writes lay in, where there is one, and of
     // each element drawn anew, a group that changed itself with its tree.

@@ -9,12 +9,13 @@
 #include <span>
 
 #include "display/canvas.hpp"
+#include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/object.hpp"
-#include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
+#include "display/whereFound.hpp"
 
 namespace display {
 
@@ -55,9 +56,9 @@ bool isMovedText(const Object& element, std::span<const void* const> places) {
 
 }  // namespace
 
-bool ElementFrame::checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
-                                      bool& isEveryWriteNoted, bool& hasChanged) {
-  Found& found = foundKept();
+bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
+                                                  bool& isEveryWriteNoted, bool& hasChanged) {
+  WhereFound& found = whereFoundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and the frame before kept the canvas of each element it lies in.
   if (places.empty() || !ends.areCanvasesKept() || !found.holdsAtRestFor(root)) return false;

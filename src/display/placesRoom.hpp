@@ -1,4 +1,5 @@
-// Room for the places of as many writes as a frame noted, wherever a part of the frame gathers or keeps some of them.
+// Room for the places of as many writes as a frame noted, wherever a part of the frame gathers some of them for the
+// length of a call; what keeps them from one frame to the next is display/keptPlaces.hpp.
 #pragma once
 
 #include <cstddef>
@@ -50,26 +51,6 @@ class ScratchPlaces {
 
   T onStack_[kOnStack];
   T* at_ = onStack_;
-};
-
-/// Room for the places written since a count, kept by what keeps them from one frame to the next: kOnStack of them in
-/// itself, and more on the heap once a frame writes more.
-class KeptPlaces {
- public:
-  static constexpr std::size_t kInside = std::size_t{2} * writes::kKnown;
-
-  /// Room for `most`, the places before kept where they fit.
-  std::span<const void*> room(std::size_t most) {
-    if (most <= kInside) return {inside_, kInside};
-    if (more_.size() < most) more_.resize(most);
-    return more_;
-  }
-  /// The places `room` last gave room for, where `most` fitted inside or not.
-  const void* const* data(std::size_t most) const { return most <= kInside ? inside_ : more_.data(); }
-
- private:
-  const void* inside_[kInside];
-  std::vector<const void*> more_;
 };
 
 }  // namespace display

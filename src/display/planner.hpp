@@ -12,18 +12,20 @@
 
 #include "display/canvas.hpp"
 #include "display/canvasRecord.hpp"
+#include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/frameWay.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
+#include "display/keptPlaces.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
 #include "display/placesFound.hpp"
-#include "display/placesRoom.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
+#include "display/searchSteps.hpp"
 #include "display/values.hpp"
 
 namespace display {
@@ -157,7 +159,7 @@ class Planner {
         const std::size_t at = found->indexOf(place, next);
         next = at < found->places ? at + 1 : 0;
         const Object* const in = at < found->places ? found->in[at] : nullptr;
-        assert(!ElementFrame::isHeldInSearch(*found->comparedEachFrame[each], place) ||
+        assert(!ElementFrame::SearchSteps::isHeldInSearch(*found->comparedEachFrame[each], place) ||
                in == found->comparedEachFrame[each] || (in && isTextTakenInPlace(*in, place)));
       }
     }
@@ -349,11 +351,12 @@ inline bool Planner::areWritesIdleAtEnds() const {
   // that frame made the one before, only that element is compared, and drawn.
   bool hasChanged = false;
   frame.isAlongWay = written >= 0 && isWayKept() &&
-                     ElementFrame::checkWrittenIn(root, placesSince, way_, isEveryWriteNoted, hasChanged);
+                     ElementFrame::CheckSteps::checkWrittenIn(root, placesSince, way_, isEveryWriteNoted, hasChanged);
   // Where they all lie in texts that the frame before drew anew, each on a canvas that it kept, as a screen of several
   // timers writes them, only those are compared, and drawn.
-  frame.isAtEnds = !frame.isAlongWay && written > 0 && areEndsKept() &&
-                   ElementFrame::checkWrittenAtEnds(root, placesSince, ends_, isEveryWriteNoted, hasChanged);
+  frame.isAtEnds =
+      !frame.isAlongWay && written > 0 && areEndsKept() &&
+      ElementFrame::CheckSteps::checkWrittenAtEnds(root, placesSince, ends_, isEveryWriteNoted, hasChanged);
 #ifndef NDEBUG
   if (written >= 0) checkWrittenOutsideResting(placesSince);
 #endif
@@ -363,10 +366,10 @@ inline bool Planner::areWritesIdleAtEnds() const {
   } else if (frame.isAtEnds) {
     // Compared at their ends already.
   } else if (written >= 0) {
-    ElementFrame::markWritten(root, placesSince);
-    hasChanged = ElementFrame::checkWritten(root, isEveryWriteNoted, end, placesSince);
+    ElementFrame::SearchSteps::markWritten(root, placesSince);
+    hasChanged = ElementFrame::CheckSteps::checkWritten(root, isEveryWriteNoted, end, placesSince);
   } else {
-    hasChanged = ElementFrame::checkDrawn(root, isEveryWriteNoted);
+    hasChanged = ElementFrame::CheckSteps::checkDrawn(root, isEveryWriteNoted);
     // Where more writes were noted than the room could grow to, it may grow to as many as comparing this tree whole
     // costs.
     if (writes::outgrewRoom()) writes::allowFor(elementsFrom(root));

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "display/canvas.hpp"
-#include "display/elementFrame.hpp"
+#include "display/contentSteps.hpp"
 #include "display/frames.hpp"
 #include "display/resources.hpp"
 #include "display/scrollContent.hpp"
@@ -18,10 +18,11 @@ namespace display {
 namespace {
 
 /// Of movedWhole, where something in the content changed: whether that was the text that the last frame kept drew anew
-/// there, alone, and it wrote its figures into its run where it stands (ElementFrame::drawWrittenInMovedContent), on a
-/// canvas that shows as the content's would at the shift `shift`: where the view shows, taken back by the shift, in
-/// this frame's lists, its run counted from the view's. The content takes that shift, as a drawing of it otherwise
-/// would too. Out of line, as a frame that only scrolls never asks it.
+/// there, alone, and it wrote its figures into its run where it stands
+/// (ElementFrame::ContentSteps::drawWrittenInMovedContent), on a canvas that shows as the content's would at the shift
+/// `shift`: where the view shows, taken back by the shift, in this frame's lists, its run counted from the view's. The
+/// content takes that shift, as a drawing of it otherwise would too. Out of line, as a frame that only scrolls never
+/// asks it.
 [[gnu::noinline]] bool drawsWrittenInPlace(KeptContent& kept, std::span<const Owned> children, const Canvas& canvas,
                                            Patch& patch, Vec shift, Box shownAt, std::size_t lastStart) {
   kept.shift = shift;
@@ -29,7 +30,7 @@ namespace {
       patch, {shownAt.left - shift.x, shownAt.top - shift.y, shownAt.right - shift.x, shownAt.bottom - shift.y},
       *canvas.lists());
   content.startElement(nullptr, canvas.ownBeforeStart(), canvas.start());
-  return ElementFrame::drawWrittenInMovedContent(children, content, kept, lastStart);
+  return ElementFrame::ContentSteps::drawWrittenInMovedContent(children, content, kept, lastStart);
 }
 
 /// Of a view that changed itself, in a frame that patches the one before and may move the content that the last frame
@@ -38,8 +39,8 @@ namespace {
 /// were but for its shift, which takes the offset now, and its content moves whole where it stands, as `drawOwn` would
 /// move it, with its sights taken. Where something in its content changed (`isChangedBelow`), it may still be the text
 /// that the last frame kept drew anew alone, whose figures draw into its run where it stands
-/// (ElementFrame::drawWrittenInMovedContent). Whether it did; where not, nothing has changed that drawing the content
-/// otherwise doesn't draw anew.
+/// (ElementFrame::ContentSteps::drawWrittenInMovedContent). Whether it did; where not, nothing has changed that drawing
+/// the content otherwise doesn't draw anew.
 bool movedWhole(KeptContent& kept, std::span<const Owned> children, const Canvas& canvas, Patch& patch, Vec offset,
                 Vec corner, Box shownAt, bool hideBackground, bool isChangedBelow) {
   // Shown, its background fills where it clips, before the clip begins, and the shift begins within the clip: as many
@@ -136,7 +137,7 @@ KeptContent::Own ScrollView::ownLook() const { return {ownBox(), clipMask(), hid
 
 bool ScrollView::movesKept(const Canvas& canvas, bool wasKept, Box shownAt, Vec corner) const {
   // Where its offset changed since the frame before, which drew what was kept, the content moves: what changed in it
-  // draws anew, where it stands, as the rest moves (ElementFrame::drawAllKept).
+  // draws anew, where it stands, as the rest moves (ElementFrame::ContentSteps::drawAllKept).
   if (!wasKept || !canvas.ownBefore() || !canvas.lists() || canvas.before()) return false;
   const KeptContent& kept = *kept_;
   return kept.list == canvas.lists()->before && kept.own == ownLook() && kept.alpha == canvas.alpha() &&
@@ -258,7 +259,7 @@ void ScrollView::drawShifted(const Canvas& canvas, KeptContent& kept, bool wasKe
     kept.cursor = 0;
     kept.isUnchanged = false;
     content.keepIn(kept, canvas.ownBeforeStart());
-    ElementFrame::drawKeptContent(drawnChildren(), content, kept);
+    ElementFrame::ContentSteps::drawKeptContent(drawnChildren(), content, kept);
     inside.endShift();
     if (kept.isMoving) ++canvas.lists()->moved;
     kept.isKept = true;

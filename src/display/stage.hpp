@@ -109,7 +109,8 @@ class Stage final : public ScreenHolder {
   /// The element that drew otherwise the command `index`, the first that differs between the frame and the tree drawn
   /// anew, of the one that drew it in each: each element's run of the frame kept as it was.
   const Object& culpritAt(std::size_t index);
-  /// Where `element` comes in the walk of the tree from the root, in drawing order (ElementFrame::runsBelow's).
+  /// Where `element` comes in the walk of the tree from the root, in drawing order
+  /// (ElementFrame::OracleSteps::runsBelow's).
   std::size_t placeInWalk(const Object& element) const;
   /// The element deepest below `element`, whose run of the last frame starts at `start`, whose run holds command
   /// `index`.

@@ -20,6 +20,8 @@
 #include "display/object.hpp"
 #include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
+#include "display/searchSteps.hpp"
+#include "display/whereFound.hpp"
 
 namespace display {
 
@@ -34,6 +36,8 @@ Found& makeFound() {
   foundNow = foundOwned.get();
   return *foundNow;
 }
+
+WhereFound& whereFoundKept() { return foundKept(); }
 
 namespace {
 
@@ -83,7 +87,7 @@ std::size_t slotOf(const void* place, std::size_t mask) {
 constexpr std::uint32_t kNoIndex = ~std::uint32_t{0};
 }  // namespace
 
-std::size_t Found::lookFor(const void* at, std::size_t from) {
+std::size_t WhereFound::lookFor(const void* at, std::size_t from) {
   if (places > kWalkedMost) {
     // The places added since the table was made go into it, where it has room for them at half full at most; else it
     // is made anew, a quarter full.
@@ -164,7 +168,7 @@ bool heldPlaces::holds(const Object& element, const void* place) {
   return bytes == 0 || holds(&element, bytes, place);
 }
 
-std::span<const Owned> ElementFrame::childrenReached(Found& found, const Object& element) {
+std::span<const Owned> ElementFrame::SearchSteps::childrenReached(Found& found, const Object& element) {
   const Group* const group = element.asGroup();
   if (!group || !found.owners.keeps(&element)) return {};
   const std::span<const Owned> children = group->children();
@@ -180,12 +184,12 @@ std::span<const Owned> ElementFrame::childrenReached(Found& found, const Object&
 }
 
 template <class Element, class Visit>
-void ElementFrame::walkSearched(Element& element, const Visit& visit) {
+void ElementFrame::SearchSteps::walkSearched(Element& element, const Visit& visit) {
   heldPlaces::walk<Element>(
       element, [](const Object& each) { return childrenSearched(each); }, visit);
 }
 
-void ElementFrame::forgetSearched(Found& found, Object& element) {
+void ElementFrame::SearchSteps::forgetSearched(Found& found, Object& element) {
   heldPlaces::walk<Object>(
       element, [&found](const Object& each) { return childrenReached(found, each); },
       [&found](Object& each, std::span<const Owned> /*below*/) {
@@ -197,7 +201,7 @@ void ElementFrame::forgetSearched(Found& found, Object& element) {
       });
 }
 
-void ElementFrame::offerSearched(Found& found, Object& element) {
+void ElementFrame::SearchSteps::offerSearched(Found& found, Object& element) {
   walkSearched(element, [&found](Object& each, std::span<const Owned> searched) {
     const bool isEachFrame = slot(each).isComparedEachFrame;
     if (const std::size_t index = isEachFrame ? found.indexOfEachFrame(each) : found.eachFrame;
@@ -211,7 +215,7 @@ void ElementFrame::offerSearched(Found& found, Object& element) {
   });
 }
 
-void ElementFrame::keepSearchedAsShown(Object& element) {
+void ElementFrame::SearchSteps::keepSearchedAsShown(Object& element) {
   Found* const found = foundNow;
   // None kept; or kept anew by the comparison of the whole tree in progress, as it goes (`root` is null meanwhile); or
   // no longer holding, where the next frame walks; or of another tree, or below what the walk doesn't reach.
@@ -244,7 +248,7 @@ void ElementFrame::keepSearchedAsShown(Object& element) {
   ++(before.empty() ? found->keptAcross.shown : now.empty() ? found->keptAcross.hidden : found->keptAcross.otherRows);
 }
 
-void ElementFrame::keepSearchedUndrawn(const Group& group, std::span<const Owned> drawn, bool isWhole) {
+void ElementFrame::SearchSteps::keepSearchedUndrawn(const Group& group, std::span<const Owned> drawn, bool isWhole) {
   // The search goes on to every child of a group not compared in every frame, drawn or not, and below each as it shows
   // (childrenSearched); the comparison, to those it draws. Below one that it doesn't draw, a child shown or hidden, and
   // what it holds, changes what the search reaches as it would where drawn, and is kept so here: the frame after finds
@@ -273,11 +277,11 @@ void ElementFrame::keepSearchedUndrawn(const Group& group, std::span<const Owned
   }
 }
 
-void ElementFrame::elementsSearched(const Object& top, std::vector<const Object*>& into) {
+void ElementFrame::SearchSteps::elementsSearched(const Object& top, std::vector<const Object*>& into) {
   walkSearched(top, [&into](const Object& element, std::span<const Owned> /*below*/) { into.push_back(&element); });
 }
 
-bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
+bool ElementFrame::SearchSteps::isHeldInSearch(const Object& top, const void* place) {
   bool isHeld = false;
   walkSearched(top, [&isHeld, place](const Object& element, std::span<const Owned> /*below*/) {
     const std::size_t bytes = kindBytes(typeid(element));
@@ -286,7 +290,7 @@ bool ElementFrame::isHeldInSearch(const Object& top, const void* place) {
   return isHeld;
 }
 
-void ElementFrame::findWritten(Object& root, heldPlaces::Nearest<Object>& nearest) {
+void ElementFrame::SearchSteps::findWritten(Object& root, heldPlaces::Nearest<Object>& nearest) {
   Found& found = foundKept();
   walkSearched(root, [&found, &nearest](Object& element, std::span<const Owned> searched) {
     nearest.offer(element);
@@ -297,7 +301,7 @@ void ElementFrame::findWritten(Object& root, heldPlaces::Nearest<Object>& neares
   });
 }
 
-void ElementFrame::markWritten(Object& element) {
+void ElementFrame::SearchSteps::markWritten(Object& element) {
   FrameSlot& record = slot(element);
   // Up to the first that was marked already, above which all are; each notes whether writes lie below more than one of
   // its children.
@@ -313,7 +317,7 @@ void ElementFrame::markWritten(Object& element) {
   }
 }
 
-void ElementFrame::markWritten(Object& root, std::span<const void* const> places) {
+void ElementFrame::SearchSteps::markWritten(Object& root, std::span<const void* const> places) {
   Found& found = foundKept();
   // The places of a countdown's text, written again in each frame, were found before; one that was not is found among
   // the elements that the search walked, by where they begin, while they are those it would walk now. Where one lies

@@ -90,13 +90,15 @@ class Nearest {
 /// The one walk of the elements among which the rule finds where places lie, whoever takes it: visits `element` with
 /// the children that `reach` goes on to from it, then each of those in their order and what `reach` goes on to below
 /// it, each element once. Where it goes is `reach`'s alone to say, and there are two:
-/// - The search of a frame's writes goes where the frame compares (ElementFrame::childrenSearched, the rule of it): not
+/// - The search of a frame's writes goes where the frame compares (ElementFrame::SearchSteps::childrenSearched, the
+/// rule of it): not
 ///   below what doesn't show, and of a list only to the rows it draws. A place it doesn't reach draws nothing, and is
 ///   taken to lie in an element that it reached, compared in vain; what it found is let go of as soon as what shows
-///   changes (ElementFrame::keepSearchedAsShown), so it holds for the tree as it shows. Its forgetting goes where it
-///   went then, as Found kept it, since what shows may have changed since (ElementFrame::childrenReached). The
-///   comparison of the whole tree walks what each element draws, as it must to compare it, in a recursion of its own,
-///   and asks the rule at each element to keep what the search would reach, or, where the two part, to walk next.
+///   changes (ElementFrame::SearchSteps::keepSearchedAsShown), so it holds for the tree as it shows. Its forgetting
+///   goes where it went then, as Found kept it, since what shows may have changed since
+///   (ElementFrame::SearchSteps::childrenReached). The comparison of the whole tree walks what each element draws, as
+///   it must to compare it, in a recursion of its own, and asks the rule at each element to keep what the search would
+///   reach, or, where the two part, to walk next.
 /// - A part that keeps where places lie across frames in which what shows may change (a scroll view's way, a list's
 ///   measured rows) goes to every child, shown or not (`everyChild`): a place in a hidden element is to be taken to
 ///   that element, as it lies there still once the element shows.

@@ -33,6 +33,7 @@
 #include "display/rect.hpp"
 #include "display/resources.hpp"
 #include "display/scrollView.hpp"
+#include "display/searchSteps.hpp"
 #include "display/stage.hpp"
 #include "ui/bmText.hpp"
 #include "ui/button.hpp"
@@ -222,7 +223,7 @@ inline std::string foundUnlikeTheWalk(Stage& stage) {
     return {};
   }
   std::vector<const Object*> searched;
-  ElementFrame::elementsSearched(stage.root(), searched);
+  ElementFrame::SearchSteps::elementsSearched(stage.root(), searched);
   // The elements that a place not found before is looked for among, and the lists compared in every frame, are those
   // of the walk, however the tree changed since the search or the comparison that kept them, each list with the rows
   // that the walk goes on to.
@@ -235,7 +236,7 @@ inline std::string foundUnlikeTheWalk(Stage& stage) {
       ++eachFrame;
       const std::size_t index = found->indexOfEachFrame(*element);
       const Group* group = element->asGroup();
-      const std::span<const Owned> rows = ElementFrame::childrenSearched(*element);
+      const std::span<const Owned> rows = ElementFrame::SearchSteps::childrenSearched(*element);
       isAmongEachFrame =
           index < found->eachFrame &&
           (rows.empty() ? found->searchedFrom[index] == found->searchedTo[index]
