@@ -1,10 +1,12 @@
 // The canvas that an element draws on: its primitives (lines, pictures, glyphs and their inks), each of which adds its
-// commands through the canvas's sink (display/canvasRecord.hpp).
+// commands through the canvas's sink (display/canvasSink.hpp), on the state that the frame's ways keep of it
+// (display/canvasRecord.hpp).
 #pragma once
 
 #include <optional>
 
 #include "display/canvasRecord.hpp"
+#include "display/canvasSink.hpp"
 #include "display/drawList.hpp"
 #include "display/framePatch.hpp"
 #include "display/geometry.hpp"
@@ -27,11 +29,13 @@ struct FadedInk {
 };
 
 /// What an object draws on: a draw list seen through the transform and alpha that the object inherits. Whatever is out
-/// of sight is left out.
+/// of sight is left out. It is its record and nothing more, so that a way keeps the record and draws on it again.
 class Canvas : public CanvasRecord {
  public:
   /// `visible` is in the list's own units, which `transform` leads to.
   Canvas(DrawList& list, Box visible, const Transform& transform = {}) : CanvasRecord(list, visible, transform) {}
+  /// The canvas whose state a way kept.
+  explicit Canvas(const CanvasRecord& record) : CanvasRecord(record) {}
   /// A stage's frame: each element keeps the run of commands that it adds (Object::drawInParent), and where `before`,
   /// the frame before, is given, those that changed in nothing copy theirs from it.
   static Canvas ofFrame(DrawList& list, Box visible, const DrawList* before, const ListsMade& lists) {
@@ -57,7 +61,6 @@ class Canvas : public CanvasRecord {
     return canvas;
   }
 
-  Canvas through(const Transform& inner, float alpha = 1) const;
   /// Whether anything of `area` can show.
   bool shows(Box area) const {
     if (!(alpha_ > 0)) return false;
@@ -106,10 +109,6 @@ class Canvas : public CanvasRecord {
     return {top, ink.bottom == ink.top ? top : faded(ink.bottom), ink.outline};
   }
 
-  const Transform& transform() const { return transform_; }
-  float alpha() const { return alpha_; }
-  Box visible() const { return visible_; }
-
   /// Begins a shift of all that draws on it until `endShift` by `by`, in the list's own units (BeginShift). In a patch,
   /// where the frame before began one there, that one shifts by `by` from now.
   void beginShift(Vec by) const { sink_.beginShift(by); }
@@ -143,6 +142,8 @@ class Canvas : public CanvasRecord {
   void drawStandIn(const StandIn& standIn, Box area, Color tint) const;
   void addPart(const Picture& picture, Box source, Box area, Rgba color) const;
 };
+
+static_assert(sizeof(Canvas) == sizeof(CanvasRecord), "a canvas is its record, which the ways keep");
 
 namespace canvasGlyphs {
 /// One function of several forms, each from one of `Forms`.
