@@ -16,12 +16,6 @@ namespace display {
 
 static_assert(Sink::kNoSight == KeptContent::kNone);
 
-inline Sink Sink::ofPatch(Patch& patch) {
-  Sink sink(patch.drawn);
-  sink.patch_ = &patch;
-  return sink;
-}
-
 template <class Make>
 inline void Sink::add(Make make) const {
   if (patch_) [[unlikely]] {

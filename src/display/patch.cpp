@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <span>
 
-#include "display/canvas.hpp"
+#include "display/canvasCalls.hpp"
 #include "display/framePatch.hpp"
+#include "display/frameSlot.hpp"
 #include "display/group.hpp"
 #include "display/keptContent.hpp"
 #include "display/keptEnds.hpp"
