@@ -1,7 +1,7 @@
 // The record of a canvas's state, which the frame's ways keep and hand on: where its commands go (its sink), where the
 // run of the element drawing on it starts, and the transform, alpha and part in sight that it draws through; and which
 // lists a stage made. How the sink adds and counts commands is in display/canvasSink.hpp, the primitives that kinds
-// draw with in display/canvas.hpp.
+// draw with are declared in display/canvasCalls.hpp.
 #pragma once
 
 #include <cstddef>
@@ -96,7 +96,7 @@ class Sink {
   std::uint32_t sight_ = kNoSight;
 };
 
-/// The part of a canvas that a frame's ways drive, apart from the primitives that draw on it (display/canvas.hpp):
+/// The part of a canvas that a frame's ways drive and keep, apart from the primitives that draw on it (Canvas):
 /// where the run of the element drawing on it starts, in the frame before and in this one; whether it patches the
 /// frame before, draws a scroll view's kept content or notes a sight; and the transform, alpha and part in sight that
 /// it draws through.
