@@ -77,7 +77,7 @@ void BuildAndFreeTheCatalogReordered(benchmark::State& state) {
 BENCHMARK(BuildAndFreeTheCatalogReordered)->Arg(0)->Arg(1);
 
 /// The catalog in runs of as many factories as the argument, in its order, each run built twice over: the second time
-/// costs what a factory built repeatedly does while the run's code is small, and what the catalog once does when the
+/// costs little more than a factory built repeatedly while the run's code is small, and as much as the first when the
 /// run holds more code than the processor keeps near. The time is for one build of each element.
 void BuildAndFreeTheCatalogInRunsTwice(benchmark::State& state) {
   display::LogSink previous = display::setLogSink([](std::string_view) {});
