@@ -1033,8 +1033,12 @@ bool List::slideWindowOnce() {
   const bool isMadeBackFromPastTheView = children().empty() && window.start >= to;
   while (window.start > from && window.firstLine > 0) {
     std::size_t line = window.firstLine - 1;
-    if (window.isLaidByKind && line >= window.lineStarts.size()) {  // with no row alive, past the lines laid
-      const std::size_t row = window.firstOf(line);
+    if (window.isLaidByKind && line >= window.lineStarts.size()) {
+      // With no row alive, past the lines laid: the line made is the one that holds the row before the window's first,
+      // as the lines laid by kind fall. The row that begins the line before it, counted as `perLine` rows a line, may
+      // lie a line or more back, as where fewer rows leave the window past the lines laid for them: made from there,
+      // the lines between would wait for the next frame.
+      const std::size_t row = window.firstOf(line + 1) - 1;
       if (!layLinesTo(layout, row)) return false;
       line = window.lineOf(row);
     }
