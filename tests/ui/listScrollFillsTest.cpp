@@ -1,5 +1,6 @@
-// A virtual list of rows alike scrolled by a tenth of its view to three views, either way, from offsets of no round
-// number: it fills the rows that come into its window, and none that it lets go of in the same frame.
+// A virtual list scrolled by a tenth of its view to three views, either way, from offsets of no round number: of rows
+// alike, it fills the rows that come into its window, and none that it lets go of in the same frame; of rows unlike,
+// it lands where they measure.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.hpp"
 #include "display/hitTest.hpp"
@@ -117,6 +119,54 @@ TEST(AVirtualListScrolledAnyDistance, FillsOnlyTheRowsThatComeIntoItsWindow) {
       std::size_t came = 0;
       for (std::size_t index : filled.indicesAlive()) came += before.contains(index) ? 0 : 1;
       ASSERT_EQ(filled.fills, came) << steps.str() << "of " << list.children().size() << " rows alive";
+    }
+  }
+}
+
+// Rows of lengths dealt at random, each filled with its own, make the lines between, so that a scroll by as much as
+// a jump's distance lands where the rows measure: every row alive after stands as far from a row alive before as the
+// rows between them reach, less the distance scrolled. Taken for rows alike, the lines between would be counted by the
+// first row's length.
+TEST(AVirtualListScrolledAnyDistance, OfRowsUnlikeLandsWhereTheRowsBetweenMeasure) {
+  constexpr std::size_t kCount = 100'000;
+  std::mt19937 random(17);
+  std::vector<float> lengths(kCount);
+  for (float& length : lengths) length = 20.0F + static_cast<float>(random() % 4'000) / 100.0F;
+  // Where each row's middle lies from the first row's start.
+  std::vector<double> middleOf(kCount);
+  double start = 0;
+  for (std::size_t index = 0; index < kCount; ++index) {
+    middleOf[index] = start + lengths[index] / 2;
+    start += lengths[index];
+  }
+  FilledList filled;
+  filled.list = &filled.stage.root()
+                     .insertWithTag("list", cUI::newCusList({.width = 600, .height = 900, .virtual_ = true}))
+                     .as<ui::List>();
+  ui::List& list = *filled.list;
+  list.x = 375, list.y = 667;
+  auto make = [&lengths](std::size_t index) {
+    ui::Prefab row;
+    row.insertWithTag("plate", cUI::newRect({300, lengths[index]}));
+    return row;
+  };
+  list.setRows({kCount, make, [&](ui::PrefabRoot& row, std::size_t index) {
+                  filled.indexOf[&row] = index;
+                  row.child("plate").setHeight(lengths[index]);
+                }});
+  filled.stage.frame();
+  list.scrollTo(kY, 1'234'567.37);
+  filled.stage.frame(1 / 60.0F);
+  std::ostringstream steps;
+  for (int step = 0; step < 40; ++step) {
+    const double by = std::uniform_real_distribution<double>(90, 1'900)(random) * (random() % 2 == 0 ? 1 : -1);
+    steps << "by " << by << "\n";
+    const auto [index, place] = *places(filled).begin();
+    list.scrollTo(kY, list.scrollOffset(kY) + by);
+    filled.stage.frame(1 / 60.0F);
+    for (const auto& [each, at] : places(filled)) {
+      const double wanted = place.y + (middleOf[each] - middleOf[index]) - by;
+      ASSERT_NEAR(at.y, wanted, 0.05) << steps.str() << "row " << each << " against row " << index;
     }
   }
 }
