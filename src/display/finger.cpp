@@ -169,16 +169,16 @@ Finger::~Finger() {
 }
 
 void Finger::letGo(const Group* onto, bool asksPress) {
-  const WeakRef stage = &root_;
   Leaving what = leaving(onto, asksPress);
   if (what.touched) touched_ = nullptr;  // a drag that begins later takes no view above it
   if (what.pressed) {
+    const WeakRef stage = &root_;
     cancelPress();  // a kind's own `touched` may free the stage, or touch it again
     if (!stage) return;
     what = leaving(onto, false);
   }
   if (what.dragged) std::exchange(dragged_, nullptr)->as<ScrollView>().letGoWhereItIs();
-  if (stage && what.held) endDrag(false);  // it may free the stage
+  if (what.held) endDrag(false);  // it may free the stage
 }
 
 void Finger::cancelPress() {
