@@ -1,5 +1,7 @@
 #include <random>
 
+#include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/stage.hpp"
 #include "display/utf8.hpp"
 #include "support/trees.hpp"
@@ -96,6 +98,51 @@ TEST_F(AField, TheCaretStandsWithinTheCompositionAndBlinksWhileStill) {
   }
   EXPECT_EQ(field.text(), "大人你好");
   EXPECT_FLOAT_EQ(stage.focus()->untilBlink(), 0.3F);
+}
+
+/// The keyboard is the stage's to give: a controller asks it with `stage.focusOn`, and the field given it shows a caret
+/// that blinks and takes the keys, while the one that had it shows none.
+TEST(AFormsField, GivenTheKeyboardByItsControllerBlinksAndTakesTheKeysFromTheOneBefore) {
+  Stage stage{{750, 1334}};
+  // The form twice, one over the other, as a popup opened over itself.
+  auto open = [&](const char* tag) -> ui::InputField& {
+    ui::Prefab made = catalog::create("assets.fabs.active.gameQAView.gameQAFabs", "createFeedBack");
+    made.at(375, 667);
+    return std::move(made).insertInto(stage.root(), tag).field<ui::InputField>("_inputFeedBack");
+  };
+  ui::InputField& first = open("first");
+  ui::InputField& second = open("second");
+  // Whether each field's caret is drawn in the frame after `seconds`.
+  auto carets = [&](float seconds) {
+    const DrawList& drawn = stage.frame(seconds);
+    auto shows = [&](const ui::InputField& field) {
+      const Box caret = field.caretBox();
+      return caret.width() > 0 && std::ranges::any_of(drawn, [&](const DrawCommand& command) {
+               auto* quad = std::get_if<DrawQuad>(&command);
+               return quad && quad->area == caret && quad->transform == toStage(field);
+             });
+    };
+    return std::pair(shows(first), shows(second));
+  };
+  ASSERT_EQ(carets(0), std::pair(false, false));
+  for (ui::InputField* given : {&first, &second}) {
+    SCOPED_TRACE(given == &first ? "the first form" : "the second form");
+    ui::InputField& other = given == &first ? second : first;
+    ASSERT_TRUE(stage.focusOn(*given));
+    EXPECT_EQ(stage.focus(), given);
+    const bool isFirst = given == &first;
+    // Shown for half a second, then as long hidden.
+    for (auto [seconds, shows] : {std::pair(0.0F, true), {0.3F, true}, {0.3F, false}, {0.3F, false}, {0.2F, true}}) {
+      EXPECT_EQ(carets(seconds), isFirst ? std::pair(shows, false) : std::pair(false, shows));
+    }
+    EXPECT_EQ(other.untilBlink(), INFINITY);
+    stage.focus()->type(isFirst ? "谢谢" : "好");
+    stage.focus()->press(Key::enter);
+    stage.focus()->type("!");
+    (void)carets(0);
+  }
+  EXPECT_EQ(first.text(), "谢谢\n!");
+  EXPECT_EQ(second.text(), "好\n!");
 }
 
 /// Which characters join is display/characters.cpp's, tested beside it; here each key steps over them.
