@@ -1152,7 +1152,9 @@ struct ManyWrites {
       for (std::size_t each = 0; each < count; ++each) {
         auto& text = stage.root().insertWithTag("text", cUI::newText({.text = "00:00", .size = 20})).as<ui::Text>();
         text.x = 40 + 73 * static_cast<float>(each % 10);
-        text.y = 10 + 1300 * static_cast<float>(each / 10) / static_cast<float>(count / 10 + 1);
+        const std::size_t line = each / 10;
+        const std::size_t lines = count / 10 + 1;
+        text.y = 10 + 1300 * static_cast<float>(line) / static_cast<float>(lines);
         texts.push_back(&text);
       }
       stage.frame();
@@ -1304,7 +1306,9 @@ struct DeepTouches {
   std::map<int, Bounds> bounds = {{10, {20.7, 160, 223}}, {100, {147, 840, 1'645}}, {1'000, {1'413, 8'130, 15'850}}};
   std::vector<ManyWrites::Measure> measures = [this] {
     std::vector<ManyWrites::Measure> made;
-    for (auto [depth, deep] : {std::pair{10, &deep10}, std::pair{100, &deep100}, std::pair{1'000, &deep1000}}) {
+    for (const auto& tree : {std::pair{10, &deep10}, std::pair{100, &deep100}, std::pair{1'000, &deep1000}}) {
+      const int depth = tree.first;
+      auto* deep = tree.second;
       const std::string at = "AtDepth" + std::to_string(depth);
       const std::string less = "AtDepth" + std::to_string(depth / 10);
       const int frames = depth == 1'000 ? 20 : 100;

@@ -386,6 +386,28 @@ void checkReached(Vec reached, Vec wanted, const PrefabRoot& tree, display::Orig
                               "; place the tree in a group nearer the screen");
 }
 
+/// Throws std::invalid_argument, naming the tree and its parent, where the tree, given `stand` in a parent linked by
+/// `link`, would stand skewed in `screen`, its sides no longer square to each other by half a unit across it: a
+/// parent turned and then scaled unequally, or a group within it so, skews what it holds, and no scale and turn of the
+/// tree's own stands it upright again.
+void checkSquare(const Stand& stand, const ParentLink& link, Vec screen, display::Origin piece, const PrefabRoot& tree,
+                 const display::Group* holder) {
+  const double radians = static_cast<double>(stand.rotation) * std::numbers::pi / 180;
+  const auto cosine = static_cast<float>(std::cos(radians)), sine = static_cast<float>(std::sin(radians));
+  const Transform own{Vec{cosine, sine} * stand.xScale, Vec{-sine, cosine} * stand.yScale, {}};
+  const Transform placed = link.up * own;
+  const double across = std::hypot(static_cast<double>(placed.xAxis.x), static_cast<double>(placed.xAxis.y)) *
+                        std::hypot(static_cast<double>(placed.yAxis.x), static_cast<double>(placed.yAxis.y));
+  const double along =
+      static_cast<double>(placed.xAxis.x) * placed.yAxis.x + static_cast<double>(placed.xAxis.y) * placed.yAxis.y;
+  if (!(across > 0) || std::abs(along) / across * std::hypot(screen.x, screen.y) <= 0.5) return;
+  throw std::invalid_argument("can't place " + nameOf(piece) + " " + amongTheChildrenOf(*tree.parent()) +
+                              ": that group stands skewed " + (holder ? "in the tree's holder" : "on the screen") +
+                              ", as a group turned and then scaled unequally makes what it holds, so no scale and turn "
+                              "of the tree stands it upright; place the tree in a group that is scaled equally, or "
+                              "not turned above an unequal scale");
+}
+
 Stand standOfTransform(const Transform& transform) {
   Stand stand{transform.origin.x, transform.origin.y};
   if (transform.isUpright()) {
@@ -1321,7 +1343,10 @@ void place(PrefabRoot& tree, display::Vec screen) {
                                 ", which are not all finite numbers, as the sizes or places of what it draws, of its "
                                 "parent or of its holder are not");
   }
-  if (!link.isSame()) checkReached(link.up(Vec{stand.x, stand.y}), wanted.origin, tree, piece, link, holder);
+  if (!link.isSame()) {
+    checkReached(link.up(Vec{stand.x, stand.y}), wanted.origin, tree, piece, link, holder);
+    checkSquare(stand, link, screen, piece, tree, holder);
+  }
   tree.x = stand.x, tree.y = stand.y;
   tree.xScale = stand.xScale, tree.yScale = stand.yScale;
   tree.rotation = stand.rotation;

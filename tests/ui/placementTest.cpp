@@ -2168,6 +2168,90 @@ TEST(Placement, AParentScaledAllButToNothingOrStandingAtNoFiniteNumberIsRefusedA
   }
 }
 
+// A group turned and then scaled unequally skews what it holds, which no scale and turn of a tree's own stands upright:
+// placing a tree in it is refused, naming the tree and the group, and the tree stays as it was; built and placed in
+// one call, it isn't left there. Groups that skew nothing, whatever their order of turns, mirrors and unequal scales,
+// hold the tree where it stands alone on the stage. Over random parents of two groups, each tree is either so placed
+// or refused so.
+TEST(Placement, AParentThatSkewsWhatItHoldsIsRefusedAndOneThatDoesNotHoldsTheTreeUpright) {
+  constexpr std::string_view kModule = "active.southToNorthView.southToNorthViewFabs";
+  constexpr std::string_view kFactory = "createDamDetailsView";
+  struct Parent {
+    const char* what;
+    ui::Stand outer, inner;
+    bool isSkewed;
+  };
+  const Parent parents[] = {
+      {"turned above an unequal scale", {0, 0, 1, 1, 30}, {0, 0, 2, 0.5F, 0}, true},
+      {"turned and mirrored above a scale of 1 by 0.9", {10, 20, -1, 1, 45}, {0, 0, 1, 0.9F, 0}, true},
+      {"an unequal scale above a turn", {0, 0, 2, 0.5F, 0}, {0, 0, 1, 1, 30}, false},
+      {"turned a quarter above an unequal scale", {0, 0, 1, 1, 90}, {0, 0, 2, 0.5F, 0}, false},
+      {"turned above a mirror", {40, 70, 1, 1, 30}, {0, 0, -1, 1, 0}, false},
+      {"turned above an equal scale", {0, 0, 1, 1, 30}, {5, 5, 0.8F, 0.8F, 10}, false},
+      {"turned above a scale of 1 by 0.99999", {0, 0, 1, 1, 30}, {0, 0, 1, 0.99999F, 0}, false},
+  };
+  display::Stage stage({750, 1334});
+  ui::PrefabRoot& alone = catalog::create(kModule, kFactory).insertInto(stage.root(), "alone");
+  ui::place(alone, stage.size());
+  auto& outer = stage.root().insertWithTag("gOuter", cUI::newGroup()).as<display::Group>();
+  auto& inner = outer.insertWithTag("gStretched", cUI::newGroup()).as<display::Group>();
+  auto stand = [](display::Object& group, const ui::Stand& as) {
+    group.x = as.x, group.y = as.y, group.xScale = as.xScale, group.yScale = as.yScale, group.rotation = as.rotation;
+  };
+  int skewed = 0, upright = 0;
+  enum class Expected { upright, refused, eitherAsItSkews };
+  auto tryParent = [&](const std::string& what, Expected expected) {
+    SCOPED_TRACE(what);
+    ui::PrefabRoot& tree = putBetweenLayers(inner, kModule, kFactory);
+    tree.x = 12, tree.y = 34, tree.xScale = 0.5F, tree.rotation = 15;
+    try {
+      ui::place(tree, stage.size());
+      ++upright;
+      EXPECT_NE(expected, Expected::refused) << "placed where its parent skews it";
+      expectNear(onStage(tree), onStage(alone), what);
+    } catch (const std::invalid_argument& refused) {
+      ++skewed;
+      EXPECT_NE(expected, Expected::upright) << refused.what();
+      EXPECT_THAT(refused.what(),
+                  testing::AllOf(testing::HasSubstr(std::string(kFactory)), testing::HasSubstr("gStretched"),
+                                 testing::HasSubstr("stands skewed on the screen")));
+      EXPECT_EQ(standOf(tree), (ui::Stand{12, 34, 0.5F, 1, 15}));
+      inner.removeChildren();
+      EXPECT_THROW(ui::insertPlaced(inner, {kModule, kFactory}, stage.size()), std::invalid_argument);
+      EXPECT_TRUE(inner.children().empty());
+    }
+    inner.removeChildren();
+  };
+  for (const Parent& parent : parents) {
+    stand(outer, parent.outer), stand(inner, parent.inner);
+    tryParent(parent.what, parent.isSkewed ? Expected::refused : Expected::upright);
+  }
+  EXPECT_EQ(skewed, 2);
+  // Random parents: a tree placed stands where it stands alone, and one refused would have stood skewed, the axes of
+  // its parent's undo, which a tree's stand would have to give, not square to each other.
+  std::mt19937 random(20270104);
+  std::uniform_real_distribution<float> turn(-180, 180), scale(0.3F, 2.5F), place(-300, 300);
+  auto side = [&] { return (random() % 2 ? -1.0F : 1.0F) * scale(random); };
+  skewed = upright = 0;
+  for (int each = 0; each < 300; ++each) {
+    const ui::Stand outerStand{place(random), place(random), side(), side(), random() % 3 ? turn(random) : 90};
+    const float innerSide = side();
+    const ui::Stand innerStand{place(random), place(random), innerSide,
+                               random() % 3 ? side() : innerSide * (random() % 2 ? -1.0F : 1.0F), turn(random)};
+    stand(outer, outerStand), stand(inner, innerStand);
+    const Transform held = display::toStage(inner);
+    const double determinant = double{held.xAxis.x} * held.yAxis.y - double{held.yAxis.x} * held.xAxis.y;
+    const double undoX[2] = {held.yAxis.y / determinant, -held.xAxis.y / determinant};
+    const double undoY[2] = {-held.yAxis.x / determinant, held.xAxis.x / determinant};
+    const double sine = std::abs(undoX[0] * undoY[0] + undoX[1] * undoY[1]) /
+                        (std::hypot(undoX[0], undoX[1]) * std::hypot(undoY[0], undoY[1]));
+    // Skewed so little that it stands upright within a tenth of a unit across the screen, either way is right.
+    tryParent("random parent " + std::to_string(each), sine > 1e-5 ? Expected::eitherAsItSkews : Expected::upright);
+  }
+  EXPECT_GT(skewed, 50);
+  EXPECT_GT(upright, 20);
+}
+
 // A tree whose place can't be reached is refused once the place has been worked out, naming the tree, and stays as
 // it was; one built and placed in one call is not left in its parent. So it is where the place in its parent is
 // beyond the finite numbers (the middle of the screen, in a parent at its corner that is flattened across by 1e-37),
