@@ -273,6 +273,8 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     std::size_t length = 3'000;
     bool isMirrored = false;
     std::u32string_view ending;
+    /// Where given, the text is as many of it alone.
+    char32_t filler = 0;
   };
   const Case cases[] = {
       {"a line", {.width = 300, .height = 40, .x = 200, .y = 200}},
@@ -295,10 +297,24 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
        9,
        false,
        U" "},
+      // Spaces alone, ten and a hundred times as many, which make one line that wraps nowhere.
+      {"a paragraph of spaces",
+       {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+       30'000,
+       false,
+       U"",
+       U' '},
+      {"a paragraph of a hundred times as many spaces",
+       {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+       300'000,
+       false,
+       U"",
+       U' '},
   };
-  for (const auto& [what, options, length, isMirrored, ending] : cases) {
+  for (const auto& [what, options, length, isMirrored, ending, filler] : cases) {
     SCOPED_TRACE(what);
-    const std::u32string start = long_.substr(0, length) + std::u32string(ending);
+    const std::u32string start =
+        (filler != 0 ? std::u32string(length, filler) : long_.substr(0, length)) + std::u32string(ending);
     Stage stage{{400, 400}};
     auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
     if (isMirrored) field.xScale = -1;
