@@ -536,8 +536,8 @@ struct LinesInALine {
 
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
-/// Russian, in digits alone, in full stops alone and in blanks alone, the second as dear as the first within 1.1 times,
-/// and in spaces alone, whose one line is laid out again whole; a key at the start of a line of lines of 4, 64 and
+/// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
+/// key on, the second as dear as the first within 1.1 times; a key at the start of a line of lines of 4, 64 and
 /// 640 KB; none of them allocates once it has run. `differs`
 /// compares the map with a fresh one whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
@@ -999,8 +999,8 @@ struct MeasuredFrames {
       {"keyInALineOfLines4Kb", 131, [this](int i) { text.shortLines.keyAndFrame(i); }},
       {"keyInALineOfLines64Kb", 183, [this](int i) { text.longLines.keyAndFrame(i); }},
       {"keyInALineOfLines640Kb", 656, [this](int i) { text.longerLines.keyAndFrame(i); }},
-      {"keyIn4KbOfSpaces", 3300, [this](int i) { text.shortSpaces.keyAndFrame(i); }},
-      {"keyIn64KbOfSpaces", 52500, [this](int i) { text.longSpaces.keyAndFrame(i); }},
+      {"keyIn4KbOfSpaces", 71, [this](int i) { text.shortSpaces.keyAndFrame(i); }},
+      {"keyIn64KbOfSpaces", 71, [this](int i) { text.longSpaces.keyAndFrame(i); }, "keyIn4KbOfSpaces", 1.1},
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
       {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
        1.1},

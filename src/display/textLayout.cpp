@@ -156,6 +156,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
   } else if (occasional_) {
     occasional_->colors.clear();  // as nearly every text has none of its own
   }
+  if (occasional_) occasional_->spaces = {};
   // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
   std::vector<Cell>& cells = cells_.closed();
   std::vector<char>& mayBreak = mayBreak_.closed();
@@ -378,6 +379,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   forgetDrawn();
   if (!hasPlaces_ || hasColors_ || !isInOrder_ || resourcesId_ != resources().id() ||
       first + removed >= cells_.size() || codes.size() + removed + 1 != cells_.size() + added) {
+    if (occasional_) occasional_->spaces = {};  // it is to be laid out afresh from codes it knows nothing of
     return false;
   }
   const bool wraps = style_.width > 0;
@@ -421,7 +423,8 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     auto isSpace = [](const Cell& cell) { return cell.code == ' '; };
     tookSpacesOnly = std::ranges::all_of(before, isSpace) && std::ranges::all_of(after, isSpace);
   }
-  // The cells after the edit stay where they are, past the gap.
+  // The cells after the edit stay where they are, past the gap; a run of spaces kept, as far as it is left.
+  keepSpacesAcross(first, removed, added);
   const std::span<Cell> made = cells_.replace(first, removed, added);
   const bool wasLaid = laidBefore + added == cells_.size() + removed;
   if (wasLaid) {
@@ -452,8 +455,13 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   while (firstLine > 0 && beforeReadsTheEdit(firstLine)) --firstLine;
   const std::size_t start = lines_[firstLine].first;
   if (waits && wraps) {  // the lines from the first that the edit changes wait
+    // Of the first of them, at the left, the cells before the edit or before its end, if that came first, stand where
+    // they stood: it is laid again from there, as a key at the end of a long line of spaces, which wraps nowhere,
+    // changes nothing before it.
+    const std::size_t kept = firstLine == holder ? first : lines_[firstLine + 1].first;
     lines_.resize(firstLine);
     laidTo_ = start;
+    if (kept > start && style_.align == 0) layNextLine(kept);
     return true;
   }
 
@@ -561,6 +569,28 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   return isEveryCellFinite && std::isfinite(size_.x) && std::isfinite(size_.y) && (!linesMove || std::isfinite(top));
 }
 
+std::size_t TextLayout::spacesFrom(const EditedCodes& codes, std::size_t end) {
+  if (const SpacesRun* kept = spacesKeptTo(end)) return kept->start;
+  const std::size_t start = codes.spacesFrom(end);
+  // Kept where it is long enough to be worth the room, so that most texts have none.
+  if (end - start > kFreshSearch) occasional().spaces = {start, end};
+  return start;
+}
+
+void TextLayout::keepSpacesAcross(std::size_t first, std::size_t removed, std::size_t added) {
+  if (!occasional_) return;
+  SpacesRun& run = occasional_->spaces;
+  if (first >= run.end) return;       // after it, or there is none
+  if (first + removed < run.start) {  // before it, and before the code before it
+    run.start = run.start - removed + added;
+    run.end = run.end - removed + added;
+  } else if (first > run.start) {  // within it: the spaces before the edit stay
+    run.end = first;
+  } else {
+    run = {};
+  }
+}
+
 TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& codes, std::size_t first,
                                                           std::size_t added, bool tookSpacesOnly) {
   // Breaks are found again from a place before the edit where they begin afresh, far enough before it that the breaks
@@ -585,7 +615,7 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
         --from;
         continue;
       }
-      if (from - 1 < runStart || from > runEnd) runStart = codes.spacesFrom(from), runEnd = from;
+      if (from - 1 < runStart || from > runEnd) runStart = spacesFrom(codes, from), runEnd = from;
       if (runStart == 0 ? from >= 2 : isReadAsItself(codes[runStart - 1])) {
         lead = runStart == 0 ? U' ' : codes[runStart - 1];
         return from - 1;
@@ -801,14 +831,17 @@ void TextLayout::layOutUpTo(std::size_t end) const {
   }
 }
 
-void TextLayout::layNextLine() {
+void TextLayout::layNextLine(std::size_t from) {
   forgetDrawn();
   const std::size_t first = laidTo_;
-  const Filled filled = fillLine(first, first, 0, {});
+  // The cells before `from` stand where the pen set them, the line being at the left.
+  const Cell* before = from > first ? &cells_[from - 1] : nullptr;
+  const float pen = before ? before->corner.x + (before->advance + style_.charSpace) : 0;
+  const Filled filled = fillLine(first, from, pen, {});
   const float top = lines_.empty() ? 0 : lines_.back().top + (lineHeight() + style_.lineSpace);
   const float width = widthOf(first, filled.end);
   lines_.push_back({first, top, width, filled.reached});
-  setOnLine(first, first, filled.end, {(size_.x - width) * style_.align, top});
+  setOnLine(first, from, filled.end, {(size_.x - width) * style_.align, top});
   laidTo_ = filled.end;
   if (isLaid()) finishLaying();
 }
@@ -883,7 +916,10 @@ void TextLayout::placeNothing() {
 /// many of its glyphs overflow: one long run of joined emoji is one character, and is read once.
 TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes) {
   constexpr float kRoundingSlack = 0.01F;
-  std::size_t lastBreak = first;
+  // Going on along a line laid before up to `from`: it ends there if a line break does, else it may end after the last
+  // place before `from` that a line may end after.
+  if (from > first && cells_[from - 1].code == '\n') return {from, from};
+  std::size_t lastBreak = from > first && !mayBreak_.empty() ? lastBreakBefore(first, from) : first;
   // The character that holds the last glyph that overflowed, once one has.
   std::size_t characterStart = first, characterEnd = first;
   // The cells and breaks from `from` on, side by side, held here so that the pen stays in a register across the font's
@@ -952,10 +988,30 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
   return done(count, count);
 }
 
+std::size_t TextLayout::lastBreakBefore(std::size_t first, std::size_t from) const {
+  // Read back from `from`, eight at a time where they lie side by side: a line of spaces has no break but at its end.
+  const auto [before, after] = mayBreak_.pieces(first, from);
+  auto lastIn = [](std::span<const char> breaks) {
+    std::size_t end = breaks.size();
+    for (std::uint64_t eight = 0; end >= 8; end -= 8) {
+      std::memcpy(&eight, breaks.data() + end - 8, sizeof eight);
+      if (eight != 0) break;
+    }
+    while (end > 0 && breaks[end - 1] == 0) --end;
+    return end;
+  };
+  if (const std::size_t inAfter = lastIn(after); inAfter > 0) return first + before.size() + inAfter;
+  return first + lastIn(before);
+}
+
 /// Blanks at the end of a line count only as far as they fit, and not at all where it wraps.
 float TextLayout::widthOf(std::size_t first, std::size_t end) const {
   bool wraps = cells_[end - 1].code == ' ';
-  while (end > first && (cells_[end - 1].code < ' ' || (wraps && cells_[end - 1].code == ' '))) --end;
+  while (end > first && (cells_[end - 1].code < ' ' || (wraps && cells_[end - 1].code == ' '))) {
+    // A long run of spaces kept is passed at once.
+    const SpacesRun* spaces = wraps ? spacesKeptTo(end) : nullptr;
+    end = spaces ? std::max(first, spaces->start) : end - 1;
+  }
   if (end == first) return 0;
   const Cell& last = cells_[end - 1];
   float width = last.corner.x + last.advance;

@@ -159,7 +159,9 @@ class TextLayout : private TextLayoutFindings {
   ///
   /// In a font that does not kern, with no advance or letter spacing below 0, it lays out nothing past the edit's
   /// first changed line, or in one line that does not wrap nothing past the edit: those cells are set as they are
-  /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. An aligned line's
+  /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. The first changed
+  /// line of a text at the left is laid from the edit on, or from its end where the edit came after it: a key in a long
+  /// line of spaces, which wraps nowhere, costs what it moves. An aligned line's
   /// width, which places it, is known with them waiting, where its sums are exact. So a key costs what shows, however
   /// long the text; a layout that follows edits is read on one thread.
   bool follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added);
@@ -258,8 +260,13 @@ class TextLayout : private TextLayoutFindings {
   void layOutRest() const {
     if (!isLaid()) layOutUpTo(cells_.size());
   }
-  /// Sets the next line of a text that wraps, from laidTo_.
-  void layNextLine();
+  /// Sets the next line of a text that wraps, from laidTo_; its cells before `from` stand on it already, each where
+  /// laying it from its start would set it, as on the line that held an edit at the left, before the edit.
+  void layNextLine() { layNextLine(laidTo_); }
+  void layNextLine(std::size_t from);
+  /// The cell after the last in the line from `first` that may end the line before `from`, as a fresh line from
+  /// `first` reads its breaks; `first` where none may.
+  std::size_t lastBreakBefore(std::size_t first, std::size_t from) const;
   /// Sets the cells of the one line of a text that does not wrap from laidTo_ up to `end`, or until one past `right`.
   void layAlong(std::size_t end, float right);
   /// What is known once the last cell has its place: the size, and where it does not wrap the widest line.
@@ -373,10 +380,18 @@ class TextLayout : private TextLayoutFindings {
   /// What only some layouts hold, apart, so that a text neither coloured nor drawn in place takes no room for it: the
   /// colours of a text that has its own, and what its draws picked (`picked`). It is made as one of them is first
   /// kept, and kept, emptied, as they are forgotten.
+  /// Codes from `start` up to `end` that are all spaces, the one before them none or the start of the text: a run of
+  /// spaces, whose start a key that ends it need not count back to again, nor the width of a line that ends in it.
+  /// None where `end` is not past `start`.
+  struct SpacesRun {
+    std::size_t start = 0, end = 0;
+  };
   struct Occasional {
     /// Of the characters from the first on.
     std::vector<Color> colors;
     std::optional<Picked> picked;
+    /// A long run of spaces that a key counted back, kept across the edits that leave it spaces.
+    SpacesRun spaces;
   };
   mutable std::unique_ptr<Occasional> occasional_;
   Occasional& occasional() const {
@@ -387,6 +402,18 @@ class TextLayout : private TextLayoutFindings {
   [[gnu::cold, gnu::noinline]] void makeOccasional() const;
   std::span<const Color> colors() const {
     return occasional_ ? std::span<const Color>(occasional_->colors) : std::span<const Color>();
+  }
+  /// Where the run of spaces that ends at `end` begins, as EditedCodes::spacesFrom finds it in `codes`, its own codes:
+  /// a long one is kept, so that the next key near its end finds its start at once.
+  std::size_t spacesFrom(const EditedCodes& codes, std::size_t end);
+  /// Keeps the run of spaces that it holds across an edit of the `removed` codes from `first` on, now `added`: as far
+  /// as it stays a run of spaces after the same code.
+  void keepSpacesAcross(std::size_t first, std::size_t removed, std::size_t added);
+  /// The run of spaces kept that `end` ends or lies in, if any.
+  const SpacesRun* spacesKeptTo(std::size_t end) const {
+    if (!occasional_) return nullptr;
+    const SpacesRun& run = occasional_->spaces;
+    return end > run.start && end <= run.end ? &run : nullptr;
   }
   /// What its draws picked, if they kept it.
   Picked* picked() const { return isPicked_ ? &*occasional_->picked : nullptr; }

@@ -47,7 +47,6 @@ class InputField : public display::Object, public display::TypingTarget {
   /// A tap on it while it has the keyboard puts the caret between the characters nearest the finger; the tap that
   /// gives it the keyboard leaves the caret at the end.
   void touched(display::Touch phase, display::Vec point) override;
-  void setFocused(bool isFocused) override;
   void type(std::string_view text) override;
   void compose(std::string_view text, std::size_t caret = kAtTheEnd) override;
   void press(display::Key key) override;
@@ -55,6 +54,8 @@ class InputField : public display::Object, public display::TypingTarget {
   float untilBlink() const override;
 
  protected:
+  /// The stage's notice: a controller gives the keyboard with `stage.focusOn(field)`.
+  void setFocused(bool isFocused) override;
   void describeOptions(display::Inspector& out) const override;
   void draw(const display::Canvas& canvas) const override;
   /// Its style and colours, whether it has the keyboard, where the caret stands and whether it shows; a text or a

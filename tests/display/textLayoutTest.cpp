@@ -607,6 +607,37 @@ TEST(TextLayout, AKeyInAParagraphOfAnyScriptFindsItsBreaksNearItAsAFreshLayoutDo
   check(backend, backend.read);
 }
 
+/// Runs of spaces ten and a hundred times as long, each a line that wraps nowhere, whose start a key near their end
+/// keeps and whose line it lays from the key on: keys at their ends, amid them and before them, and edits that join or
+/// part them, leave the layout a fresh one of the edited text, at the left and aligned, where each line's width places
+/// it.
+TEST(TextLayout, AKeyNearALongRunOfSpacesIsAFreshLayoutOfTheEditedText) {
+  Resources breaker;
+  const std::u32string typed[] = {U"a", U" ", U"(", U"\u200B", U"\n", U"大", U"  ", U"\u0301", U"\t"};
+  for (const auto& [width, align] : {std::pair(97.0F, 0.0F), {97.0F, 1.0F}, {700.0F, 0.0F}, {700.0F, 0.5F}}) {
+    SCOPED_TRACE(testing::Message() << "wrapped at " << width << ", aligned at " << align);
+    const TextStyle style{&breaker.font(""), 24, width, align};
+    std::u32string codes = U"大人" + std::u32string(30'000, U' ') + U"词语" + std::u32string(3'000, U' ') + U"“" +
+                           std::u32string(3'000, U' ');
+    TextLayout kept({codes}, style);
+    std::mt19937 random(29);
+    for (int step = 0; step < 60; ++step) {
+      // Mostly at or near the end of a run, where the key finds its start kept.
+      std::size_t at = random() % (codes.size() + 1);
+      if (random() % 3 != 0) {
+        const std::size_t end = codes.find_first_not_of(U' ', codes.find(U' ', at % codes.size()));
+        at = std::min(codes.size(), (end == std::u32string::npos ? codes.size() : end) + random() % 3 - random() % 2);
+      }
+      const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 5, codes.size() - at) : 0;
+      const std::u32string& with = typed[random() % std::size(typed)];
+      codes.replace(at, removed, with);
+      if (!kept.follow(codes, at, removed, with.size())) kept.layOutAnew({codes}, style);
+      ASSERT_EQ(differenceOf(kept, TextLayout({codes}, style)), "")
+          << "after step " << step << ": " << with.size() << " codes for " << removed << " at " << at;
+    }
+  }
+}
+
 /// A key in a run of spaces, at either end of it or in what stands before it, finds the breaks that what stands before
 /// the run makes at its end, by both breakers: after the start of the text or of a paragraph, a letter, opening and
 /// closing brackets, quotation marks, a zero-width space, dashes, a mark on a bracket, a joiner; before a word, a

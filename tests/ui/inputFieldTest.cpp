@@ -1,5 +1,7 @@
 #include <random>
 
+#include "catalog/catalog.hpp"
+#include "display/hitTest.hpp"
 #include "display/stage.hpp"
 #include "display/utf8.hpp"
 #include "support/trees.hpp"
@@ -96,6 +98,51 @@ TEST_F(AField, TheCaretStandsWithinTheCompositionAndBlinksWhileStill) {
   }
   EXPECT_EQ(field.text(), "大人你好");
   EXPECT_FLOAT_EQ(stage.focus()->untilBlink(), 0.3F);
+}
+
+/// The keyboard is the stage's to give: a controller asks it with `stage.focusOn`, and the field given it shows a caret
+/// that blinks and takes the keys, while the one that had it shows none.
+TEST(AFormsField, GivenTheKeyboardByItsControllerBlinksAndTakesTheKeysFromTheOneBefore) {
+  Stage stage{{750, 1334}};
+  // The form twice, one over the other, as a popup opened over itself.
+  auto open = [&](const char* tag) -> ui::InputField& {
+    ui::Prefab made = catalog::create("assets.fabs.active.gameQAView.gameQAFabs", "createFeedBack");
+    made.at(375, 667);
+    return std::move(made).insertInto(stage.root(), tag).field<ui::InputField>("_inputFeedBack");
+  };
+  ui::InputField& first = open("first");
+  ui::InputField& second = open("second");
+  // Whether each field's caret is drawn in the frame after `seconds`.
+  auto carets = [&](float seconds) {
+    const DrawList& drawn = stage.frame(seconds);
+    auto shows = [&](const ui::InputField& field) {
+      const Box caret = field.caretBox();
+      return caret.width() > 0 && std::ranges::any_of(drawn, [&](const DrawCommand& command) {
+               auto* quad = std::get_if<DrawQuad>(&command);
+               return quad && quad->area == caret && quad->transform == toStage(field);
+             });
+    };
+    return std::pair(shows(first), shows(second));
+  };
+  ASSERT_EQ(carets(0), std::pair(false, false));
+  for (ui::InputField* given : {&first, &second}) {
+    SCOPED_TRACE(given == &first ? "the first form" : "the second form");
+    ui::InputField& other = given == &first ? second : first;
+    ASSERT_TRUE(stage.focusOn(*given));
+    EXPECT_EQ(stage.focus(), given);
+    const bool isFirst = given == &first;
+    // Shown for half a second, then as long hidden.
+    for (auto [seconds, shows] : {std::pair(0.0F, true), {0.3F, true}, {0.3F, false}, {0.3F, false}, {0.2F, true}}) {
+      EXPECT_EQ(carets(seconds), isFirst ? std::pair(shows, false) : std::pair(false, shows));
+    }
+    EXPECT_EQ(other.untilBlink(), INFINITY);
+    stage.focus()->type(isFirst ? "谢谢" : "好");
+    stage.focus()->press(Key::enter);
+    stage.focus()->type("!");
+    (void)carets(0);
+  }
+  EXPECT_EQ(first.text(), "谢谢\n!");
+  EXPECT_EQ(second.text(), "好\n!");
 }
 
 /// Which characters join is display/characters.cpp's, tested beside it; here each key steps over them.
@@ -226,6 +273,8 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     std::size_t length = 3'000;
     bool isMirrored = false;
     std::u32string_view ending;
+    /// Where given, the text is as many of it alone.
+    char32_t filler = 0;
   };
   const Case cases[] = {
       {"a line", {.width = 300, .height = 40, .x = 200, .y = 200}},
@@ -248,10 +297,24 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
        9,
        false,
        U" "},
+      // Spaces alone, ten and a hundred times as many, which make one line that wraps nowhere.
+      {"a paragraph of spaces",
+       {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+       30'000,
+       false,
+       U"",
+       U' '},
+      {"a paragraph of a hundred times as many spaces",
+       {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+       300'000,
+       false,
+       U"",
+       U' '},
   };
-  for (const auto& [what, options, length, isMirrored, ending] : cases) {
+  for (const auto& [what, options, length, isMirrored, ending, filler] : cases) {
     SCOPED_TRACE(what);
-    const std::u32string start = long_.substr(0, length) + std::u32string(ending);
+    const std::u32string start =
+        (filler != 0 ? std::u32string(length, filler) : long_.substr(0, length)) + std::u32string(ending);
     Stage stage{{400, 400}};
     auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
     if (isMirrored) field.xScale = -1;
