@@ -21,7 +21,12 @@ constexpr float kBlink = 0.5F;  ///< seconds shown, then as long hidden
 
 /// Whether a field drops a control character that is typed or composed into it: every one but a line break in a field
 /// of many lines.
-bool dropsControl(char32_t code, bool isMultiText) { return code < ' ' && !(code == '\n' && isMultiText); }
+/// Whether typing drops `code`: a control, the delete and the controls after it among them, but a line break in a
+/// field of many lines, where a line feed, a next line and the line and paragraph separators each end a line.
+bool dropsControl(char32_t code, bool isMultiText) {
+  if (code == '\n' || code == 0x85 || code == 0x2028 || code == 0x2029) return !isMultiText;
+  return code < ' ' || (code >= 0x7F && code <= 0x9F);
+}
 
 }  // namespace
 
@@ -264,8 +269,21 @@ void InputField::replace(std::size_t first, std::size_t end, std::u32string_view
   // The layout of the text, if no other holds it, lays out again only what the edit changes.
   display::TextLayout* lines = editing_->lines.alone();
   refresh(lines && lines->follow(display::EditedCodes(editing_->codes), first, end - first, with.size()));
+  standCaretBetweenCharacters();
   noteShownChanged();
   onChange();
+}
+
+void InputField::standCaretBetweenCharacters() {
+  const std::size_t caret = editing_->caret, count = editing_->codes.size();
+  if (caret == 0 || caret == count || display::partsAlways(editing_->codes[caret - 1], editing_->codes[caret])) return;
+  // What was typed or taken out joined the codes on both sides of the caret into one character, as a letter typed
+  // before an accent does, or a regional letter before another: the caret goes after that character, where a step or
+  // a tap could put it.
+  const std::size_t start = characterStartBeforeCaret();
+  const std::span<const char32_t> from = editing_->codes.stretch(start, count);
+  const std::size_t end = start + display::characterEndAfter({from.data(), from.size()}, 0);
+  if (end > caret) moveCaret(end);
 }
 
 void InputField::refresh(bool keepsLines) {

@@ -97,6 +97,8 @@ class InputField : public display::Object, public display::TypingTarget {
   bool isShownEmpty() const;
   /// The characters before and after the caret, as they step over the text.
   std::size_t characterStartBeforeCaret();
+  /// Moves the caret past the character that an edit made it stand inside of, if one did.
+  void standCaretBetweenCharacters();
   std::size_t characterEndAfterCaret();
   /// The lines shown, and where they begin so that the caret is in view.
   struct Placement {

@@ -382,12 +382,19 @@ TEST(Characters, LeftAndBackspaceOverRunsOfFlagsInAFieldPairTheLettersAsAFreshCo
     field.setText(encodeUtf8(text));
     stage.focusOn(field);
     std::string done;
+    // An edit that joins the letters around the caret into a flag leaves it after the flag, where a fresh count puts
+    // a step's end.
+    auto betweenCharacters = [&text](std::size_t at) {
+      std::size_t end = 0;
+      while (end < at) end = characterEndAfter(text, end);
+      return end;
+    };
     for (int step = 0; step < 40; ++step) {
       if (below(3) == 0) {
         const std::u32string& each = typed[below(typed.size())];
         field.type(encodeUtf8(each));
         text.insert(caret, each);
-        caret += each.size();
+        caret = betweenCharacters(caret + each.size());
         done += " type " + encodeUtf8(each);
       } else {
         const Key key = keys[below(keys.size())];
@@ -399,7 +406,7 @@ TEST(Characters, LeftAndBackspaceOverRunsOfFlagsInAFieldPairTheLettersAsAFreshCo
         if (key == Key::backspace && caret > 0) {
           const std::size_t start = characterStartBefore(text, caret);
           text.erase(start, caret - start);
-          caret = start;
+          caret = betweenCharacters(start);
         }
         done += " key " + std::to_string(static_cast<int>(key));
       }

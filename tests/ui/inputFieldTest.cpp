@@ -173,6 +173,56 @@ TEST_F(AField, KeysStepOverAndDeleteWholeCharactersAsDrawn) {
   }
 }
 
+// What is typed or taken out may join the codes on both sides of the caret into one character: the caret then stands
+// after it, as a field given that text could put it, and a step back or a backspace takes the whole character. Typing
+// drops the controls, the delete among them, and in a field of one line every line break.
+TEST_F(AField, AnEditThatJoinsTheCodesAroundTheCaretLeavesItAfterTheCharacterTheyMake) {
+  using enum Key;
+  struct Case {
+    const char* what;
+    std::string_view text;
+    std::vector<Key> before;
+    std::string_view typed;
+    std::vector<Key> after;
+    std::string_view left;
+  };
+  const Case cases[] = {
+      {"a letter before an accent", "\u0301b", {home}, "e", {backspace}, "b"},
+      {"a regional letter before another", "\U0001F1E8b", {home}, "\U0001F1F3", {backspace}, "b"},
+      {"an emoji before a joiner and another", "\u200D\U0001F469b", {home}, "\U0001F468", {backspace}, "b"},
+      {"an emoji before a skin tone", "\U0001F3FDx", {home}, "\U0001F44D", {backspace}, "x"},
+      {"a letter taken out between two regional letters",
+       "\U0001F1E8a\U0001F1F3y",
+       {home, right},
+       "",
+       {erase, backspace},
+       "y"},
+      {"a letter between letters, joining nothing", "ab", {home, right}, "x", {backspace}, "ab"},
+      {"controls typed",
+       "",
+       {},
+       "a\x7F"
+       "b\u0085c\u2028d\u2029e\u0090f\x1B",
+       {},
+       "abcdef"},
+  };
+  for (const Case& with : cases) {
+    SCOPED_TRACE(with.what);
+    field.setText(with.text);
+    focus();
+    for (Key key : with.before) stage.focus()->press(key);
+    stage.focus()->type(with.typed);
+    for (Key key : with.after) stage.focus()->press(key);
+    EXPECT_EQ(field.text(), with.left);
+  }
+  auto& lines = stage.root()
+                    .insertWithTag("lines", cUI::newInputField({.width = 300, .height = 100, .isMultiText = true}))
+                    .as<ui::InputField>();
+  ASSERT_TRUE(stage.focusOn(lines));
+  stage.focus()->type("a\x7F\nb\u0085c\u2028d\u2029e\u0090f");
+  EXPECT_EQ(lines.text(), "a\nb\u0085c\u2028d\u2029ef");
+}
+
 /// While it has the keyboard a field lays out the codes it holds, not its bytes: after each key, and while the input
 /// method composes, it draws every glyph where a field given its text afresh draws it.
 TEST_F(AField, AFieldWithTheKeyboardDrawsWhatAFreshFieldOfItsTextDraws) {
