@@ -103,9 +103,9 @@ struct Found : WhereFound {
 extern constinit thread_local Found* foundNow;
 /// Whether every place written since `writes::count` stood at `since` lay, as the last search under the tree that holds
 /// `element` found it, in an element that is neither `element` nor below it: false where that search no longer holds,
-/// or a place is none of those it found. With `letsTextsInPlace`, where one count at most was taken since, a place may
-/// also be the text of an element below it, each text set since a frame last compared it taken in place, as a countdown
-/// in a row of a list: its size is as it was then, and as it was measured before.
+/// doesn't reach `element`, or a place is none of those it found. With `letsTextsInPlace`, where one count at most was
+/// taken since, a place may also be the text of an element below it, each text set since a frame last compared it taken
+/// in place, as a countdown in a row of a list: its size is as it was then, and as it was measured before.
 bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsTextsInPlace = false);
 /// Whether `place` lies in `element`, not a group, as its text, each set since a frame last compared it taken in
 /// place: as isWrittenOnlyOutside lets it pass.

@@ -132,7 +132,10 @@ bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsT
   const Object* root = &element;
   while (const Object* above = root->parent()) root = above;
   const int most = countPlacesWritten(since);
-  if (!found->holdsFor(*root) || most <= 0) return false;
+  // A place that the search didn't reach is taken to lie in an element that it reached, which may be outside
+  // `element` where the place is below it: below `element` where the search no longer reaches it, as once a group
+  // above it was hidden, none is known to lie outside.
+  if (!found->holdsFor(*root) || !found->owners.keeps(&element) || most <= 0) return false;
   ScratchPlaces<const void*> places(static_cast<std::size_t>(most));
   const int written = placesWritten(since, places.first(static_cast<std::size_t>(most)));
   for (std::size_t each = 0, next = 0; each < static_cast<std::size_t>(std::max(written, 0)); ++each) {
