@@ -4,7 +4,9 @@
 // turn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -49,6 +51,52 @@ void BuildAndFreeTheCatalog(benchmark::State& state) {
   display::setLogSink(previous);
 }
 BENCHMARK(BuildAndFreeTheCatalog)->Arg(1)->Arg(0);
+
+/// The whole catalog built once in another order: with the argument 0, in the order of the factories' code in the
+/// program, so that each factory's code follows the last one's; with 1, shuffled (the same shuffle in every run).
+void BuildAndFreeTheCatalogReordered(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  std::vector<const catalog::Entry*> entries;
+  double elements = 0;
+  for (const catalog::Entry& entry : catalog::all()) {
+    entries.push_back(&entry);
+    elements += countElements(entry.create().root());
+  }
+  if (state.range() == 0) {
+    std::ranges::sort(entries, {},
+                      [](const catalog::Entry* entry) { return reinterpret_cast<std::uintptr_t>(entry->create); });
+  } else {
+    std::ranges::shuffle(entries, std::mt19937(20270104));
+  }
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const catalog::Entry* entry : entries) benchmark::DoNotOptimize(entry->create().element());
+  }
+  state.counters["per element"] = timeForEach(elements);
+  display::setLogSink(previous);
+}
+BENCHMARK(BuildAndFreeTheCatalogReordered)->Arg(0)->Arg(1);
+
+/// The catalog in runs of as many factories as the argument, in its order, each run built twice over: the second time
+/// costs little more than a factory built repeatedly while the run's code is small, and as much as the first when the
+/// run holds more code than the processor keeps near. The time is for one build of each element.
+void BuildAndFreeTheCatalogInRunsTwice(benchmark::State& state) {
+  display::LogSink previous = display::setLogSink([](std::string_view) {});
+  std::span<const catalog::Entry> entries = catalog::all();
+  const auto run = static_cast<std::size_t>(state.range());
+  double elements = 0;
+  for (const catalog::Entry& entry : entries) elements += countElements(entry.create().root());
+  for ([[maybe_unused]] auto iteration : state) {
+    for (std::size_t first = 0; first < entries.size(); first += run) {
+      std::span<const catalog::Entry> factories = entries.subspan(first, std::min(run, entries.size() - first));
+      for (int time = 0; time < 2; ++time) {
+        for (const catalog::Entry& entry : factories) benchmark::DoNotOptimize(entry.create().element());
+      }
+    }
+  }
+  state.counters["per element"] = timeForEach(2 * elements);
+  display::setLogSink(previous);
+}
+BENCHMARK(BuildAndFreeTheCatalogInRunsTwice)->RangeMultiplier(4)->Range(1, 4096);
 
 /// Each factory many times running, as a list builds its rows: the cost without that of fetching the code.
 void BuildAndFreeEachFactoryRepeatedly(benchmark::State& state) {
