@@ -1,7 +1,8 @@
 // A write made while a group above the element written is hidden, that group shown again before the frame or a frame
-// later: each frame draws what the tree draws anew, and a list that holds the element measures its row again, so that
-// a new stage that takes the trees over draws them as the stage they leave did. The list once took the write for one
-// outside it, where the search of writes, which no longer reached its rows, took it to lie, and rested as it was.
+// later, or left hidden: each frame draws what the tree draws anew, and a list that holds the element measures its row
+// again, so that a new stage that takes the trees over draws them as the stage they leave did. The list once took the
+// write for one outside it, where the search of writes, which no longer reached its rows or what a hidden row holds,
+// took it to lie, and rested as it was.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "display/placesFound.hpp"
+#include "display/placeOwners.hpp"
 #include "display/stage.hpp"
 #include "support/frameChanges.hpp"
 #include "ui/cUI.hpp"
@@ -21,24 +22,47 @@ using namespace display;
 using support::frameChanges::difference;
 using support::frameChanges::drawnAnew;
 
+/// Where `later` begins after `earlier`, in bytes; 0 where it begins before.
+std::uintptr_t bytesAfter(const void* earlier, const void* later) {
+  const auto from = reinterpret_cast<std::uintptr_t>(earlier), to = reinterpret_cast<std::uintptr_t>(later);
+  return to > from ? to - from : 0;
+}
+/// Whether a place at `place` lies near enough after an element at `element` to be taken to lie in it, where the
+/// search doesn't reach what lies between.
+bool isWithinReach(const void* element, const void* place) {
+  const std::uintptr_t after = bytesAfter(element, place);
+  return after > 0 && after + heldPlaces::Owners::kGrain < heldPlaces::Owners::kReach;
+}
+
 /// A screen with a panel under a holder that may be turned or mirrored, beside a bar of dots: in the holder, a virtual
-/// list of rows of a plate and a button, and a button in a group of its own. Each dot is made just before a block that
-/// a row's button takes, as a game's heap may put an element of another screen just before a row's button: the search
-/// of writes keeps the dots where it no longer reaches the rows.
+/// list of rows of a plate and a button, and a button in a group of its own. Blocks that the rows' buttons take are
+/// each made just after a dot, as a game's heap may put an element of another screen just before a row's button: the
+/// search of writes keeps the dots where it no longer reaches the rows.
 struct Screen {
   Stage stage{{750, 1334}};
+  Group* dots = nullptr;
   Group* panel = nullptr;
   ui::List* list = nullptr;
   Object* loose = nullptr;
+  /// The buttons made that lay too far from their dots, freed with the screen, so that the rows take the others.
+  std::vector<Owned> farSpares;
 
   Screen(float rotation, float xScale) {
-    Group& dots = stage.root().insertWithTag("dots", cUI::newGroup()).as<Group>();
-    Group& spares = stage.root().insertWithTag("spares", cUI::newGroup()).as<Group>();
-    for (int each = 0; each < 48; ++each) {
-      dots.insertWithTag("dot", cUI::newImage("dot.png")).x = static_cast<float>(15 * each);
-      spares.insertWithTag("spare", cUI::newButton({.default_ = "row_btn.png", .text = "Get"}));
+    dots = &stage.root().insertWithTag("dots", cUI::newGroup()).as<Group>();
+    // Made in turn till some buttons lie just after their dots, as where the heap has no block of their sizes kept.
+    std::vector<Owned> nearSpares;
+    std::vector<Object*> farDots;
+    for (int made = 0; made < 4000 && nearSpares.size() < 16; ++made) {
+      Object& dot = dots->insertWithTag("dot", cUI::newImage("dot.png"));
+      dot.x = static_cast<float>(made % 50) * 15;
+      Owned spare = cUI::newButton({.default_ = "row_btn.png", .text = "Get"});
+      const bool isNear = isWithinReach(&dot, &spare->y);
+      (isNear ? nearSpares : farSpares).push_back(std::move(spare));
+      if (!isNear) farDots.push_back(&dot);
     }
-    spares.removeSelf();
+    for (Object* dot : farDots) dot->removeSelf();
+    // Freed last, the first that the rows' buttons take.
+    nearSpares.clear();
     panel = &stage.root().insertWithTag("panel", cUI::newGroup()).as<Group>();
     panel->x = 100, panel->y = 150;
     Group& holder = panel->insertWithTag("holder", cUI::newGroup()).as<Group>();
@@ -60,19 +84,14 @@ struct Screen {
     loose->y = -90;
   }
 
-  /// A row's button whose `y` lies nearest after an element that the search keeps outside the list, as it does while
-  /// the panel is hidden: where the search takes a write of it to lie.
-  Object* rowButtonBesideADot() {
-    const Found* found = foundNow;
-    if (!found) return nullptr;
+  /// A row's button whose `y` lies just after a dot, where the search takes a write of it to lie once it no longer
+  /// reaches the button.
+  Object* rowButtonJustAfterADot() const {
     for (const Owned& row : list->children()) {
       Object& button = *row->asGroup()->children().back();
-      const void* nearest = nullptr;
-      std::uint64_t looked = 0;
-      if (!found->owners.nearest(&button.y, nearest, looked)) continue;
-
-      const auto* in = static_cast<const Object*>(nearest);
-      if (in != &button && !in->isWithin(*list)) return &button;
+      for (const Owned& dot : dots->children()) {
+        if (isWithinReach(dot.get(), &button.y)) return &button;
+      }
     }
     return nullptr;
   }
@@ -128,6 +147,7 @@ TEST(AWriteWhileAGroupAboveIsHidden, DrawsAndMeasuresAsTheTreeOnceItShows) {
       {"written while hidden, shown before the frame", {hide, writeThenShow}},
       {"written in a frame while hidden, shown in the next", {hide, write, writeThenShow}},
       {"hidden, written and shown in one frame", {hideWriteShow}},
+      {"written in frames while hidden, and left hidden", {hide, write, write}},
       {"written and hidden, then written and shown, in turn",
        {writeThenHide, writeThenShow, writeThenHide, writeThenShow, writeThenHide, writeThenShow}},
   };
@@ -141,20 +161,18 @@ TEST(AWriteWhileAGroupAboveIsHidden, DrawsAndMeasuresAsTheTreeOnceItShows) {
           ASSERT_EQ(screen.framed(), "");
           ASSERT_EQ(screen.framed(), "");
           // The group hidden for a frame and shown again, so that the search lets go of what lies below it and takes
-          // it back: a button of a row whose own row is hidden is the first row's.
-          Object* button = inARow ? screen.list->children().front()->asGroup()->children().back().get() : screen.loose;
-          Group* group = isOwnGroupHidden ? button->parent() : screen.panel;
-          group->isVisible = false;
-          ASSERT_EQ(screen.framed(), "");
-          if (inARow && !isOwnGroupHidden) button = screen.rowButtonBesideADot();
+          // it back.
+          Object* button = inARow ? screen.rowButtonJustAfterADot() : screen.loose;
           ASSERT_NE(button, nullptr) << "no row's button lies just after a dot";
-          group = isOwnGroupHidden ? button->parent() : screen.panel;
-          group->isVisible = true;
+          Group& group = isOwnGroupHidden ? *button->parent() : *screen.panel;
+          group.isVisible = false;
+          ASSERT_EQ(screen.framed(), "");
+          group.isVisible = true;
           ASSERT_EQ(screen.framed(), "");
           // Values of no round number, each moving the button along the list, which its row's measure follows.
           float y = 12.25F;
           for (const auto& step : way.steps) {
-            step(*button, *group, y);
+            step(*button, group, y);
             y += 23.75F;
             EXPECT_EQ(screen.framed(), "") << "at y " << y;
           }
