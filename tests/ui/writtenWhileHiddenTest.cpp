@@ -22,6 +22,20 @@ using namespace display;
 using support::frameChanges::difference;
 using support::frameChanges::drawnAnew;
 
+// The sanitizer's heap keeps elements of different sizes in regions apart, so that no dot lies just before a button:
+// there the rows' buttons are any that the list made, and the cases only check the frames.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepsSizesApart = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepsSizesApart = true;
+#else
+constexpr bool kKeepsSizesApart = false;
+#endif
+#else
+constexpr bool kKeepsSizesApart = false;
+#endif
+
 /// Where `later` begins after `earlier`, in bytes; 0 where it begins before.
 std::uintptr_t bytesAfter(const void* earlier, const void* later) {
   const auto from = reinterpret_cast<std::uintptr_t>(earlier), to = reinterpret_cast<std::uintptr_t>(later);
@@ -163,6 +177,7 @@ TEST(AWriteWhileAGroupAboveIsHidden, DrawsAndMeasuresAsTheTreeOnceItShows) {
           // The group hidden for a frame and shown again, so that the search lets go of what lies below it and takes
           // it back.
           Object* button = inARow ? screen.rowButtonJustAfterADot() : screen.loose;
+          if (!button && kKeepsSizesApart) button = screen.list->children().front()->asGroup()->children().back().get();
           ASSERT_NE(button, nullptr) << "no row's button lies just after a dot";
           Group& group = isOwnGroupHidden ? *button->parent() : *screen.panel;
           group.isVisible = false;
