@@ -71,6 +71,9 @@ struct Found : WhereFound {
     return static_cast<std::size_t>(std::find(comparedEachFrame, comparedEachFrame + eachFrame, &element) -
                                     comparedEachFrame);
   }
+  /// Of each of them, a bit: whether one of the children that the walk goes on to is hidden, as a list's row may be.
+  /// The walk reaches nothing below it, while a list measures its rows whether they show or not.
+  std::uint64_t holdsHidden = 0;
   /// Keeps that the one at `index` among them goes on to `searched` of its `children`: a span of them, or none.
   void keepSearched(std::size_t index, std::span<const Owned> searched, std::span<const Owned> children) {
     const bool isAmong = !searched.empty() && searched.data() >= children.data() &&
@@ -78,11 +81,31 @@ struct Found : WhereFound {
     if (!searched.empty() && !isAmong) isWhole = false;
     searchedFrom[index] = isAmong ? static_cast<std::uint32_t>(searched.data() - children.data()) : 0;
     searchedTo[index] = isAmong ? searchedFrom[index] + static_cast<std::uint32_t>(searched.size()) : 0;
+    noteHidden(index, searched);
   }
-  /// Takes the one at `index` out of them, the others keeping their order and their bits of `resting`.
+  /// Keeps whether one of `searched`, the children that the one at `index` goes on to, is hidden.
+  void noteHidden(std::size_t index, std::span<const Owned> searched) {
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    holdsHidden &= ~bit;
+    for (const Owned& child : searched) {
+      if (!child->isVisible) {
+        holdsHidden |= bit;
+        return;
+      }
+    }
+  }
+  /// Whether `element` is one of them that goes on to a hidden child.
+  bool goesOnToHidden(const Object& element) const {
+    if (holdsHidden == 0) return false;
+    const std::size_t index = indexOfEachFrame(element);
+    return index < eachFrame && (holdsHidden >> index & 1U) != 0;
+  }
+  /// Takes the one at `index` out of them, the others keeping their order and their bits of `resting` and
+  /// `holdsHidden`.
   void dropEachFrame(std::size_t index) {
     const std::uint64_t below = (std::uint64_t{1} << index) - 1;
     resting = (resting & below) | ((resting >> 1U) & ~below);
+    holdsHidden = (holdsHidden & below) | ((holdsHidden >> 1U) & ~below);
     for (std::size_t each = index + 1; each < eachFrame; ++each) {
       comparedEachFrame[each - 1] = comparedEachFrame[each];
       searchedFrom[each - 1] = searchedFrom[each], searchedTo[each - 1] = searchedTo[each];
@@ -94,7 +117,7 @@ struct Found : WhereFound {
     root = under, stamp = at;
     places = eachFrame = indexed = 0;
     isWhole = true, isAskedSinceKept = false;
-    resting = 0;
+    resting = holdsHidden = 0;
     owners.restart();
   }
   /// Every element that the last search walked, by where it begins.
@@ -103,9 +126,10 @@ struct Found : WhereFound {
 extern constinit thread_local Found* foundNow;
 /// Whether every place written since `writes::count` stood at `since` lay, as the last search under the tree that holds
 /// `element` found it, in an element that is neither `element` nor below it: false where that search no longer holds,
-/// or a place is none of those it found. With `letsTextsInPlace`, where one count at most was taken since, a place may
-/// also be the text of an element below it, each text set since a frame last compared it taken in place, as a countdown
-/// in a row of a list: its size is as it was then, and as it was measured before.
+/// doesn't reach `element`, goes on from it to a hidden child, or a place is none of those it found. With
+/// `letsTextsInPlace`, where one count at most was taken since, a place may also be the text of an element below it,
+/// each text set since a frame last compared it taken in place, as a countdown in a row of a list: its size is as it
+/// was then, and as it was measured before.
 bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsTextsInPlace = false);
 /// Whether `place` lies in `element`, not a group, as its text, each set since a frame last compared it taken in
 /// place: as isWrittenOnlyOutside lets it pass.

@@ -132,7 +132,12 @@ bool isWrittenOnlyOutside(const Object& element, std::uint64_t since, bool letsT
   const Object* root = &element;
   while (const Object* above = root->parent()) root = above;
   const int most = countPlacesWritten(since);
-  if (!found->holdsFor(*root) || most <= 0) return false;
+  // A place that the search didn't reach is taken to lie in an element that it reached, which may be outside
+  // `element` where the place is below it: below `element` where the search no longer reaches it, as once a group
+  // above it was hidden, or below a hidden child that it goes on to, as a list's row, none is known to lie outside.
+  if (!found->holdsFor(*root) || !found->owners.keeps(&element) || found->goesOnToHidden(element) || most <= 0) {
+    return false;
+  }
   ScratchPlaces<const void*> places(static_cast<std::size_t>(most));
   const int written = placesWritten(since, places.first(static_cast<std::size_t>(most)));
   for (std::size_t each = 0, next = 0; each < static_cast<std::size_t>(std::max(written, 0)); ++each) {
@@ -220,6 +225,12 @@ void ElementFrame::SearchSteps::keepSearchedAsShown(Object& element) {
   // None kept; or kept anew by the comparison of the whole tree in progress, as it goes (`root` is null meanwhile); or
   // no longer holding, where the next frame walks; or of another tree, or below what the walk doesn't reach.
   if (!found || !found->root || !found->holds() || !found->owners.keeps(&element)) return;
+  // A child of one compared in every frame, as a list's row, shown or hidden among those the walk goes on to.
+  if (const Group* above = element.parent(); above && slot(*above).isComparedEachFrame) {
+    if (const std::size_t index = found->indexOfEachFrame(*above); index < found->eachFrame) {
+      found->noteHidden(index, childrenReached(*found, *above));
+    }
+  }
   const Group* const group = element.asGroup();
   if (!group) return;
   // What the walk went on to before, and what it goes on to now.
