@@ -39,8 +39,8 @@ std::array<Band, 3> bandsOf(float first, float last, float sourceLength, float f
 
 }  // namespace
 
-Canvas Canvas::through(const Transform& inner, float alpha) const {
-  Canvas canvas = *this;
+Canvas CanvasRecord::through(const Transform& inner, float alpha) const {
+  Canvas canvas(*this);
   canvas.transform_ = transform_ * inner;
   canvas.alpha_ *= std::clamp(alpha, 0.0F, 1.0F);
   if (isBeforeOwn_) {

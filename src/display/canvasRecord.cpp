@@ -1,10 +1,12 @@
-// The sink's notes of sight and its shifts in a patch (display/canvasRecord.hpp).
+// The sink's notes of sight and its shifts in a patch (display/canvasSink.hpp).
 #include "display/canvasRecord.hpp"
 
 #include <algorithm>
 #include <variant>
 
+#include "display/canvasSink.hpp"
 #include "display/drawList.hpp"
+#include "display/framePatch.hpp"
 #include "display/geometry.hpp"
 #include "display/keptContent.hpp"
 

@@ -1,19 +1,20 @@
-// What a canvas records and where: the one sink through which every primitive of a canvas adds and counts its
-// commands, into a list, into a scroll view's kept content, or into the frame before that a patch walks; which lists a
-// stage made; and the part of a canvas that the frame's ways drive, apart from the primitives that kinds draw with
-// (display/canvas.hpp).
+// The record of a canvas's state, which the frame's ways keep and hand on: where its commands go (its sink), where the
+// run of the element drawing on it starts, and the transform, alpha and part in sight that it draws through; and which
+// lists a stage made. How the sink adds and counts commands is in display/canvasSink.hpp, the primitives that kinds
+// draw with are declared in display/canvasCalls.hpp.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <variant>
 
 #include "display/drawList.hpp"
-#include "display/framePatch.hpp"
 #include "display/geometry.hpp"
-#include "display/keptContent.hpp"
 
 namespace display {
+
+class Canvas;
+struct KeptContent;
+struct Patch;
 
 /// Which list of commands a stage made last, and which it is making: each made list has a number of its own.
 struct ListsMade {
@@ -28,83 +29,41 @@ struct ListsMade {
 /// frame that a patch walks, where each stands as it did in the frame before and is only passed (Patch::at), or is put
 /// where it stands, over the run of an element drawn in place (Patch::inPlaceTo). Every
 /// primitive of a canvas adds each of its commands through `add` or `addLike`, and those alone count, so no primitive
-/// can add otherwise in one of these than in another; nor does any primitive ask which it draws into.
+/// can add otherwise in one of these than in another; nor does any primitive ask which it draws into. Those of its
+/// functions that walk a patch or a view's content are defined in display/canvasSink.hpp.
 class Sink {
  public:
+  /// The sight noted where none is (KeptContent::kNone).
+  static constexpr std::uint32_t kNoSight = ~std::uint32_t{0};
+
   explicit Sink(DrawList& list) : list_(&list) {}
   /// Commands go into `patch`'s own list, aside, from `drawAside` on; till then they are passed.
-  static Sink ofPatch(Patch& patch) {
-    Sink sink(patch.drawn);
-    sink.patch_ = &patch;
-    return sink;
-  }
+  static Sink ofPatch(Patch& patch);
 
   /// Adds the command that `make()` gives, made only where it is added.
   template <class Make>
-  void add(Make make) const {
-    if (patch_) [[unlikely]] {
-      if (patch_->inPlaceTo != 0) placed(make());
-      passed(1);
-      return;
-    }
-    list_->emplace_back(make());
-    if (kept_) [[unlikely]]
-      counted(1);
-  }
+  void add(Make make) const;
   /// Adds commands alike but for what each sets: `each` is called once with a function that takes a function of a
   /// command, and adds a copy of the one that `prototype()` gives, made once, as that function sets it.
   template <class Prototype, class Each>
-  void addLike(Prototype prototype, Each each) const {
-    using Command = decltype(prototype());
-    if (patch_) [[unlikely]] {
-      if (patch_->inPlaceTo != 0) {
-        const Command like = prototype();
-        each([&](auto&& set) {
-          Command command = like;
-          set(command);
-          placed(command);
-          passed(1);
-        });
-        return;
-      }
-      each([this](auto&& /*set*/) { passed(1); });
-      return;
-    }
-    const Command like = prototype();
-    const std::size_t from = list_->size();
-    each([&](auto&& set) { set(*std::get_if<Command>(&list_->emplace_back(like))); });
-    if (kept_) [[unlikely]]
-      counted(list_->size() - from);
-  }
+  void addLike(Prototype prototype, Each each) const;
   /// Begins a shift by `by` (BeginShift). In a patch, where the frame before began one there, that one shifts by `by`
   /// from now.
   void beginShift(Vec by) const;
 
   /// Notes in the sight of the element drawing, where one is noted, that `seen` was found in sight of `visible` or not.
   void noteTest(Box seen, bool inSight, Box visible) const {
-    if (sight_ != KeptContent::kNone) [[unlikely]]
+    if (sight_ != kNoSight) [[unlikely]]
       noteSight(seen, inSight, visible);
   }
   /// Notes that the element drawing took the part of itself that can show, telling its leeway or not.
-  void noteAreaTaken(bool tellsLeeway) const {
-    if (!notesSight()) return;
-    KeptContent::Sight& sight = kept_->sights[sight_];
-    sight.isOwnTested = true;
-    sight.isUnsure = sight.isUnsure || !tellsLeeway;
-  }
+  void noteAreaTaken(bool tellsLeeway) const;
   /// Notes how far back and on along each axis of `transform` the part that can show may move (Canvas::noteLeeway).
   void noteLeeway(Box room, const Transform& transform) const;
   /// Notes that the element drawing tested what it drew with `leeway` (Canvas::noteTested).
-  void noteTested(float leeway) const {
-    if (!notesSight()) return;
-    KeptContent::Sight& sight = kept_->sights[sight_];
-    sight.isOwnTested = true;
-    sight.note({-leeway, -leeway, leeway, leeway}, kept_->shift);
-  }
-  bool notesSight() const { return sight_ != KeptContent::kNone; }
-  float sightLeeway() const {
-    return notesSight() ? kept_->sights[sight_].leewayFrom(kept_->shift) : KeptContent::kFarthest;
-  }
+  void noteTested(float leeway) const;
+  bool notesSight() const { return sight_ != kNoSight; }
+  float sightLeeway() const;
 
   DrawList& list() const { return *list_; }
   Patch* patch() const { return patch_; }
@@ -115,37 +74,29 @@ class Sink {
   /// Commands go into `kept`'s content, tested by no sight yet.
   void keepIn(KeptContent& kept) {
     kept_ = &kept;
-    sight_ = KeptContent::kNone;
+    sight_ = kNoSight;
   }
   /// Tests are noted in the sight `sight`, or in none.
   void noteIn(std::uint32_t sight) { sight_ = sight; }
 
  private:
   /// Passes `count` commands of the frame before, which stand there as they would be added.
-  void passed(std::size_t count) const { patch_->at += count; }
+  void passed(std::size_t count) const;
   /// Puts `command` where the walk of the frame before stands, within the run drawn over in place (Patch::inPlaceTo):
   /// one past its end tells that the element draws more than it did, and the patch is given up.
   template <class Command>
-  void placed(const Command& command) const {
-    if (patch_->at < patch_->inPlaceTo) {
-      (*patch_->before)[patch_->at] = command;
-    } else {
-      patch_->isSound = false;
-    }
-  }
+  void placed(const Command& command) const;
   /// Counts `added` commands of a scroll view's content, where it notes them.
-  void counted(std::size_t added) const {
-    if (kept_->isNoting) kept_->commands += added;
-  }
+  void counted(std::size_t added) const;
   void noteSight(Box seen, bool inSight, Box visible) const;
 
   DrawList* list_;
   Patch* patch_ = nullptr;
   KeptContent* kept_ = nullptr;
-  std::uint32_t sight_ = KeptContent::kNone;
+  std::uint32_t sight_ = kNoSight;
 };
 
-/// The part of a canvas that a frame's ways drive, apart from the primitives that draw on it (display/canvas.hpp):
+/// The part of a canvas that a frame's ways drive and keep, apart from the primitives that draw on it (Canvas):
 /// where the run of the element drawing on it starts, in the frame before and in this one; whether it patches the
 /// frame before, draws a scroll view's kept content or notes a sight; and the transform, alpha and part in sight that
 /// it draws through.
@@ -156,6 +107,11 @@ class CanvasRecord {
       : sink_(list), visible_(visible), transform_(transform) {}
 
   DrawList& list() const { return sink_.list(); }
+  const Transform& transform() const { return transform_; }
+  float alpha() const { return alpha_; }
+  Box visible() const { return visible_; }
+  /// The canvas of an element drawn on this one through `inner` and `alpha`.
+  Canvas through(const Transform& inner, float alpha = 1) const;
   /// The frame before, where the element that draws on this canvas may copy from it what its children drew there: it
   /// and its canvas are as they were then.
   const DrawList* before() const { return isBeforeOwn_ ? nullptr : before_; }
@@ -208,15 +164,7 @@ class CanvasRecord {
   void drawAnew() { isMovable_ = false; }
   /// Makes this the canvas of a scroll view's content, as `kept` says: its commands are moved, where it shows is taken
   /// back by the same, and the elements on it copy from `beforeStart` of the frame before only as `kept` allows.
-  void keepIn(KeptContent& kept, std::size_t beforeStart) {
-    sink_.keepIn(kept);
-    isMovable_ = kept.isMoving;
-    visible_ = Box{visible_.left - kept.shift.x, visible_.top - kept.shift.y, visible_.right - kept.shift.x,
-                   visible_.bottom - kept.shift.y};
-    if (kept.isNoting) before_ = nullptr;
-    beforeStart_ = beforeStart;
-    isBeforeOwn_ = false;
-  }
+  void keepIn(KeptContent& kept, std::size_t beforeStart);
   /// Makes this the canvas of the element whose sight is `record`.
   void noteIn(std::uint32_t record) { sink_.noteIn(record); }
   /// Makes this, the canvas of a scroll view's content, the one that an element below it, on a way that clips nothing,
@@ -227,7 +175,7 @@ class CanvasRecord {
     alpha_ = alpha;
     start_ = start;
     isMovable_ = false;
-    sink_.noteIn(KeptContent::kNone);
+    sink_.noteIn(Sink::kNoSight);
   }
 
  protected:

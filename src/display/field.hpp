@@ -5,11 +5,11 @@
 #include <span>
 #include <type_traits>
 
+#include "display/writeCount.hpp"
+
 namespace display {
 
 namespace writes {
-/// A count of writes noted, or kUnknown.
-using Noted = std::uint16_t;
 /// How many writes there were whose place is known since the count was last read (`writesNoted`), and their places in
 /// `room` of them; kUnknown once more were than the room grows to, or one whose place is not known. The first kKnown
 /// lie in the thread's own storage. Past them the room grows as a count needs it, on the heap, kept on the thread, but
@@ -24,8 +24,6 @@ using Noted = std::uint16_t;
 /// once, looked up by its address, so the check stays out of the write, which is inlined wherever a field is set. Where
 /// a count was held since a place was stored, as a text's layout holds the count it was made at, it is stored again, so
 /// that what holds the count finds it among those written since.
-inline constexpr Noted kKnown = 32, kUnknown = 0xFFFF;
-inline constexpr std::size_t kPerElement = 2;
 [[gnu::tls_model("initial-exec")]] extern constinit thread_local Noted noted, room;
 /// The count of places last held, up to which a place written again is stored anew. In the room that `noted` and `room`
 /// leave before `places`: a game loaded as a shared library, and its GPU driver, find room for their own thread storage

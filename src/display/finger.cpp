@@ -96,25 +96,35 @@ void Finger::leaveHeld() {
   if (std::vector<Finger*>* fingers = std::exchange(heldIn_, nullptr)) std::erase(*fingers, this);
 }
 
-bool Finger::followsWhatIsOn(const Group& onto) const {
-  return std::ranges::any_of(
-      std::initializer_list<const WeakRef*>{&touched_, &pressed_, &dragged_, &held_},
-      [&](const WeakRef* each) { return *each && !(*each)->isWithin(root_) && (*each)->isWithin(onto); });
+Finger::Leaving Finger::leaving(const Group* onto, bool asksPress) const {
+  auto hasLeft = [this, onto](const WeakRef& element) {
+    return element && !element->isWithin(root_) && (!onto || element->isWithin(*onto));
+  };
+  // A view that it scrolls, the finger's own moves, lift and frames let go of as soon as it no longer shows, as of one
+  // that left; what it pressed, as `keepsPress` says.
+  return {.touched = hasLeft(touched_),
+          .pressed = hasLeft(pressed_) || (asksPress && pressed_ && !keepsPress(last_)),
+          .dragged = hasLeft(dragged_) || (!onto && dragged_ && !showsOn(*dragged_.get(), root_)),
+          .held = hasLeft(held_)};
 }
 
 void Finger::letGoOfWhatHeldOnesFollowOn(Group& root) {
   std::vector<Finger*>& fingers = heldFingers();
-  auto follows = [&](const Finger* finger) { return &finger->root_ != &root && finger->followsWhatIsOn(root); };
-  if (std::ranges::none_of(fingers, follows)) return;
-  // A drag handler that ends may free fingers, their stages or this one: each is asked only while it is still held,
+  // This stage's own finger asks whether what it follows still shows here; another's, whether any of it came here.
+  auto letsGo = [&](const Finger* finger) {
+    const bool isOwn = &finger->root_ == &root;
+    return finger->leaving(isOwn ? nullptr : &root, isOwn).isAny();
+  };
+  if (std::ranges::none_of(fingers, letsGo)) return;
+  // A handler that this runs may free fingers, their stages or this one: each is asked only while it is still held,
   // and none once this stage is gone.
   const WeakRef stage = &root;
-  const std::vector<Finger*> following = fingers;
-  for (Finger* finger : following) {
+  const std::vector<Finger*> asked = fingers;
+  for (Finger* finger : asked) {
     if (!stage) return;
-    if (std::ranges::find(fingers, finger) == fingers.end() || !follows(finger)) continue;
-    noteWrite();  // what it pressed shows at rest
-    finger->letGoOfWhatLeft(&root);
+    if (std::ranges::find(fingers, finger) == fingers.end()) continue;
+    const bool isOwn = &finger->root_ == &root;
+    finger->letGo(isOwn ? nullptr : &root, isOwn);
   }
 }
 
@@ -158,24 +168,27 @@ Finger::~Finger() {
   if (dragged_) dragged_->as<ScrollView>().letGoWhereItIs();
 }
 
-void Finger::letGoOfWhatLeft(const Group* onto) {
-  auto hasLeft = [this, onto](const WeakRef& element) {
-    return element && !element->isWithin(root_) && (!onto || element->isWithin(*onto));
-  };
-  // A view that it scrolls, the finger's own moves and lift let go of as soon as it no longer shows, as of one that
-  // left; what it pressed, as `keepsPress` says.
-  auto isGone = [&](const WeakRef& element) {
-    return hasLeft(element) || (!onto && element && !showsOn(*element.get(), root_));
-  };
-  if (hasLeft(touched_)) touched_ = nullptr;  // a drag that begins later takes no view above it
-  if (hasLeft(pressed_)) tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
-  if (isGone(dragged_)) std::exchange(dragged_, nullptr)->as<ScrollView>().letGoWhereItIs();
-  if (hasLeft(held_)) endDrag(false);  // it may free the stage
+void Finger::letGo(const Group* onto, bool asksPress) {
+  Leaving what = leaving(onto, asksPress);
+  if (what.touched) touched_ = nullptr;  // a drag that begins later takes no view above it
+  if (what.pressed) {
+    const WeakRef stage = &root_;
+    cancelPress();  // a kind's own `touched` may free the stage, or touch it again
+    if (!stage) return;
+    what = leaving(onto, false);
+  }
+  if (what.dragged) std::exchange(dragged_, nullptr)->as<ScrollView>().letGoWhereItIs();
+  if (what.held) endDrag(false);  // it may free the stage
+}
+
+void Finger::cancelPress() {
+  noteWrite();  // a pressed look is no field of its own
+  tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
 }
 
 void Finger::move(Vec point) {
   const WeakRef stage = &root_;
-  letGoOfWhatLeft();
+  letGo(nullptr, false);
   if (!stage) return;
   Vec step = point - std::exchange(last_, point), way = point - start_;
   if (pressed_ && pressed_->holdsTouch() && keepsPress(point)) return tell(pressed_.get(), Touch::moved);
@@ -184,7 +197,8 @@ void Finger::move(Vec point) {
     startDragging(way);
     step = way;  // from the start, so that what is dragged follows the finger exactly
   }
-  if (pressed_ && !keepsPress(point)) tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
+  if (pressed_ && !keepsPress(point)) cancelPress();
+  if (!stage) return;
   if (dragged_) dragged_->as<ScrollView>().drag(wayIn(toStage(*dragged_.get()), step));
   if (held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
     held_->findGestures()->onDrag(dragOf(*held_.get()));

@@ -22,9 +22,11 @@ namespace display {
 /// `onDragEnd`. Freed while it is held, as its stage is, the finger lets go of them too, but runs no handler. Kept
 /// while another stage shows the tree, it lets go as soon as that stage draws or is touched (`letGoOfWhatIsOn`). What
 /// it pressed or drags that is hidden meanwhile, or made wholly transparent, or lies in a group that is, it lets go of
-/// in the same way at the next move or lift, wherever the finger is: a slider stops following it, a check box isn't
-/// ticked and a view stops where it is. An element with a drag handler keeps its drag while hidden, as a game that
-/// drags a copy of it hides it.
+/// in the same way at its stage's next frame, move or lift, whichever comes first, wherever the finger is: a slider
+/// stops following it, a button or check box no longer shows pressed and isn't tapped or ticked, even if it shows
+/// again before the lift, and a view stops where it is. A frame asks of a press what a move asks (`keepsPress`), where
+/// the finger last was, so a button that a frame finds moved from under the finger or covered is let go of too. An
+/// element with a drag handler keeps its drag while hidden, as a game that drags a copy of it hides it.
 class Finger {
  public:
   /// How far a finger may wander from where it came down and still tap.
@@ -49,9 +51,10 @@ class Finger {
 
   /// The innermost view from `object` upwards that has something to scroll along an axis of the stage.
   static ScrollView* scrollerOf(Object* object, Axis axis);
-  /// Has every other finger of this thread that is held let go of what it follows that has left its stage and now
-  /// lies on the stage of `root`, as when a tree that a finger of a kept stage pressed or drags is drawn on the next.
-  /// A drag handler that this ends may free anything, `root` too. Inline, as every frame asks it, and nearly always no
+  /// Has every finger of this thread that is held let go of what it may follow no more on the stage of `root`: that
+  /// stage's own finger, of what it pressed, scrolls or drags that no longer shows there; any other, of what has left
+  /// its stage and now lies on this one, as when a tree that a finger of a kept stage pressed or drags is drawn on the
+  /// next. A handler that this runs may free anything, `root` too. Inline, as every frame asks it, and nearly always no
   /// finger is held.
   static void letGoOfWhatIsOn(Group& root) {
     if (heldOnThread_ && !heldOnThread_->empty()) letGoOfWhatHeldOnesFollowOn(root);
@@ -69,16 +72,24 @@ class Finger {
   Drag dragOf(const Object& object) const;
   /// Ends the drag of the element that takes it, if there is one.
   void endDrag(bool hasLifted);
-  /// Lets go of what it follows that no longer lies on the stage and, given `onto`, lies there, as of a touch taken
-  /// away: a view that it dragged stops where it is. Without `onto`, of a view that it drags that no longer shows as
-  /// well.
-  void letGoOfWhatLeft(const Group* onto = nullptr);
+  /// What of all it follows it is to let go of.
+  struct Leaving {
+    bool touched, pressed, dragged, held;
+    bool isAny() const { return touched || pressed || dragged || held; }
+  };
+  /// What it follows that no longer lies on the stage and, given `onto`, lies there. Without `onto`, a view that it
+  /// drags that no longer shows as well; and, where `asksPress`, what it pressed unless it keeps the press where the
+  /// finger last was (`keepsPress`), as a frame asks.
+  Leaving leaving(const Group* onto, bool asksPress) const;
+  /// Lets go of what `leaving` gives, as of a touch taken away: a view that it dragged stops where it is, and a drag
+  /// ends with `onDragEnd`, which may free the stage.
+  void letGo(const Group* onto, bool asksPress);
+  /// Lets go of what it pressed, which is told that its touch was cancelled and shows at rest.
+  void cancelPress();
   /// Whether what it pressed keeps the touch as the finger comes to `point`: one that holds the touch, as a slider,
   /// while it shows on the stage, wherever the finger is; any other, as a button, while the finger is on it where it
   /// shows, uncovered, and drags nothing. What doesn't is told that its touch was cancelled.
   bool keepsPress(Vec point) const;
-  /// Whether it follows anything that no longer lies on the stage but on that of `onto`.
-  bool followsWhatIsOn(const Group& onto) const;
   /// The held fingers of a thread, which it joins as it takes a touch and leaves as it lets go.
   void joinHeld();
   void leaveHeld();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/canvas.hpp"
+#include "display/canvasRecord.hpp"
 #include "display/epoch.hpp"
 
 namespace display {
@@ -20,7 +20,7 @@ class Object;
 struct KeptEnds {
   struct End {
     const Object* element;
-    Canvas canvas;
+    CanvasRecord canvas;
     /// Where the element's commands start in the list `list`.
     std::size_t start;
     /// How many of the writes of the frame being made lie in it, and the first; and the list of the frame that last
@@ -45,7 +45,7 @@ struct KeptEnds {
     list = 0;
   }
   /// Keeps `element`, drawn on `canvas` from `start` on, as of now; past the most kept, the ends are not whole.
-  void keep(const Object& element, const Canvas& canvas, std::size_t start) {
+  void keep(const Object& element, const CanvasRecord& canvas, std::size_t start) {
     if (ends.size() == kMost) {
       isWhole = false;
     } else {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "display/canvas.hpp"
+#include "display/canvasRecord.hpp"
 #include "display/epoch.hpp"
 
 namespace display {
@@ -18,7 +18,7 @@ class Object;
 /// on that canvas (ElementFrame::PatchSteps::drawWritten).
 struct KeptWay {
   const Object* end = nullptr;
-  std::optional<Canvas> canvas;
+  std::optional<CanvasRecord> canvas;
   /// Where the element's commands start in the list `list`.
   std::size_t start = 0;
   std::uint64_t list = 0;
@@ -29,7 +29,7 @@ struct KeptWay {
   std::uint64_t drewNothingIn = 0;
 
   /// Keeps `drawnOn`, the canvas that the end is drawn on, its commands starting at `at`, as of now.
-  void keep(const Canvas& drawnOn, std::size_t at) {
+  void keep(const CanvasRecord& drawnOn, std::size_t at) {
     canvas = drawnOn;
     start = at;
     stamp = epoch::now();

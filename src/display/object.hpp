@@ -28,6 +28,7 @@
 namespace display {
 
 class Canvas;
+class CanvasRecord;
 class ElementFrame;
 class Group;
 struct Patch;
@@ -255,7 +256,7 @@ class Object {
   /// Whether, its marked writes taken, it is known at once to draw nothing on `parentCanvas`, as a text written out of
   /// sight is: so a frame whose writes lay in it alone, where it drew nothing before on that canvas, is as before.
   /// `wasFoundSo` where the last frame found so, with nothing drawn since and nothing of it written but what it marks.
-  virtual bool drawsNothingOn(const Canvas& /*parentCanvas*/, bool /*wasFoundSo*/) { return false; }
+  virtual bool drawsNothingOn(const CanvasRecord& /*parentCanvas*/, bool /*wasFoundSo*/) { return false; }
   /// Where it changed in nothing but its marked writes since the frame before, which `patch` patches, drew its run
   /// there, from `from` on, on `canvas` as it draws on now, and knows that its draw would add the same commands but for
   /// the characters of some glyphs, and for their transform where it moved, as a text whose figures were taken into its
@@ -366,7 +367,7 @@ class Object {
   /// Says that it keeps what it drew between frames, and is told by `carryKept` of each frame that copies its run of
   /// commands as it was: a role of the library's scroll views alone, whose key no other kind can make.
   void keepsDrawn(LibraryRole /*key*/) { frame_.keepsDrawn = 1; }
-  virtual void carryKept(const Canvas& /*parentCanvas*/) const {}
+  virtual void carryKept(const CanvasRecord& /*parentCanvas*/) const {}
   /// Takes the `width`, `height`, `x`, `y`, `anchorX` and `anchorY` of an option record, as far as it has them, as a
   /// kind's constructor does. What was never inserted anywhere has never been drawn: its fields are set as they are
   /// made, noting nothing. Otherwise the element is noted as written, once for all of them.

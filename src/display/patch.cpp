@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <span>
 
+#include "display/canvasCalls.hpp"
+#include "display/framePatch.hpp"
+#include "display/frameSlot.hpp"
 #include "display/group.hpp"
+#include "display/keptContent.hpp"
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
@@ -21,7 +25,7 @@ namespace {
 [[gnu::tls_model("initial-exec")]] constinit thread_local std::uint64_t commandsDrawnAside = 0;
 }  // namespace
 
-void ElementFrame::PatchSteps::drawPatched(const Object& element, const Canvas& parentCanvas, Patch& patch) {
+void ElementFrame::PatchSteps::drawPatched(const Object& element, const CanvasRecord& parentCanvas, Patch& patch) {
   FrameSlot& record = slot(element);
   // Drawn into the frame before, whose commands it walks, adding only what changed.
   const std::size_t start = patch.now(), from = patch.at;

@@ -1,10 +1,12 @@
 // The patcher: the frame before, edited in place where only some elements changed since.
 #pragma once
 
-#include "display/canvas.hpp"
+#include "display/canvasCalls.hpp"
 #include "display/canvasRecord.hpp"
 #include "display/drawList.hpp"
+#include "display/framePatch.hpp"
 #include "display/frameWay.hpp"
+#include "display/geometry.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"

@@ -9,13 +9,14 @@
 namespace display {
 
 class Canvas;
+class CanvasRecord;
 struct KeptEnds;
 struct KeptWay;
 struct Patch;
 
 struct ElementFrame::PatchSteps {
   /// Object::drawInParent, where its parent's canvas patches the frame before.
-  static void drawPatched(const Object& element, const Canvas& parentCanvas, Patch& patch);
+  static void drawPatched(const Object& element, const CanvasRecord& parentCanvas, Patch& patch);
   /// Object::drawAll, likewise.
   static void drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch);
   /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and

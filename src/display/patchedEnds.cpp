@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <span>
 
-#include "display/canvas.hpp"
 #include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
 #include "display/group.hpp"

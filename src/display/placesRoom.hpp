@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "display/field.hpp"
+#include "display/writeCount.hpp"
 
 namespace display {
 

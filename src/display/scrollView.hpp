@@ -164,7 +164,7 @@ class ScrollView : public Group {
   /// by which, scrolled off its start, it keeps what it drew as one whose content moves by the offset does. None where
   /// the content stands otherwise.
   virtual std::optional<Vec> keptShift() const { return std::nullopt; }
-  void carryKept(const Canvas& parentCanvas) const override;
+  void carryKept(const CanvasRecord& parentCanvas) const override;
   /// Says, as its kind asks, whether every frame compares it.
   void childrenChanged() override;
   void describePaddings(Inspector& out) const;

@@ -274,7 +274,7 @@ void ScrollView::drawShifted(const Canvas& canvas, KeptContent& kept, bool wasKe
   });
 }
 
-void ScrollView::carryKept(const Canvas& parentCanvas) const {
+void ScrollView::carryKept(const CanvasRecord& parentCanvas) const {
   if (kept_ && kept_->isKept && parentCanvas.lists() && kept_->list == parentCanvas.lists()->before) {
     kept_->list = parentCanvas.lists()->now;
   }

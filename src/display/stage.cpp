@@ -61,8 +61,9 @@ const DrawList& Stage::frame(float seconds) {
   }
   // A list's row maker or filler may free the stage: once its root is gone, nothing of it is touched.
   const WeakRef stage = &root_;
-  // A tree taken over from a stage that is kept shows no press of that stage's finger, nor follows it.
-  Finger::letGoOfWhatIsOn(root_);  // a drag handler that it ends may free the stage
+  // What no longer shows keeps no press of this stage's finger, nor a tree taken over from a stage that is kept one of
+  // that stage's finger; neither follows it any more.
+  Finger::letGoOfWhatIsOn(root_);  // a handler that it runs may free the stage
   if (!stage) return kNothing;
   // The phases in order: the update, unless the planner passes over it; the comparison; the plan of the way to draw;
   // the patch of the frame before or a frame drawn anew; and the frame given.

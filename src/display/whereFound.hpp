@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "display/epoch.hpp"
-#include "display/field.hpp"
+#include "display/writeCount.hpp"
 
 namespace display {
 

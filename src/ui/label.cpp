@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "display/canvasRecord.hpp"
 #include "display/group.hpp"
 #include "display/placesRoom.hpp"
 #include "display/resources.hpp"
@@ -126,7 +127,7 @@ bool Label::drawInkTakenInPlace(const display::Canvas& canvas, display::Patch& p
   return isFinite(area) && drawLegiblyInPlace(*lines, canvas, area.corner(), ink, patch, from, drawnCount());
 }
 
-bool Label::isOutOfSightOn(const display::Canvas& parentCanvas, bool wasOutOfSight) {
+bool Label::isOutOfSightOn(const display::CanvasRecord& parentCanvas, bool wasOutOfSight) {
   if (!cache_.keepsPlacesDrawn() || !isPresent()) return false;
   // Its cells stand where they were found, in a box and on a canvas as they were, where each text set since was taken
   // in place: nothing but its text was written since it was found so, and the layout holds that text.

@@ -97,7 +97,7 @@ class Label : public display::Object {
   /// Whether its text, taken in place as it was last written, draws nothing on `parentCanvas`, where it is drawn as
   /// Label::draw draws it: its lines, as they stood, lie wholly out of the canvas's sight. Where `wasOutOfSight`, they
   /// were found so there with nothing of it written since but its text, and need no test again.
-  bool isOutOfSightOn(const display::Canvas& parentCanvas, bool wasOutOfSight = false);
+  bool isOutOfSightOn(const display::CanvasRecord& parentCanvas, bool wasOutOfSight = false);
   /// Its layout was drawn as it stands (TextCache::noteDrawn), as a draw that takes `laidOut` says.
   void noteDrawn() const { cache_.noteDrawn(); }
   /// Whether `lines` can be drawn in `area`, its box; if not, the text draws nothing and says so once.

@@ -933,6 +933,7 @@ bool List::slideWindowOnce() {
     const Object& first = *children()[0];
     window.perLine = layout.capacity(first);
     window.pitch = layout.pitch(layout.firstLine(children()));
+    window.isEveryLineOfPitch = true;
     window.laidBy = layout;
     // Its kind's size across is known from it.
     if (auto found = window.findKind(&first); isByKind && found != window.kinds.end()) {
@@ -953,7 +954,11 @@ bool List::slideWindowOnce() {
       !layLinesTo(layout, window.firstOf(window.firstLine) + children().size() - 1)) {
     return false;
   }
-  auto pitchAt = [&](std::size_t row) { return layout.pitch(lineAt(layout, row)); };
+  auto pitchAt = [&](std::size_t row) {
+    const double pitch = layout.pitch(lineAt(layout, row));
+    window.isEveryLineOfPitch = window.isEveryLineOfPitch && pitch == window.pitch;
+    return pitch;
+  };
   auto rowsIn = [&](std::size_t line) { return window.rowsIn(line); };
   // The rows of a line are measured by none as they are made or filled: fewer measures after mean that a write as they
   // were filled forgot those of rows measured before (Window::isMeasureForgottenAsFilled).
@@ -1001,7 +1006,12 @@ bool List::slideWindowOnce() {
     }
     return true;
   };
-  if (children().empty() && (from > end + view || to < end - view)) {  // a jump: the lines between are never made
+  // A jump: the lines between are never made. So too where the window held lines that all measured its pitch and
+  // none of them stays: those between would stand where the jump puts them, and be let go of as soon as made. A window
+  // made anew, whose rows are filled again, keeps to those it measures.
+  const bool isSkippedAsAlike = !wasStale && window.isEveryLineOfPitch;
+  const double slack = isSkippedAsAlike ? 0 : view;
+  if (children().empty() && (from > end + slack || to < end - slack)) {
     window.firstLine = static_cast<std::size_t>(std::clamp<double>(top / window.pitch, 0, window.lineCount()));
     // Lines that are yet to be laid count as `perLine` rows each, and laying them moves the rows they take: the lines
     // are laid up to the one that the offset lies in, which then begins the window, so that every line it makes or
@@ -1033,8 +1043,12 @@ bool List::slideWindowOnce() {
   const bool isMadeBackFromPastTheView = children().empty() && window.start >= to;
   while (window.start > from && window.firstLine > 0) {
     std::size_t line = window.firstLine - 1;
-    if (window.isLaidByKind && line >= window.lineStarts.size()) {  // with no row alive, past the lines laid
-      const std::size_t row = window.firstOf(line);
+    if (window.isLaidByKind && line >= window.lineStarts.size()) {
+      // With no row alive, past the lines laid: the line made is the one that holds the row before the window's first,
+      // as the lines laid by kind fall. The row that begins the line before it, counted as `perLine` rows a line, may
+      // lie a line or more back, as where fewer rows leave the window past the lines laid for them: made from there,
+      // the lines between would wait for the next frame.
+      const std::size_t row = window.firstOf(line + 1) - 1;
       if (!layLinesTo(layout, row)) return false;
       line = window.lineOf(row);
     }

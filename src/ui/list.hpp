@@ -164,6 +164,10 @@ class List : public display::ScrollView {
     RowSource source;
     std::size_t perLine = 0;  ///< 0 until a row has been measured
     double pitch = 1;
+    /// Whether every line measured since `pitch` was found, as the window slid, measured `pitch`: a scroll that leaves
+    /// no line alive in reach then begins the window where the offset lies, as a jump does, rather than making the
+    /// lines between to find where they end, which stand where a jump puts them too.
+    bool isEveryLineOfPitch = true;
     /// The arrangement that `perLine` and `pitch` were found by.
     ListLayout laidBy;
     std::size_t firstLine = 0, rowsAlive = 0;

@@ -25,7 +25,7 @@ class Text : public Label {
   /// Where its text alone was written, taken into its layout in place, its glyphs' codes written into its run.
   bool drawTakenInPlace(const display::Canvas& canvas, display::Patch& patch, std::size_t from) const override;
   /// Where its text, taken in place as it was written, lies out of the canvas's sight.
-  bool drawsNothingOn(const display::Canvas& parentCanvas, bool wasFoundSo) override {
+  bool drawsNothingOn(const display::CanvasRecord& parentCanvas, bool wasFoundSo) override {
     return isOutOfSightOn(parentCanvas, wasFoundSo);
   }
 };

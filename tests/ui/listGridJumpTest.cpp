@@ -1,8 +1,10 @@
 // Far jumps in a virtual grid whose rows differ by kind: the rows it makes, and where it shows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -111,6 +113,98 @@ TEST(AVirtualGridOfKinds, JumpsFarMakingOnlyARowOfEachKindNewToItAndTheRowsItHol
       wrong += std::abs(place.x - want.x) > 0.5F || std::abs(place.y - want.y) > 0.5F ? 1 : 0;
     }
     EXPECT_EQ(wrong, 0) << steps.str() << "of " << virtual_.size() << " rows from " << virtual_.begin()->first;
+  }
+}
+
+/// How `drawn` differs from what a fresh stage of the same size draws of the tree on `stage`, its holder moved there
+/// for a frame and brought back: the counts of commands and the first that differs, or "".
+std::string unlikeAFreshStage(Stage& stage, const DrawList& drawn) {
+  Stage fresh(stage.size());
+  Object& shown = fresh.root().insertWithTag("holder", stage.root().child("holder").detach());
+  const DrawList anew = fresh.frame(0);
+  stage.root().insertWithTag("holder", shown.detach());
+  if (drawn == anew) return "";
+  const auto differs = std::ranges::mismatch(drawn, anew).in1 - drawn.begin();
+  return std::to_string(drawn.size()) + " commands against a fresh stage's " + std::to_string(anew.size()) +
+         ", the first unlike at " + std::to_string(differs);
+}
+
+/// A grid of two kinds of cells, 71.5 and 33.25 across and 40.5 long, each a plate and a text, in lines 3.3 apart.
+struct NarrowAndWideGrid {
+  explicit NarrowAndWideGrid(std::size_t count) {
+    Group& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+    list = &holder
+                .insertWithTag(
+                    "grid",
+                    cUI::newCusList(
+                        {.width = 600, .height = 900, .layout = 2, .lineGap = 3.3, .columnGap = 1.7, .virtual_ = true}))
+                .as<ui::CusList>();
+    list->x = 375, list->y = 667;
+    auto kindOf = [](std::size_t index) -> std::size_t { return index * 7 / 3 % 2; };
+    auto make = [kindOf](std::size_t index) {
+      ui::Prefab row;
+      row.insertWithTag("plate", cUI::newRect({kindOf(index) ? 33.25F : 71.5F, 40.5F}));
+      row.insertWithTag("_txt", cUI::newText({.text = "x"}));
+      return row;
+    };
+    list->setRows({count, make, [this](ui::PrefabRoot& row, std::size_t index) { filled[&row] = index; }, kindOf});
+    stage.frame();
+  }
+  Stage stage{{750, 1334}};
+  ui::CusList* list = nullptr;
+  std::map<const Object*, std::size_t> filled;
+};
+
+// Given fewer rows after far jumps and scrolls back, at random counts and offsets, some ending just past the lines in
+// view: the frame that measures the count lays and makes the lines that a fresh stage of the same tree does, and the
+// frame after it, with nothing changed, keeps every row. The lines laid by kind are laid again for the new count from
+// the first; the window, empty, past them, made its lines back from where lines of `perLine` rows each put the line
+// before it, which lay a line or more short of its first row, so that the last lines went unmade till the next frame.
+TEST(AVirtualGridOfKindsGivenFewerRows, MakesInThatFrameTheLinesAFreshStageMakes) {
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    std::mt19937 random(seed);
+    std::size_t count = 1'000'546 - seed * 30'011;
+    std::vector<std::size_t> kinds(count);
+    for (std::size_t index = 0; index < count; ++index) kinds[index] = index * 7 / 3 % 2;
+    // The case panel's answers, turned and mirrored, or a grid of narrow and wide cells.
+    std::optional<JumpingGrid> answers;
+    std::optional<NarrowAndWideGrid> cells;
+    if (seed % 2 == 0) {
+      answers.emplace(true, kinds, seed % 4 == 0 ? 90 : 0, seed % 3 == 0 ? -1 : 1);
+    } else {
+      cells.emplace(count);
+    }
+    Stage& stage = answers ? answers->stage : cells->stage;
+    ui::List& list = answers ? static_cast<ui::List&>(*answers->list) : *cells->list;
+    const std::map<const Object*, std::size_t>& filled = answers ? answers->filled : cells->filled;
+    const Axis axis = list.rowLayout().axis;
+    std::ostringstream steps;
+    steps << "seed " << seed << (answers ? ", the answers" : ", narrow and wide cells") << "\n";
+    for (int step = 0; step < 10; ++step) {
+      if (const unsigned what = random() % 3; what == 0 || step == 0) {
+        const std::size_t row = count / 2 + random() % (count / 2);
+        steps << "to row " << row << "\n";
+        list.scrollToRow(row);
+      } else {
+        const double back = 731.37 + random() % 9'000;
+        steps << "back by " << back << "\n";
+        list.scrollTo(axis, std::max(0.0, list.scrollOffset(axis) - back));
+      }
+      stage.frame(1 / 60.0F);
+      // Fewer rows: about where the rows alive end, or well before them.
+      std::size_t last = 0;
+      for (const Owned& row : list.children()) last = std::max(last, filled.at(row.get()));
+      count = random() % 2 == 0 || last < 100'000 ? last - random() % 7 : last - 20'000 - random() % 40'000;
+      steps << "fewer: " << count << " rows, the last alive " << last << "\n";
+      list.setRowCount(count);
+      const DrawList drawn = stage.frame(1 / 60.0F);
+      const std::size_t alive = list.children().size();
+      ASSERT_EQ(unlikeAFreshStage(stage, drawn), "") << steps.str();
+      list.alpha = 1;
+      ASSERT_TRUE(stage.frame(1 / 60.0F) == drawn) << steps.str();
+      ASSERT_EQ(list.children().size(), alive) << steps.str();
+      ASSERT_EQ(stage.differenceFromAnew(), "") << steps.str();
+    }
   }
 }
 
