@@ -14,8 +14,15 @@
 
 namespace {
 
+// A sanitizer's allocator is not the one counted.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kHasOwnAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kHasOwnAllocator = true;
+#else
+constexpr bool kHasOwnAllocator = false;
+#endif
 #else
 constexpr bool kHasOwnAllocator = false;
 #endif
