@@ -5,13 +5,15 @@
 #include <string_view>
 
 #include "display/bitmap.hpp"
+#include "display/recordBlocks.hpp"
 #include "display/standIn.hpp"
 
 namespace display {
 
 /// What the engine knows of an image. The pixels of a file are the backend's to keep.
 struct Picture {
-  std::string path;
+  /// Kept with the rest of what the Resources that know the path keep of it (display/resources.hpp).
+  RecordString path;
   Role role = Role::image;
   /// From the file's header, before its pixels are read.
   Vec size;

@@ -374,10 +374,11 @@ void Resources::checkThread(const char* asker) {
 const Picture& Resources::picture(std::string_view path, Role role) {
   checkThread("in display::Resources::picture()");
   ++lookups_;
-  ByPath<Picture>& known = pictures_[role];
+  PicturesByPath& known = picturesOf(role);
   if (auto found = known.find(path); found != known.end()) return found->second;
 
-  Picture picture{.path = std::string(path), .role = role};
+  RecordAllocator<char> kept(&records_);
+  Picture picture{.path = RecordString(path, kept), .role = role};
   if (!path.empty() && hasArt()) {
     try {
       picture.size = measureImage(path);
@@ -391,7 +392,13 @@ const Picture& Resources::picture(std::string_view path, Role role) {
     picture.standIn = standInFor(path, role);
   }
   if (picture.standIn) picture.size = picture.standIn->size;
-  return known.emplace(path, std::move(picture)).first->second;
+  return known.emplace(RecordString(path, kept), std::move(picture)).first->second;
+}
+
+Resources::PicturesByPath& Resources::picturesOf(Role role) {
+  if (auto found = pictures_.find(role); found != pictures_.end()) return found->second;
+  return pictures_.try_emplace(role, 0, PathHash(), std::equal_to<>(), PicturesByPath::allocator_type(&records_))
+      .first->second;
 }
 
 Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
@@ -415,7 +422,7 @@ Bitmap Resources::pixelsOf(const Picture& picture, int largestSide) {
   } catch (const std::exception& reason) {
     warn(picture.path, reason);
     // Only pictures of this Resources have a path, and it holds them.
-    ByPath<Picture>& known = pictures_[picture.role];
+    PicturesByPath& known = picturesOf(picture.role);
     if (auto found = known.find(picture.path); found != known.end()) {
       Picture& failed = found->second;
       failed.standIn = standInFor(failed.path, failed.role);

@@ -113,6 +113,9 @@ class Resources {
   };
   template <class T>
   using ByPath = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
+  /// A role's pictures by path, kept in the records_ while the Resources live.
+  using PicturesByPath = std::unordered_map<RecordString, Picture, PathHash, std::equal_to<>,
+                                            RecordAllocator<std::pair<const RecordString, Picture>>>;
 
   friend struct ResourcesOfThreads;
   struct Thread;
@@ -131,7 +134,13 @@ class Resources {
   /// Its serial number, for a glance without the lock at whether the calling thread is that one.
   std::atomic<std::uint64_t> threadSerial_;
   std::uint64_t lookups_ = 0;
-  std::map<Role, ByPath<Picture>> pictures_;
+  /// What is known of each picture's path stays, and in blocks of its own: among the pixels and textures that come and
+  /// go, each record and name would be carved from a hole that one of them left, and keep the next picture out of it,
+  /// so that a run of distinct art would hold more memory free with every picture.
+  RecordBlocks records_;
+  std::map<Role, PicturesByPath> pictures_;
+  /// The pictures of a role, a table made as it is first asked for.
+  PicturesByPath& picturesOf(Role role);
   ByPath<FontFile> fonts_;
   std::unordered_set<std::string> warnedOf_;
 };

@@ -55,9 +55,10 @@ TextureCache::Found TextureCache::get(const display::Picture& picture, Use use) 
 bool TextureCache::isPastFrameBudget(const display::Picture& picture, std::size_t bytes) {
   // The stand-ins' own shapes are the engine's, a few kB, and cost nothing.
   if (picture.path.empty() || frameBytes_ + bytes <= frameBudget_) return false;
-  if (overFrameBudget_.insert(picture.path).second) {
-    display::log("warning: " + picture.path + ": its " + inMebibytes(bytes) + " of pixels would take the " +
-                 "screen's pictures past the " + inMebibytes(frameBudget_) + " that they may hold together");
+  if (overFrameBudget_.emplace(picture.path).second) {
+    display::log("warning: " + std::string(picture.path) + ": its " + inMebibytes(bytes) +
+                 " of pixels would take the " + "screen's pictures past the " + inMebibytes(frameBudget_) +
+                 " that they may hold together");
   }
   return true;
 }
@@ -98,7 +99,7 @@ TextureCache::Entry TextureCache::load(const display::Picture& picture, Use use,
   if (!texture) {
     // A stand-in's own shape has no path, and no stand-in of its own: what is drawn with it is missing meanwhile.
     const bool isBuiltIn = picture.path.empty();
-    const std::string name = isBuiltIn ? std::string(picture.builtInName) : picture.path;
+    const std::string name(isBuiltIn ? std::string_view(picture.builtInName) : std::string_view(picture.path));
     if (refused_.insert(name).second) {
       display::log("warning: " + name + ": the GPU refused its texture (" + SDL_GetError() +
                    "): " + (isBuiltIn ? "the stand-ins of that shape draw nothing" : "its stand-in draws") +

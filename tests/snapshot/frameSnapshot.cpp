@@ -82,7 +82,7 @@ std::string text(const Picture* picture) {
         std::pair{StandIn::kArrow, "a stand-in arrow"}}) {
     if (picture == &pictureOf(shape)) return name;
   }
-  return picture->path;
+  return std::string(picture->path);
 }
 
 /// Every number of a command that decides what it draws.

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "display/stage.hpp"
+#include "sdl/assets.hpp"
+#include "sdl/camera.hpp"
+#include "sdl/imageFile.hpp"
+#include "ui/elements.hpp"
+
+namespace {
+
+// A sanitizer's allocator is not the one counted.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kHasOwnAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kHasOwnAllocator = true;
+#else
+constexpr bool kHasOwnAllocator = false;
+#endif
+#else
+constexpr bool kHasOwnAllocator = false;
+#endif
+
+/// A game that shows one server icon after another draws each once and lets it go. What the art keeps of each path
+/// stays, but the pixels and textures come and go: once the texture budget is full, the memory that the allocator holds
+/// free must stay as it is, however many pictures follow. A record kept among the textures that come and go pins the
+/// hole that one of them leaves, and the free memory held then grows by kilobytes a picture.
+TEST(DistinctArt, PicturesDrawnAndFreedOneByOneHoldNoMoreFreeMemory) {
+  if (kHasOwnAllocator) GTEST_SKIP() << "the build with checks has an allocator of its own";
+  // 68 kB of pixels each, so that the budget of textures is full after 1,960 of them.
+  constexpr int kWidth = 160, kHeight = 106, kSettled = 6000, kPictures = 12000;
+  const std::filesystem::path folder = testing::TempDir() + "fabs-distinct-art-" + std::to_string(getpid());
+  std::filesystem::create_directories(folder / "assets/icons");
+  auto nameOf = [](int index) { return "assets/icons/" + std::to_string(index) + ".png"; };
+  for (int index = 0; index < kPictures; ++index) {
+    display::Bitmap icon(kWidth, kHeight,
+                         {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8), 7, 255});
+    sdl::writePng(icon, folder / nameOf(index));
+  }
+
+  // The software GPU draws on this thread, so that no thread of its own, with an allocator's arena of its own, makes
+  // the count depend on the timing.
+  setenv("LP_NUM_THREADS", "0", 0);
+  sdl::Assets art(folder);
+  sdl::Camera camera;
+  display::Stage stage({128, 128});
+  struct mallinfo2 settled {};
+  for (int index = 0; index < kPictures; ++index) {
+    if (index == kSettled) settled = mallinfo2();
+    auto& icon = stage.root().insertWithTag("imgIcon", cUI::newImage(nameOf(index), 64.3, 63.7));
+    camera.shoot(stage);
+    icon.removeSelf();
+    camera.shoot(stage);
+  }
+  const struct mallinfo2 last = mallinfo2();
+  std::filesystem::remove_all(folder);
+
+  constexpr std::size_t kAfter = kPictures - kSettled;
+  // On the heap, only the records of the paths: a few hundred bytes each.
+  EXPECT_LT(last.uordblks - settled.uordblks, kAfter * 1024)
+      << "bytes of heap in use grown over " << kAfter << " pictures drawn and freed";
+  // Held free: as it was, but for what the allocator moves between its bins (1.7 MB measured, against 12 MB when
+  // every path's name and record came from the heap among the textures).
+  EXPECT_LT(static_cast<std::ptrdiff_t>(last.fordblks - settled.fordblks), static_cast<std::ptrdiff_t>(kAfter * 1024))
+      << "bytes held free grown over " << kAfter << " pictures drawn and freed, from " << settled.fordblks;
+}
+
+}  // namespace
