@@ -84,7 +84,9 @@ class DecodedText {
   void giveBack() noexcept {
     if (!isKept_) return;
     isKeptInUse = false;
-    if (kept->codes.capacity() > kCodesKept || kept->colors.capacity() > kCodesKept) *kept = {};
+    // The room of a long text goes whole: a string assigned an empty one keeps its room, so that assigning would keep
+    // the long text's codes and drop the colours, and every text read after it would make its colours anew.
+    if (kept->codes.capacity() > kCodesKept || kept->colors.capacity() > kCodesKept) kept.reset();
   }
 
   bool isKept_;

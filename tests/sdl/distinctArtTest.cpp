@@ -13,6 +13,7 @@
 #include "sdl/assets.hpp"
 #include "sdl/camera.hpp"
 #include "sdl/imageFile.hpp"
+#include "support/freedMemory.hpp"
 #include "ui/elements.hpp"
 
 namespace {
@@ -62,8 +63,17 @@ Arena mainArena() {
 /// stays, but the pixels and textures come and go: once the texture budget is full, the memory that the allocator holds
 /// free must stay as it is, however many pictures follow. A record kept among the textures that come and go pins the
 /// hole that one of them leaves, and the free memory held then grows by kilobytes a picture.
+///
+/// That free memory is read here through what causes it: the blocks of the heap that stay with each picture. The
+/// amount held free itself moves with where the kernel puts the program's memory and with the GPU driver's threads:
+/// grown by 0.5 to 3.4 MB over the 6,000 pictures after the budget is full, in runs alone; with the addresses fixed,
+/// the same to the byte in each run, but 1.5, 3.8 or 9.8 MB as the build or the program's environment changed; once in
+/// twenty by 23.6 MB, as the driver's cache of shaders freed from a thread of its own. The records put back on the heap
+/// grew it by 12 to 18 MB: no bound on it tells the two apart in every run.
 TEST(DistinctArt, PicturesDrawnAndFreedOneByOneHoldNoMoreFreeMemory) {
-  if (kHasOwnAllocator) GTEST_SKIP() << "the build with checks has an allocator of its own";
+  if (kHasOwnAllocator || !support::blocksKeptOnThisThread()) {
+    GTEST_SKIP() << "the build with checks has an allocator of its own";
+  }
   // 68 kB of pixels each, so that the budget of textures is full after 1,960 of them.
   constexpr int kWidth = 160, kHeight = 106, kSettled = 6000, kPictures = 12000;
   const std::filesystem::path folder = testing::TempDir() + "fabs-distinct-art-" + std::to_string(getpid());
@@ -75,32 +85,24 @@ TEST(DistinctArt, PicturesDrawnAndFreedOneByOneHoldNoMoreFreeMemory) {
     sdl::writePng(icon, folder / nameOf(index));
   }
 
-  // The software GPU draws on this thread, so that no thread of its own, with an allocator's arena of its own, makes
-  // the count depend on the timing.
+  // The software GPU draws on this thread and keeps no cache of its shaders on disk, whose thread frees what this one
+  // allocated as its timing has it: every block that the art takes and gives back is counted here.
   setenv("LP_NUM_THREADS", "0", 0);
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   sdl::Assets art(folder);
   sdl::Camera camera;
   display::Stage stage({128, 128});
-  // The textures are let go of in runs as the budget asks, so what is held free is taken at its least over a window of
-  // pictures, once the budget is full and at the end, not at one moment of a run.
-  constexpr int kWindow = 400;
-  Arena settled, last;
-  std::size_t settledFree = SIZE_MAX, lastFree = SIZE_MAX;
+  Arena settled;
+  std::ptrdiff_t settledBlocks = 0;
   for (int index = 0; index < kPictures; ++index) {
-    if (index >= kSettled && index < kSettled + kWindow) {
-      const Arena now = mainArena();
-      if (index == kSettled) settled = now;
-      settledFree = std::min(settledFree, now.free);
-    }
-    if (index >= kPictures - kWindow) {
-      last = mainArena();
-      lastFree = std::min(lastFree, last.free);
-    }
+    if (index == kSettled) settled = mainArena(), settledBlocks = *support::blocksKeptOnThisThread();
     auto& icon = stage.root().insertWithTag("imgIcon", cUI::newImage(nameOf(index), 64.3, 63.7));
     camera.shoot(stage);
     icon.removeSelf();
     camera.shoot(stage);
   }
+  const Arena last = mainArena();
+  const std::ptrdiff_t lastBlocks = *support::blocksKeptOnThisThread();
   ASSERT_GT(settled.inUse, 0U) << "the allocator's report gives no main arena";
   std::filesystem::remove_all(folder);
 
@@ -108,10 +110,11 @@ TEST(DistinctArt, PicturesDrawnAndFreedOneByOneHoldNoMoreFreeMemory) {
   // On the heap, only the records of the paths: a few hundred bytes each.
   EXPECT_LT(static_cast<std::ptrdiff_t>(last.inUse - settled.inUse), static_cast<std::ptrdiff_t>(kAfter * 1024))
       << "bytes of heap in use grown over " << kAfter << " pictures drawn and freed";
-  // Held free: as it was, but for what the allocator moves between its bins (1.7 MB measured, against 12 MB when
-  // every path's name and record came from the heap among the textures).
-  EXPECT_LT(static_cast<std::ptrdiff_t>(lastFree - settledFree), static_cast<std::ptrdiff_t>(kAfter * 1024))
-      << "bytes held free grown over " << kAfter << " pictures drawn and freed, from " << settledFree;
+  // The records lie in blocks of their own, a few of 256 kB for 6,000 pictures, and the table of paths makes its
+  // index anew as it grows: 5 blocks measured, against 18,000, three a picture, where names and records came from the
+  // heap.
+  EXPECT_LT(lastBlocks - settledBlocks, static_cast<std::ptrdiff_t>(kAfter / 100))
+      << "blocks of the heap kept over " << kAfter << " pictures drawn and freed";
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ FreedMemoryTrap::~FreedMemoryTrap() = default;
 bool FreedMemoryTrap::isArmed() { return false; }
 const char* FreedMemoryTrap::unchecked() { return nullptr; }
 std::optional<std::size_t> allocationsOnThisThread() { return std::nullopt; }
+std::optional<std::ptrdiff_t> blocksKeptOnThisThread() { return std::nullopt; }
 
 }  // namespace support
 
@@ -266,8 +267,8 @@ void release(void* block) {
   std::fill_n(region.isShut + (pages - region.base) / region.page, length / region.page, 1);
 }
 
-/// The blocks that this thread has allocated with `new`.
-thread_local std::size_t allocations = 0;
+/// The blocks that this thread has allocated with `new`, and freed with `delete`.
+thread_local std::size_t allocations = 0, frees = 0;
 
 void* allocate(std::size_t size) {
   ++allocations;
@@ -280,6 +281,7 @@ void* allocate(std::size_t size) {
 
 void deallocate(void* block) {
   if (!block) return;
+  ++frees;
   if (region.holds(block)) return release(block);
   std::free(block);
 }
@@ -306,6 +308,9 @@ const char* FreedMemoryTrap::unchecked() {
 }
 
 std::optional<std::size_t> allocationsOnThisThread() { return allocations; }
+std::optional<std::ptrdiff_t> blocksKeptOnThisThread() {
+  return static_cast<std::ptrdiff_t>(allocations) - static_cast<std::ptrdiff_t>(frees);
+}
 
 }  // namespace support
 

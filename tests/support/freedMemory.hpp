@@ -35,5 +35,8 @@ class FreedMemoryTrap {
 /// How many blocks this thread has allocated with `new` so far, for a test that something allocates nothing; none
 /// under a sanitizer, whose `new` the suite doesn't see.
 std::optional<std::size_t> allocationsOnThisThread();
+/// How many more blocks this thread has allocated with `new` than it has freed with `delete`, for a test of what stays
+/// of work done on one thread; none under a sanitizer.
+std::optional<std::ptrdiff_t> blocksKeptOnThisThread();
 
 }  // namespace support

@@ -20,6 +20,7 @@
 #include "support/freedMemory.hpp"
 #include "ui/elements.hpp"
 #include "ui/prefabRoot.hpp"
+#include "ui/richText.hpp"
 #include "ui/text.hpp"
 
 namespace {
@@ -140,6 +141,31 @@ TEST(Countdown, EachKindOfTextWrittenEachFrameAllocatesNothing) {
     EXPECT_EQ(framesShowingTheirTime, 100) << kind.name;
     EXPECT_TRUE(draws(map.stage.frame(), U'倒')) << kind.name;
   }
+}
+
+// A game shows a notice of a few thousand characters, closes it and opens the map with a coloured countdown on the same
+// thread: the room that the thread keeps for reading texts lets the long one's go whole, and the countdown's frames
+// allocate nothing. It once kept the long text's codes and let go of the colours after every text, so that each text
+// read since made its colours anew, three blocks a frame.
+TEST(Countdown, AColouredCountdownAfterALongNoticeAllocatesNothing) {
+  if (!support::allocationsOnThisThread()) GTEST_SKIP() << "a sanitizer's `new` is not counted";
+  {
+    Stage stage({750, 1334});
+    const LogSink previous = setLogSink([](std::string_view) {});
+    ui::PrefabRoot& notice =
+        catalog::entry("default.routeViewFabs", "createNotice").create().insertInto(stage.root(), "notice");
+    notice.field<ui::RichText>("_rtxtContent").setText("<text color='FFD200'>" + std::string(4000, 'x') + "</text>");
+    stage.frame();
+    setLogSink(previous);
+  }
+  const Kind& coloured = kKinds[2];
+  MapWithACountdown map(coloured);
+  for (int frame = 0; frame < 3; ++frame) map.tick(frame);
+  const std::size_t before = *support::allocationsOnThisThread();
+  int framesShowingTheirTime = 0;
+  for (int frame = 3; frame < 103; ++frame) framesShowingTheirTime += drawsAfter(map.tick(frame), U'倒', map.figures);
+  EXPECT_EQ(*support::allocationsOnThisThread() - before, 0U) << "in 100 frames of a " << coloured.name;
+  EXPECT_EQ(framesShowingTheirTime, 100);
 }
 
 // A frame asks a text for its lines as often as it measures and draws it (a scroll view's range, its box, a build with

@@ -63,6 +63,20 @@ struct Screen {
 
   Screen(float rotation, float xScale) {
     dots = &stage.root().insertWithTag("dots", cUI::newGroup()).as<Group>();
+    // A heap that a long run has left full of holes of a dot's or a button's size gives each new one out of another:
+    // those are filled first, with elements held till the screen goes, until each new one lies just after the last.
+    auto fillHoles = [this](auto make) {
+      const void* last = nullptr;
+      for (int made = 0, inARow = 0; made < 100000 && inARow < 16; ++made) {
+        Owned spare = make();
+        const std::uintptr_t after = bytesAfter(last, spare.get());
+        inARow = after > 0 && after < 4096 ? inARow + 1 : 0;
+        last = spare.get();
+        farSpares.push_back(std::move(spare));
+      }
+    };
+    fillHoles([] { return cUI::newImage("dot.png"); });
+    fillHoles([] { return cUI::newButton({.default_ = "row_btn.png", .text = "Get"}); });
     // Made in turn till some buttons lie just after their dots, as where the heap has no block of their sizes kept.
     std::vector<Owned> nearSpares;
     std::vector<Object*> farDots;
