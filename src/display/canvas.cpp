@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
+#include <type_traits>
 
 #include "display/drawList.hpp"
+#include "display/heldCanvas.hpp"
 #include "display/picture.hpp"
 
 namespace display {
@@ -39,16 +42,17 @@ std::array<Band, 3> bandsOf(float first, float last, float sourceLength, float f
 
 }  // namespace
 
-Canvas CanvasRecord::through(const Transform& inner, float alpha) const {
-  Canvas canvas(*this);
-  canvas.transform_ = transform_ * inner;
-  canvas.alpha_ *= std::clamp(alpha, 0.0F, 1.0F);
-  if (isBeforeOwn_) {
-    canvas.before_ = nullptr;
-    canvas.isBeforeOwn_ = false;
-  }
-  return canvas;
-}
+Canvas CanvasRecord::through(const Transform& inner, float alpha) const { return {*this, inner, alpha}; }
+
+// A held canvas is made in room the size of its record and never destroyed, as it holds nothing to let go of; its
+// record begins where it does.
+static_assert(std::is_trivially_destructible_v<Canvas> && std::is_standard_layout_v<Canvas>);
+
+HeldCanvas::HeldCanvas(const CanvasRecord& parent, const Transform& inner, float alpha)
+    : canvas_(new (room_) Canvas(parent, inner, alpha)) {}
+
+HeldCanvas::HeldCanvas(Patch& patch, Box visible, const ListsMade& lists)
+    : canvas_(new (room_) Canvas(Canvas::ofPatch(patch, visible, lists))) {}
 
 void Canvas::fill(Box area, Color color) const {
   if (shows(area)) sink_.add([&] { return DrawQuad{transform_, area, faded(color)}; });

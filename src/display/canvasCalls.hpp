@@ -4,6 +4,7 @@
 // display/canvas.hpp, which a kind includes.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "display/canvasRecord.hpp"
@@ -42,6 +43,15 @@ class Canvas : public CanvasRecord {
   Canvas(DrawList& list, Box visible, const Transform& transform = {}) : CanvasRecord(list, visible, transform) {}
   /// The canvas whose state a way kept.
   explicit Canvas(const CanvasRecord& record) : CanvasRecord(record) {}
+  /// The canvas of an element drawn on `parent` through `inner` and `alpha` (CanvasRecord::through).
+  Canvas(const CanvasRecord& parent, const Transform& inner, float alpha) : CanvasRecord(parent) {
+    transform_ = transform_ * inner;
+    alpha_ *= std::clamp(alpha, 0.0F, 1.0F);
+    if (isBeforeOwn_) {
+      before_ = nullptr;
+      isBeforeOwn_ = false;
+    }
+  }
   /// A stage's frame: each element keeps the run of commands that it adds (Object::drawInParent), and where `before`,
   /// the frame before, is given, those that changed in nothing copy theirs from it.
   static Canvas ofFrame(DrawList& list, Box visible, const DrawList* before, const ListsMade& lists) {

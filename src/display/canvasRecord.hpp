@@ -155,6 +155,9 @@ class CanvasRecord {
   /// What a scroll view keeps of its content, where this canvas draws in it; and the sight of the element that draws
   /// on it, where its frame notes sights.
   KeptContent* keeper() const { return sink_.kept(); }
+  /// Whether it draws in a scroll view's kept content that notes its sights and commands (KeptContent::isNoting), as
+  /// where the frame draws the content anew or moves it.
+  bool isNotingContent() const { return sink_.kept() != nullptr && isNoting(*sink_.kept()); }
   std::uint32_t record() const { return sink_.sight(); }
   /// Whether an element drawing on it may move what it drew in the frame before (KeptContent::isMoving): not within
   /// a clip, which shows otherwise.
@@ -189,6 +192,9 @@ class CanvasRecord {
   const DrawList* before_ = nullptr;
   std::size_t beforeStart_ = 0, start_ = 0;
   const ListsMade* lists_ = nullptr;
+
+ private:
+  static bool isNoting(const KeptContent& kept);
 };
 
 }  // namespace display

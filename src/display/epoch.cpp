@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "display/artStamps.hpp"
+
 namespace display::epoch {
 
 constinit thread_local Clock clock;

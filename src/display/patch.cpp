@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <span>
 
-#include "display/canvasCalls.hpp"
+#include "display/canvasRecord.hpp"
 #include "display/framePatch.hpp"
 #include "display/frameSlot.hpp"
 #include "display/group.hpp"
-#include "display/keptContent.hpp"
+#include "display/heldCanvas.hpp"
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
@@ -34,28 +34,28 @@ void ElementFrame::PatchSteps::drawPatched(const Object& element, const CanvasRe
   } else if (record.hasChanged && element.isPresent() && record.keepsDrawn) [[unlikely]] {
     // It may change its commands where they stand, as a scroll view that moves its content does, or else draws
     // aside as below.
-    Canvas own = parentCanvas.through(element.transform(), element.alpha);
-    own.startPatched(start);
-    own.setOwnBefore(patch.before, from);
-    element.draw(own);
+    HeldCanvas own(parentCanvas, element.transform(), element.alpha);
+    own.record().startPatched(start);
+    own.record().setOwnBefore(patch.before, from);
+    element.draw(own.canvas());
     if (patch.at != from + record.drawnCount) patch.isSound = false;
   } else if (record.hasChanged && element.isPresent()) {
-    Canvas own = parentCanvas.through(element.transform(), element.alpha);
-    const KeptContent* const kept = own.keeper();
+    HeldCanvas own(parentCanvas, element.transform(), element.alpha);
     // Changed only as a text whose figures were taken in place, it writes them into its own run where it stands:
     // not where the content it lies in notes its sight and commands, as a fresh draw would.
-    if (record.hasChangedOnlyMarked && (!kept || !kept->isNoting) && element.drawTakenInPlace(own, patch, from)) {
+    if (record.hasChangedOnlyMarked && !own.record().isNotingContent() &&
+        element.drawTakenInPlace(own.canvas(), patch, from)) {
       patch.at += record.drawnCount;
-    } else if (patch.drawsInPlace && !record.isGroup && (!kept || !kept->isNoting)) {
+    } else if (patch.drawsInPlace && !record.isGroup && !own.record().isNotingContent()) {
       // Where it must draw as many commands as before, over its own run: nothing draws aside to be put there later.
       patch.inPlaceTo = from + record.drawnCount;
-      element.draw(own);
+      element.draw(own.canvas());
       if (patch.at != patch.inPlaceTo) patch.isSound = false;
       patch.inPlaceTo = 0;
     } else {
       const std::size_t aside = patch.drawn.size();
-      own.drawAside(aside);
-      element.draw(own);
+      own.record().drawAside(aside);
+      element.draw(own.canvas());
       const std::size_t count = patch.drawn.size() - aside;
       commandsDrawnAside += count;
       patch.runs.push_back({from, record.drawnCount, aside, count});
@@ -68,9 +68,9 @@ void ElementFrame::PatchSteps::drawPatched(const Object& element, const CanvasRe
     patch.at += record.drawnCount;
     patch.shift -= static_cast<std::ptrdiff_t>(record.drawnCount);
   } else if (record.hasChangedBelow && element.isPresent()) {
-    Canvas own = parentCanvas.through(element.transform(), element.alpha);
-    own.startPatched(start);
-    element.draw(own);
+    HeldCanvas own(parentCanvas, element.transform(), element.alpha);
+    own.record().startPatched(start);
+    element.draw(own.canvas());
     // What it drew of its own, and its children's runs, must have ended where its run did.
     if (patch.at != from + record.drawnCount) patch.isSound = false;
   } else {
@@ -81,7 +81,8 @@ void ElementFrame::PatchSteps::drawPatched(const Object& element, const CanvasRe
   noteRun(element, start - parentCanvas.start(), patch.now() - start);
 }
 
-void ElementFrame::PatchSteps::drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch) {
+void ElementFrame::PatchSteps::drawAllPatched(std::span<const Owned> children, const CanvasRecord& canvas,
+                                              Patch& patch) {
   // What changed in nothing is stepped over where it stands, as drawInParent would. The children drew one after
   // another in the frame before, each from where it notes, counted from where their parent started: those before the
   // first that changed are stepped over at once, as are those after the last where the ones between drew as many

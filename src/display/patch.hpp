@@ -1,13 +1,13 @@
 // The patcher: the frame before, edited in place where only some elements changed since.
 #pragma once
 
-#include "display/canvasCalls.hpp"
 #include "display/canvasRecord.hpp"
 #include "display/drawList.hpp"
 #include "display/framePatch.hpp"
 #include "display/frameWay.hpp"
 #include "display/geometry.hpp"
 #include "display/group.hpp"
+#include "display/heldCanvas.hpp"
 #include "display/keptEnds.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
@@ -54,7 +54,8 @@ class Patcher {
     patch_.way = end ? &kept : nullptr;
     ends.start();
     patch_.ends = &ends;
-    root.drawInParent(Canvas::ofPatch(patch_, screen, lists));
+    const HeldCanvas frameCanvas(patch_, screen, lists);
+    root.drawInParent(frameCanvas.canvas());
     patch_.way = nullptr;
     patch_.ends = nullptr;
   }

@@ -8,7 +8,6 @@
 
 namespace display {
 
-class Canvas;
 class CanvasRecord;
 struct KeptEnds;
 struct KeptWay;
@@ -18,7 +17,7 @@ struct ElementFrame::PatchSteps {
   /// Object::drawInParent, where its parent's canvas patches the frame before.
   static void drawPatched(const Object& element, const CanvasRecord& parentCanvas, Patch& patch);
   /// Object::drawAll, likewise.
-  static void drawAllPatched(std::span<const Owned> children, const Canvas& canvas, Patch& patch);
+  static void drawAllPatched(std::span<const Owned> children, const CanvasRecord& canvas, Patch& patch);
   /// Draws into `patch` only `way.end`, on the canvas kept, where the frame that kept it made the frame before, and
   /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.

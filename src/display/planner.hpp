@@ -10,6 +10,7 @@
 #include <span>
 #include <utility>
 
+#include "display/artStamps.hpp"
 #include "display/canvas.hpp"
 #include "display/canvasRecord.hpp"
 #include "display/checkSteps.hpp"

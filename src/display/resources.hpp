@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "display/epoch.hpp"
+#include "display/artStamps.hpp"
 #include "display/font.hpp"
 #include "display/picture.hpp"
 
