@@ -2,6 +2,7 @@
 // loader ends, a worker that asks for art leaves the main thread's its own, and Resources made anew where the old ones
 // stood are new to every element that kept a picture of the old.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -32,7 +33,8 @@ using display::Bitmap;
 
 /// A folder of art whose one picture, assets/card.png, is `width` x `height`.
 struct ArtFolder {
-  ArtFolder(const std::string& name, int width, int height) : path(testing::TempDir() + "fabs-" + name) {
+  ArtFolder(const std::string& name, int width, int height)
+      : path(testing::TempDir() + "fabs-" + name + "-" + std::to_string(getpid())) {
     std::filesystem::create_directories(path / "assets");
     sdl::writePng(Bitmap(width, height, {0, 200, 0, 255}), path / "assets/card.png");
   }
