@@ -132,7 +132,7 @@ TEST(AVirtualGridOfKinds, JumpsAsFarAsItCountsInBoundedWork) {
 TEST(AVirtualGridOfKinds, StaysUnderTheFingerOverRandomJumpsAndDrags) {
   for (unsigned seed = 1; seed <= 4; ++seed) {
     std::mt19937 random(seed);
-    std::size_t count = (std::size_t{1} << 32U) - seed * 7'919;
+    std::size_t count = (std::size_t{1} << 32U) - std::size_t{seed} * 7'919;
     FarGrid grid(count);
     std::ostringstream steps;
     for (int step = 0; step < 40; ++step) {
