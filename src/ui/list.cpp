@@ -1101,13 +1101,14 @@ bool List::layLinesTo(const ListLayout& layout, std::size_t row, std::size_t lin
   // most, and the run of lines holds no more, however far the list jumps.
   if (children().empty() && window->perLine > 0 && count > 0) {
     const std::size_t before = 2 + static_cast<std::size_t>((extent()[layout.axis] + 120) / window->pitch);
-    auto startNear = [&](std::size_t line) {
-      window->startLinesAt(line * window->perLine < Window::kFarRows ? 0 : line - std::min(line, before));
+    auto startNear = [&](std::size_t line, std::size_t back) {
+      window->startLinesAt(line * window->perLine < Window::kFarRows ? 0 : line - std::min(line, back));
     };
+    // A row may show at the view's end, as the last row does: twice as many lines before it are laid.
     if (lines > 0 && window->isFarFromLaid(0, lines - 1)) {
-      startNear(lines - 1);
+      startNear(lines - 1, before);
     } else if (lines == 0 && window->isFarFromLaid(row)) {
-      startNear(row / window->perLine);
+      startNear(row / window->perLine, 2 * before);
     }
   }
   try {
