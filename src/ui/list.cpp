@@ -157,7 +157,11 @@ bool List::startWindowAtKeptRow() {
   Window& window = *window_;
   if (window.perLine == 0 || window.source.count == 0) return true;
   const std::size_t row = std::min(*keptToRow_, window.source.count - 1);
-  if (window.isLaidByKind && !layLinesTo(arrangement(), row)) return false;
+  if (window.isLaidByKind) {
+    // Far from the lines laid, the row's line is none of those alive, and they go before the lines begin anew.
+    if (window.isFarFromLaid(row)) retire(0, children().size());
+    if (!layLinesTo(arrangement(), row)) return false;
+  }
   const std::size_t line = window.lineOf(row);
   const std::size_t linesAlive = window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine;
   if (line >= window.firstLine && line < window.firstLine + linesAlive) return true;
@@ -177,8 +181,11 @@ bool List::layLinesToKeptRow() {
   if (!isLaidForNow || window.source.count == 0) return true;
   // The lines laid count as they are, where they counted as `perLine` rows each: the content's length moves by as many
   // lines as that adds, so that the offset reaches the row's line, as placing the rows will find it.
+  const std::size_t row = std::min(*keptToRow_, window.source.count - 1);
+  // Far from the lines laid, the rows alive go, and the lines begin anew about the row (`layLinesTo`).
+  if (window.isFarFromLaid(row)) retire(0, children().size());
   const std::size_t lines = window.lineCount();
-  if (!layLinesTo(layout, std::min(*keptToRow_, window.source.count - 1))) return false;
+  if (!layLinesTo(layout, row)) return false;
   contentLength_[layout.axis] += window.pitch * (static_cast<double>(window.lineCount()) - static_cast<double>(lines));
   keepToRow();
   return true;
@@ -293,7 +300,7 @@ void List::takeRowsAsPlaced() {
   Window& window = *window_;
   window.firstLine = 0, window.start = 0, window.drifted = 0;
   window.perLine = 0;
-  window.lineStarts.clear(), window.laidTo = 0;
+  window.startLinesAt(0);
   for (Axis axis : {kX, kY}) window.rowsBase[axis] = kept_->isPlacedFromBase ? kept_->base[axis] : 0;
 }
 
@@ -944,8 +951,12 @@ bool List::slideWindowOnce() {
     if (isMade && (window.perLine > 1 || isByKind)) retire(0, 1);
   }
   if (wasStale || window.isLaidByKind != isByKind) {
-    // The lines are laid again from the first, as far as the list comes.
-    window.lineStarts.clear(), window.laidTo = 0;
+    // The lines are laid again, from the first or from where a far jump began them, as far as the list comes.
+    if (wasStale && window.isLaidByKind == isByKind) {
+      window.layAgainFrom(window.firstLine);
+    } else {
+      window.startLinesAt(0);
+    }
     window.isLaidByKind = isByKind;
   }
   if (!window.isLaidByKind && layout.perLine == 0) layout.perLine = static_cast<std::uint32_t>(window.perLine);
@@ -954,8 +965,9 @@ bool List::slideWindowOnce() {
       !layLinesTo(layout, window.firstOf(window.firstLine) + children().size() - 1)) {
     return false;
   }
-  auto pitchAt = [&](std::size_t row) {
-    const double pitch = layout.pitch(lineAt(layout, row));
+  // The pitch of `line`, whose first row alive is `row`.
+  auto pitchAt = [&](std::size_t row, std::size_t line) {
+    const double pitch = layout.pitch(lineAt(layout, row, window.rowsIn(line)));
     window.isEveryLineOfPitch = window.isEveryLineOfPitch && pitch == window.pitch;
     return pitch;
   };
@@ -978,7 +990,7 @@ bool List::slideWindowOnce() {
     window.firstLine = window.start = 0;
   }
   const double top = offset - leadingPadding(axis);
-  const double from = top - kMargin - overlap, to = top + view + kMargin;
+  double from = top - kMargin - overlap, to = top + view + kMargin;
 
   // The lines alive from the first, as far as the one that reaches the margin after the view, stay; those after it go.
   // Gives where the lines that stay end.
@@ -986,25 +998,23 @@ bool List::slideWindowOnce() {
     double reached = window.start;
     std::size_t kept = 0;
     for (std::size_t line = window.firstLine; kept < children().size() && reached < to; kept += rowsIn(line++)) {
-      reached += pitchAt(kept);
+      reached += pitchAt(kept, line);
     }
     if (kept < children().size()) retire(kept, children().size() - kept);
     return reached;
   };
   double end = retireAfterView();
   auto retireBeforeView = [&] {
-    while (!children().empty() && window.start + pitchAt(0) < from) {
-      window.start += pitchAt(0);
+    while (!children().empty() && window.start + pitchAt(0, window.firstLine) < from) {
+      window.start += pitchAt(0, window.firstLine);
       retire(0, rowsIn(window.firstLine++));
     }
   };
   retireBeforeView();
   // The lines to be made, laid as they come.
   auto isLaid = [&](std::size_t line) {
-    while (window.isLaidByKind && line < window.lineCount() && line >= window.lineStarts.size()) {
-      if (!layLinesTo(layout, window.laidTo)) return false;
-    }
-    return true;
+    if (!window.isLaidByKind || line >= window.lineCount()) return true;
+    return (line >= window.laidFromLine && line < window.laidEnd()) || layLinesTo(layout, 0, line + 1);
   };
   // A jump: the lines between are never made. So too where the window held lines that all measured its pitch and
   // none of them stays: those between would stand where the jump puts them, and be let go of as soon as made. A window
@@ -1018,7 +1028,8 @@ bool List::slideWindowOnce() {
     // comes back to is laid and keeps its rows. Laid by kind, lines may take fewer rows than the count gave them, so
     // the line of the row that the count put there lies further on, as far as the lines shrank: begun there, the
     // window would stand beyond the view and make every line back to it.
-    if (window.isLaidByKind && window.firstLine >= window.lineStarts.size() && window.firstLine < window.lineCount()) {
+    if (window.isLaidByKind && window.firstLine < window.lineCount() &&
+        (window.firstLine < window.laidFromLine || window.firstLine >= window.laidEnd())) {
       if (!layLinesTo(layout, 0, window.firstLine + 1)) return false;
       window.firstLine = std::min(window.firstLine, window.lineCount());
     }
@@ -1031,7 +1042,15 @@ bool List::slideWindowOnce() {
     if (!isLaid(line)) return false;
     if (line >= window.lineCount()) break;
     if (!addLine(line)) return false;
-    end += pitchAt(children().size() - rowsIn(line));
+    end += pitchAt(children().size() - rowsIn(line), line);
+  }
+  // Lines laid by kind as the window came to them may hold fewer rows than they counted, and end before it: the rows
+  // in view are then no more, and the lines are made back from the end.
+  if (children().empty() && window.isLaidByKind && window.firstLine > 0 && window.firstLine >= window.lineCount()) {
+    offset = std::max(0.0, window.pitch * static_cast<double>(window.lineCount()) - view);
+    window.firstLine = window.lineCount();
+    window.start = window.pitch * static_cast<double>(window.firstLine);
+    from = offset - leadingPadding(axis) - kMargin - overlap, to = offset - leadingPadding(axis) + view + kMargin;
   }
   // Lines made from where the pitch put them may measure shorter than it and end before the margin: they go, as the
   // next frame would take them out, so that the frame after this one, or a new stage's first, finds nothing to move.
@@ -1043,7 +1062,11 @@ bool List::slideWindowOnce() {
   const bool isMadeBackFromPastTheView = children().empty() && window.start >= to;
   while (window.start > from && window.firstLine > 0) {
     std::size_t line = window.firstLine - 1;
-    if (window.isLaidByKind && line >= window.lineStarts.size()) {
+    if (window.isLaidByKind && line < window.laidFromLine && !children().empty()) {
+      // Back past the lines laid from a far jump: the lines before them are laid, and the rows alive keep their lines.
+      if (!layLinesBack(layout)) return false;
+      line = window.firstLine - 1;
+    } else if (window.isLaidByKind && (line < window.laidFromLine || line >= window.laidEnd())) {
       // With no row alive, past the lines laid: the line made is the one that holds the row before the window's first,
       // as the lines laid by kind fall. The row that begins the line before it, counted as `perLine` rows a line, may
       // lie a line or more back, as where fewer rows leave the window past the lines laid for them: made from there,
@@ -1055,9 +1078,10 @@ bool List::slideWindowOnce() {
     if (!addLine(line)) return false;
     sendToBack(rowsIn(line));
     window.firstLine = line;
-    window.start -= pitchAt(0);
+    window.start -= pitchAt(0, line);
   }
   if (isMadeBackFromPastTheView) retireAfterView();
+  keepLaidLinesWithinBound();
 
   // Rows of other sizes make the start drift from its estimate. Moving the offset along with it shows nothing.
   double drift = window.pitch * window.firstLine - window.start;
@@ -1070,53 +1094,127 @@ bool List::slideWindowOnce() {
 bool List::layLinesTo(const ListLayout& layout, std::size_t row, std::size_t lines) {
   WeakRef self(this);
   std::shared_ptr<Window> window = window_;
-  auto isIntact = [&] {
-    return self && window_ == window && !window->isStale && children().size() == window->rowsAlive;
-  };
-  const Axis side = across(layout.axis);
   const std::size_t count = window->source.count;
-  // A line is found from the sizes across of the kinds of its rows, as far as it takes them. Where it meets a kind not
-  // met yet, a row of it is made, measured and kept aside for an index of its kind, and the line found again, unless
-  // the kinds met all stand alike (Window::acrossOfUnmet). Should the maker throw, the next frame lays the lines again.
-  constexpr float kUnknown = 1e30F;
+  // With no row alive, as a jump leaves the list, lines far from those laid begin anew: a view's worth and its margins
+  // before the line that the count gives, as the lines not laid count, so that the lines about the view are laid from
+  // there, or at the first where that lies within kFarRows rows of it. So laying reads the kinds of kFarRows rows at
+  // most, and the run of lines holds no more, however far the list jumps.
+  if (children().empty() && window->perLine > 0 && count > 0) {
+    const std::size_t before = 2 + static_cast<std::size_t>((extent()[layout.axis] + 120) / window->pitch);
+    auto startNear = [&](std::size_t line, std::size_t back) {
+      window->startLinesAt(line * window->perLine < Window::kFarRows ? 0 : line - std::min(line, back));
+    };
+    // A row may show at the view's end, as the last row does: twice as many lines before it are laid.
+    if (lines > 0 && window->isFarFromLaid(0, lines - 1)) {
+      startNear(lines - 1, before);
+    } else if (lines == 0 && window->isFarFromLaid(row)) {
+      startNear(row / window->perLine, 2 * before);
+    }
+  }
   try {
-    while ((window->laidTo <= row || window->lineStarts.size() < lines) && window->laidTo < count) {
-      const std::size_t first = window->laidTo;
-      std::size_t unmet = count;
-      const ListLayout::Line line = layout.firstLine(count - first, [&](std::size_t each) {
-        Vec cell;
-        const std::size_t kind = window->source.kindOf(first + each);
-        auto found = window->acrossByKind.find(kind);
-        if (found != window->acrossByKind.end()) {
-          cell[side] = found->second;
-        } else if (const std::optional<float> alike = window->acrossOfUnmet()) {
-          cell[side] = *alike;
-        } else {
-          unmet = std::min(unmet, first + each);
-          cell[side] = kUnknown;
-        }
-        return cell;
-      });
-      if (!isIntact()) return false;
-      if (unmet == count) {
-        window->lineStarts.push_back(first);
-        window->laidTo = first + std::max<std::size_t>(1, line.count);
-        continue;
-      }
-      const std::size_t kind = window->source.kindOf(unmet);
-      if (!isIntact()) return false;
-      Owned made = window->source.make(unmet).release();
-      if (!isIntact()) return false;
-      keepAside(*made);
-      window->noteAcross(kind, layout.measure(*made).cell[side]);
-      putAside(*window, kind, std::move(made));
-      keepSparesWithinBound(*window);
+    while ((window->laidTo <= row || window->laidEnd() < lines) && window->laidTo < count) {
+      std::size_t taken = 0;
+      if (!layLine(layout, window, window->laidTo, count, taken)) return false;
+      window->lineStarts.push_back(window->laidTo);
+      window->laidTo += taken;
     }
   } catch (...) {
     if (self && window_ == window) window->isStale = true;
     throw;
   }
   return true;
+}
+
+bool List::layLinesBack(const ListLayout& layout) {
+  WeakRef self(this);
+  std::shared_ptr<Window> window = window_;
+  const std::size_t perLine = std::max<std::size_t>(1, window->perLine), end = window->laidFrom;
+  const std::size_t from = end <= Window::kFarRows ? 0 : (end - Window::kFarRows) / perLine * perLine;
+  std::vector<std::size_t> starts;
+  try {
+    for (std::size_t first = from; first < end;) {
+      std::size_t taken = 0;
+      if (!layLine(layout, window, first, end, taken)) return false;
+      starts.push_back(first);
+      first += taken;
+    }
+  } catch (...) {
+    if (self && window_ == window) window->isStale = true;
+    throw;
+  }
+  // The lines alive stand where they stood, numbered after the lines laid before them; the window's start moves the
+  // offset along (`slideWindowOnce`).
+  window->firstLine = window->firstLine - window->laidFromLine + from / perLine + starts.size();
+  window->lineStarts.insert(window->lineStarts.begin(), starts.begin(), starts.end());
+  window->laidFrom = from, window->laidFromLine = from / perLine;
+  return true;
+}
+
+bool List::layLine(const ListLayout& layout, const std::shared_ptr<Window>& window, std::size_t first, std::size_t end,
+                   std::size_t& taken) {
+  WeakRef self(this);
+  auto isIntact = [&] {
+    return self && window_ == window && !window->isStale && children().size() == window->rowsAlive;
+  };
+  const Axis side = across(layout.axis);
+  // A line is found from the sizes across of the kinds of its rows, as far as it takes them. Where it meets a kind not
+  // met yet, a row of it is made, measured and kept aside for an index of its kind, and the line found again, unless
+  // the kinds met all stand alike (Window::acrossOfUnmet). Should the maker throw, the next frame lays the lines again.
+  constexpr float kUnknown = 1e30F;
+  while (true) {
+    std::size_t unmet = end;
+    const ListLayout::Line line = layout.firstLine(end - first, [&](std::size_t each) {
+      Vec cell;
+      const std::size_t kind = window->source.kindOf(first + each);
+      auto found = window->acrossByKind.find(kind);
+      if (found != window->acrossByKind.end()) {
+        cell[side] = found->second;
+      } else if (const std::optional<float> alike = window->acrossOfUnmet()) {
+        cell[side] = *alike;
+      } else {
+        unmet = std::min(unmet, first + each);
+        cell[side] = kUnknown;
+      }
+      return cell;
+    });
+    if (!isIntact()) return false;
+    if (unmet == end) {
+      taken = std::max<std::size_t>(1, line.count);
+      return true;
+    }
+    const std::size_t kind = window->source.kindOf(unmet);
+    if (!isIntact()) return false;
+    Owned made = window->source.make(unmet).release();
+    if (!isIntact()) return false;
+    keepAside(*made);
+    window->noteAcross(kind, layout.measure(*made).cell[side]);
+    putAside(*window, kind, std::move(made));
+    keepSparesWithinBound(*window);
+  }
+}
+
+void List::keepLaidLinesWithinBound() {
+  Window& window = *window_;
+  std::vector<std::size_t>& starts = window.lineStarts;
+  if (!window.isLaidByKind || starts.size() <= Window::kMostLinesLaid) return;
+  // A quarter of the bound on either side of the lines alive stays.
+  const std::size_t quarter = Window::kMostLinesLaid / 4;
+  const bool isAliveLaid = window.firstLine >= window.laidFromLine && window.firstLine < window.laidEnd();
+  const std::size_t first = isAliveLaid ? window.firstLine - window.laidFromLine : 0;
+  const std::size_t alive =
+      isAliveLaid ? window.lineOf(window.firstOf(window.firstLine) + children().size()) - window.firstLine : 0;
+  if (const std::size_t keptTo = first + alive + quarter; keptTo < starts.size()) {
+    window.laidTo = starts[keptTo];
+    starts.resize(keptTo);
+  }
+  if (first <= quarter) return;
+  // The lines let go of before count as `perLine` rows each: the lines alive are numbered by that count, and the
+  // window's start moves the offset along (`slideWindowOnce`).
+  const std::size_t dropped = first - quarter, perLine = std::max<std::size_t>(1, window.perLine);
+  const std::size_t from = starts[dropped], fromLine = (from + perLine - 1) / perLine;
+  window.firstLine = window.firstLine - (window.laidFromLine + dropped) + fromLine;
+  starts.erase(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(dropped));
+  window.laidFrom = from, window.laidFromLine = fromLine;
 }
 
 void List::placeRows() {
@@ -1135,9 +1233,13 @@ void List::placeRows() {
   for (const Owned& row : rows) measured_.push_back({row.get(), measureOf(layout, *row), {row->x, row->y}});
   measures_.clear();
   for (const Measured& row : measured_) measures_.push_back(row.measure);
+  // Lines laid by kind end where the window's do, as the line before lines laid back from a far jump does.
+  const bool isLaidByKind = isWindowed && window_->isLaidByKind;
   auto forEachLine = [&](auto visit) {
-    for (std::size_t first = 0; first < rows.size();) {
-      ListLayout::Line line = layout.firstLine(ListLayout::Measures(measures_).subspan(first));
+    for (std::size_t first = 0, index = isWindowed ? window_->firstLine : 0; first < rows.size(); ++index) {
+      ListLayout::Measures measures = ListLayout::Measures(measures_).subspan(first);
+      if (isLaidByKind) measures = measures.first(std::clamp<std::size_t>(window_->rowsIn(index), 1, measures.size()));
+      ListLayout::Line line = layout.firstLine(measures);
       visit(first, line);
       first += line.count;
     }
@@ -1383,8 +1485,9 @@ bool List::isKept(MeasuredNow& now, const RowElements::Entry& entry) {
          now.rows[slot.second].mark == entry.mark;
 }
 
-ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first) {
+ListLayout::Line List::lineAt(const ListLayout& layout, std::size_t first, std::size_t count) {
   auto rows = children().subspan(first);
+  rows = rows.first(std::min(count, rows.size()));
   if (!window_) return layout.firstLine(rows);
   // Measured as the line takes them, as far as the first it can't hold: a line of as many as fit doesn't measure the
   // rows alive after it.

@@ -247,13 +247,44 @@ class List : public display::ScrollView {
     /// along with its rows, as rows of other sizes than its estimate make it (`slideWindow`).
     double rowsBase[2] = {}, drifted = 0;
 
-    /// In a grid whose rows differ by kind (`source.kindOf`, `isLaidByKind`), the first row of each line laid so far,
-    /// as the lines of the same list with every row made fall: found from each kind's size across the list
-    /// (`acrossByKind`), which its first row made tells. They are laid from the first as far as the list has come
-    /// (`layLinesTo`), up to `laidTo`; the lines after it count as `perLine` rows each till they are laid.
+    /// In a grid whose rows differ by kind (`source.kindOf`, `isLaidByKind`), the first row of each line laid, as the
+    /// lines of the same list with every row made fall from `laidFrom`: found from each kind's size across the list
+    /// (`acrossByKind`), which its first row made tells. They are one run, from line `laidFromLine` to the row
+    /// `laidTo`, laid as far as the list comes (`layLinesTo`); the lines before and after it count as `perLine` rows
+    /// each till they are laid, the last line before `laidFrom` as the rows left. The run begins at the first row, or,
+    /// where the list came to a row farther than kFarRows from the run's rows with none alive, as a jump does, anew at
+    /// the line that the count gives the row; scrolled back past its start, it is laid back from a line that far before
+    /// (`layLinesBack`), where the line before its start ends.
     std::vector<std::size_t> lineStarts;
-    std::size_t laidTo = 0;
+    std::size_t laidFrom = 0, laidFromLine = 0, laidTo = 0;
     bool isLaidByKind = false;
+    /// The most rows that laying the lines to a row reads the kinds of, and the most lines the run keeps: the lines
+    /// farthest from the view go once it holds more (`keepLaidLinesWithinBound`).
+    static constexpr std::size_t kFarRows = std::size_t{1} << 18U, kMostLinesLaid = std::size_t{1} << 17U;
+    std::size_t laidEnd() const { return laidFromLine + lineStarts.size(); }
+    /// Begins the run anew at `line`, as far as the rows reach.
+    void startLinesAt(std::size_t line) {
+      lineStarts.clear();
+      laidFrom = laidTo = std::min(line * std::max<std::size_t>(1, perLine), source.count);
+      laidFromLine = (laidFrom + std::max<std::size_t>(1, perLine) - 1) / std::max<std::size_t>(1, perLine);
+    }
+    /// Begins the lines anew for rows asked for afresh, so that the rows that `line` begins, the first alive, begin it
+    /// again where their kinds stay: from the run's start, or from that line where it lies kFarRows rows past it.
+    void layAgainFrom(std::size_t line) {
+      if (line >= laidFromLine && line < laidEnd() && lineStarts[line - laidFromLine] - laidFrom >= kFarRows) {
+        laidFrom = lineStarts[line - laidFromLine], laidFromLine = line;
+      }
+      if (laidFrom > source.count)
+        return startLinesAt((source.count + perLine - 1) / std::max<std::size_t>(1, perLine));
+      lineStarts.clear();
+      laidTo = laidFrom;
+    }
+    /// Whether laying the lines to `row`, or to `line` where it is given, would read the kinds of more than kFarRows
+    /// rows, or lay lines before the run.
+    bool isFarFromLaid(std::size_t row, std::optional<std::size_t> line = std::nullopt) const {
+      if (line) return *line < laidFromLine || (*line >= laidEnd() && (*line - laidEnd()) * perLine >= kFarRows);
+      return row < laidFrom || row >= laidTo + kFarRows;
+    }
     std::map<std::size_t, float> acrossByKind;
     /// Whether every kind met so far stands alike across, and how wide. Once kKindsTrusted of them do, as where a
     /// source gives each item a kind of its own and one factory builds them all, a kind not met yet is taken to stand
@@ -274,27 +305,41 @@ class List : public display::ScrollView {
 
     std::size_t lineCount() const {
       if (!isLaidByKind) return (source.count + perLine - 1) / perLine;
-      return lineStarts.size() + (source.count - laidTo + perLine - 1) / perLine;
+      return laidEnd() + (source.count - laidTo + perLine - 1) / perLine;
     }
     /// The first row of `line`; the count past the last.
     std::size_t firstOf(std::size_t line) const {
       if (!isLaidByKind) return std::min(line * perLine, source.count);
-      if (line < lineStarts.size()) return lineStarts[line];
-      return std::min(laidTo + (line - lineStarts.size()) * perLine, source.count);
+      if (line < laidFromLine) return std::min(line * perLine, laidFrom);
+      if (line < laidEnd()) return lineStarts[line - laidFromLine];
+      return std::min(laidTo + (line - laidEnd()) * perLine, source.count);
     }
     std::size_t rowsIn(std::size_t line) const { return firstOf(line + 1) - firstOf(line); }
     /// The line of `row`; the line count for the count.
     std::size_t lineOf(std::size_t row) const {
       if (row >= source.count) return lineCount();
       if (!isLaidByKind) return row / perLine;
-      if (row >= laidTo) return lineStarts.size() + (row - laidTo) / perLine;
-      return static_cast<std::size_t>(std::ranges::upper_bound(lineStarts, row) - lineStarts.begin()) - 1;
+      if (row < laidFrom) return std::min(row / perLine, laidFromLine - 1);
+      if (row >= laidTo) return laidEnd() + (row - laidTo) / perLine;
+      return laidFromLine + static_cast<std::size_t>(std::ranges::upper_bound(lineStarts, row) - lineStarts.begin()) -
+             1;
     }
   };
   /// Lays the lines of a grid whose rows differ by kind (Window::lineStarts) till `row` lies in one and `lines` are
   /// laid, or the rows end, making a row of each kind not yet met on the way and keeping it aside for an index of its
-  /// kind; false if the controller changed or freed the list meanwhile.
+  /// kind; false if the controller changed or freed the list meanwhile. With no row alive, it begins the run anew
+  /// where that row, or the last of those lines, lies far from it (Window::isFarFromLaid).
   bool layLinesTo(const ListLayout& layout, std::size_t row, std::size_t lines = 0);
+  /// Lays the lines before the run, back from kFarRows rows before it or from the first row, each line ending where
+  /// the run begins, and counts the lines alive by the lines laid; false as `layLinesTo` gives it.
+  bool layLinesBack(const ListLayout& layout);
+  /// Lays the line from row `first` as far as it reaches before `end`, giving how many rows it takes (`taken`),
+  /// making a row of each kind not met; false as `layLinesTo` gives it.
+  bool layLine(const ListLayout& layout, const std::shared_ptr<Window>& window, std::size_t first, std::size_t end,
+               std::size_t& taken);
+  /// Lets go of the lines laid farthest from those alive where the run holds more than kMostLinesLaid, counting the
+  /// lines alive by the lines then counted.
+  void keepLaidLinesWithinBound();
 
   // These call the controller, and give false if it changed or freed the list meanwhile.
   bool addRows(std::size_t first, std::size_t count);
@@ -410,8 +455,8 @@ class List : public display::ScrollView {
   static void keepElements(MeasuredNow& now);
   /// Whether `entry` stands for an element of a row still measured as it was when its elements were kept.
   static bool isKept(MeasuredNow& now, const RowElements::Entry& entry);
-  /// The line that the rows from `first` on begin, as `measureOf` measures them.
-  ListLayout::Line lineAt(const ListLayout& layout, std::size_t first);
+  /// The line that the rows from `first` on begin, as `measureOf` measures them, of `count` rows at most.
+  ListLayout::Line lineAt(const ListLayout& layout, std::size_t first, std::size_t count = ~std::size_t{0});
   /// Forgets the measures of the rows that the writes noted since `mark` lie in, and of `filled`, the row being made or
   /// filled, if any: all of them where a write's place isn't known.
   void forgetWrittenSince(WritesMark mark, const display::Object* filled);

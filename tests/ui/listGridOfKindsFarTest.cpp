@@ -1,0 +1,221 @@
+// A virtual grid of kinds of several widths over counts far past what a jump may walk: 2^32 and 2^40 rows, jumped to
+// the last row, to random rows and offsets and back, scrolled a finger's way and given other counts. What a frame reads
+// of the source is bounded, the lines near the view are laid as the kinds fall, and the content never moves under a
+// still finger.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "display/hitTest.hpp"
+#include "display/stage.hpp"
+#include "ui/elements.hpp"
+
+namespace {
+
+using namespace display;
+
+/// The most kinds that one frame may ask for: a run of the rows that laying may walk (`List`'s bound of 262,144), as
+/// where lines are laid back from where a jump began them, each line asking for one row past its end too, and the rows
+/// near the view.
+constexpr std::size_t kKindsAFrame = 2 * 262'144 + 5'000;
+
+/// Cells of three widths, 71.5, 33.25 and 120 across and 40.5 long, in lines 3.3 apart: lines take from 4 to 17 rows.
+/// Its source counts the kinds it is asked for, and throws past kKindsAFrame in one frame, as a frame that walks the
+/// rows up to a far one would.
+struct FarGrid {
+  static std::size_t kindOf(std::size_t index) { return index * 7 / 3 % 3 == 2 && index % 5 != 0 ? 2 : index % 2; }
+  static float acrossOf(std::size_t kind) { return kind == 0 ? 71.5F : kind == 1 ? 33.25F : 120.0F; }
+
+  explicit FarGrid(std::size_t count) {
+    list = &stage.root()
+                .insertWithTag("grid", cUI::newCusList({.width = 600,
+                                                        .height = 900,
+                                                        .x = 375,
+                                                        .y = 667,
+                                                        .layout = 2,
+                                                        .lineGap = 3.3,
+                                                        .columnGap = 1.7,
+                                                        .virtual_ = true}))
+                .as<ui::CusList>();
+    auto make = [](std::size_t index) {
+      ui::Prefab row;
+      row.insertWithTag("plate", cUI::newRect({acrossOf(kindOf(index)), 40.5F}));
+      row.insertWithTag("_txt", cUI::newText({.text = "x"}));
+      return row;
+    };
+    auto fill = [this](ui::PrefabRoot& row, std::size_t index) { filled[&row] = index; };
+    list->setRows({count, make, fill, [this](std::size_t index) {
+                     if (++kindsAsked > kKindsAFrame) throw std::runtime_error("a frame read too many kinds");
+                     return kindOf(index);
+                   }});
+    frame();
+  }
+  void frame() {
+    kindsAsked = 0;
+    stage.frame(1 / 60.0F);
+  }
+  /// Where each row alive stands on the stage, by its index.
+  std::map<std::size_t, Vec> places() const {
+    std::map<std::size_t, Vec> at;
+    for (const Owned& row : list->children()) at[filled.at(row.get())] = toStage(*row)(Vec{});
+    return at;
+  }
+  /// How the rows alive stand against lines laid by kind that keep nothing: by their places, consecutive indices in
+  /// lines a pitch apart, each line's rows fitting it and, but for one line that a jump's run of lines ends where it
+  /// begins, as many as fit. The first fault, or "".
+  std::string unlaidLine() const {
+    const std::map<std::size_t, Vec> at = places();
+    std::vector<std::vector<std::size_t>> lines;
+    for (const auto& [index, place] : at) {
+      if (lines.empty() || std::abs(at.at(lines.back().front()).y - place.y) > 0.5F) lines.emplace_back();
+      if (!lines.back().empty() && lines.back().back() + 1 != index)
+        return "row " + std::to_string(index) + " follows a gap";
+      lines.back().push_back(index);
+    }
+    const ui::ListLayout layout = list->rowLayout();
+    auto lineFrom = [&](std::size_t first, std::size_t most) {
+      return layout.firstLine(most, [&](std::size_t each) { return Vec{acrossOf(kindOf(first + each)), 40.5F}; });
+    };
+    int short_ = 0;
+    // The first and last lines alive may be cut by the window; those between are whole.
+    for (std::size_t line = 1; line + 1 < lines.size(); ++line) {
+      const std::vector<std::size_t>& rows = lines[line];
+      if (lineFrom(rows.front(), rows.size()).count != rows.size()) {
+        return "the line from row " + std::to_string(rows.front()) + " holds more than fit";
+      }
+      if (lineFrom(rows.front(), rows.size() + 1).count != rows.size()) ++short_;
+      const double pitch = at.at(rows.front()).y - at.at(lines[line - 1].front()).y;
+      if (std::abs(pitch - (40.5 + 3.3)) > 0.01) return "line " + std::to_string(rows.front()) + " a pitch off";
+    }
+    if (short_ > 1) return std::to_string(short_) + " lines alive end before they are full";
+    return "";
+  }
+
+  Stage stage{{750, 1334}};
+  ui::CusList* list = nullptr;
+  std::map<const Object*, std::size_t> filled;
+  std::size_t kindsAsked = 0;
+};
+
+// Jumped to the last row of 2^32 and 2^40 rows and back to the first, then to rows at random, a frame asks for a
+// bounded number of kinds however far it goes, shows the row it was sent to, and lays the lines in view by kind. The
+// list used to lay every line up to the row: 2^32 rows took gigabytes, and a frame asked for every kind on the way.
+TEST(AVirtualGridOfKinds, JumpsAsFarAsItCountsInBoundedWork) {
+  for (const std::size_t count : {std::size_t{1} << 32U, ui::List::kMostRows}) {
+    SCOPED_TRACE(std::to_string(count) + " rows");
+    FarGrid grid(count);
+    std::mt19937_64 random(count);
+    for (int step = 0; step < 12; ++step) {
+      const std::size_t row = step == 0 ? count - 1 : step == 1 ? 0 : random() % count;
+      SCOPED_TRACE("to row " + std::to_string(row));
+      grid.list->scrollToRow(row);
+      ASSERT_NO_THROW(grid.frame());
+      ASSERT_TRUE(grid.places().contains(row));
+      ASSERT_EQ(grid.unlaidLine(), "");
+      ASSERT_EQ(grid.stage.differenceFromAnew(), "");
+      ASSERT_LE(grid.list->children().size(), 17U * (900 + 120) / 43 + 34);
+    }
+  }
+}
+
+// Over random sequences at 2^32 rows, of jumps to rows and offsets, drags back and on of no round length, past where a
+// jump's lines begin too, and counts given anew: each frame reads a bounded number of kinds, draws as its tree draws
+// anew, covers its view with lines laid by kind, and a drag moves every row that stays alive by the drag, to a
+// hundredth, as lines are laid back before those alive, or let go of far from them.
+TEST(AVirtualGridOfKinds, StaysUnderTheFingerOverRandomJumpsAndDrags) {
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    std::mt19937 random(seed);
+    std::size_t count = (std::size_t{1} << 32U) - std::size_t{seed} * 7'919;
+    FarGrid grid(count);
+    std::ostringstream steps;
+    for (int step = 0; step < 40; ++step) {
+      const unsigned what = random() % 8;
+      double by = 0;
+      // Where the rows stand as the finger comes down: the offset moves them as soon as it is written.
+      const std::map<std::size_t, Vec> before = grid.places();
+      if (what == 0) {
+        const std::size_t row = random() % count;
+        steps << "to row " << row << "\n";
+        grid.list->scrollToRow(row);
+      } else if (what == 1) {
+        const double to = std::uniform_real_distribution<double>(0, grid.list->scrollRange(kY))(random);
+        steps << "to " << to << "\n";
+        grid.list->scrollTo(kY, to);
+      } else if (what == 2) {
+        count = count - random() % 50'000 + random() % 40'000;
+        steps << "count " << count << "\n";
+        grid.list->setRowCount(count);
+      } else {
+        // A drag, back more often than on, so that it comes to where the lines were begun.
+        by = std::uniform_real_distribution<double>(-1'500, 700)(random);
+        by =
+            std::clamp(grid.list->scrollOffset(kY) + by, 0.0, grid.list->scrollRange(kY)) - grid.list->scrollOffset(kY);
+        steps << "by " << by << "\n";
+        grid.list->scrollTo(kY, grid.list->scrollOffset(kY) + by);
+      }
+      ASSERT_NO_THROW(grid.frame()) << steps.str();
+      ASSERT_EQ(grid.unlaidLine(), "") << steps.str();
+      ASSERT_EQ(grid.stage.differenceFromAnew(), "") << steps.str();
+      const Box shown = grid.list->box();
+      const std::map<std::size_t, Vec> after = grid.places();
+      ASSERT_FALSE(after.empty()) << steps.str();
+      const double top = toStage(*grid.list)(Vec{0, shown.top}).y, bottom = toStage(*grid.list)(Vec{0, shown.bottom}).y;
+      ASSERT_LE(after.begin()->second.y - 20.25, top + 0.01) << steps.str();
+      ASSERT_GE(after.rbegin()->second.y + 20.25, bottom - 0.01) << steps.str();
+      if (what < 3) continue;
+      int moved = 0;
+      std::string first;
+      for (const auto& [index, place] : after) {
+        if (auto was = before.find(index); was != before.end()) {
+          const bool isMoved =
+              std::abs(was->second.y - by - place.y) > 0.01 || std::abs(was->second.x - place.x) > 0.01;
+          if (isMoved && first.empty()) {
+            first = "row " + std::to_string(index) + " from " + std::to_string(was->second.x) + ", " +
+                    std::to_string(was->second.y) + " to " + std::to_string(place.x) + ", " + std::to_string(place.y);
+          }
+          moved += isMoved ? 1 : 0;
+        }
+      }
+      ASSERT_EQ(moved, 0) << first << "\n" << steps.str();
+    }
+  }
+}
+
+// Stepped on 60,000 rows at a time, 300 times, each step within what a jump may lay from the lines laid before, then
+// dragged back and on: the lines it keeps stay within their bound (a megabyte of line starts), where they used to grow
+// by every line stepped over, and dropping the far ones moves nothing under the finger.
+TEST(AVirtualGridOfKinds, SteppedFarOnKeepsItsLinesWithinBound) {
+  FarGrid grid(std::size_t{1} << 32U);
+  // Blocks in use, those mapped apart as large ones are included.
+  auto inUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+  const std::size_t inUseBefore = inUse();
+  std::size_t row = 0;
+  for (int step = 0; step < 300; ++step) {
+    row += 60'000;
+    grid.list->scrollToRow(row);
+    ASSERT_NO_THROW(grid.frame()) << "step " << step;
+    ASSERT_TRUE(grid.places().contains(row)) << "step " << step;
+  }
+  EXPECT_LT(inUse(), inUseBefore + (std::size_t{4} << 20U));
+  for (const double by : {-2'500.5, 1'200.25, -40.75}) {
+    const std::map<std::size_t, Vec> before = grid.places();
+    grid.list->scrollTo(kY, grid.list->scrollOffset(kY) + by);
+    ASSERT_NO_THROW(grid.frame());
+    ASSERT_EQ(grid.unlaidLine(), "");
+    ASSERT_EQ(grid.stage.differenceFromAnew(), "");
+    for (const auto& [index, place] : grid.places()) {
+      if (auto was = before.find(index); was != before.end()) {
+        ASSERT_NEAR(was->second.y - by, place.y, 0.01) << index;
+      }
+    }
+  }
+}
+
+}  // namespace
