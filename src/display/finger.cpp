@@ -103,7 +103,8 @@ Finger::Leaving Finger::leaving(const Group* onto, bool asksPress) const {
   // A view that it scrolls, the finger's own moves, lift and frames let go of as soon as it no longer shows, as of one
   // that left; what it pressed, as `keepsPress` says.
   return {.touched = hasLeft(touched_),
-          .pressed = hasLeft(pressed_) || (asksPress && pressed_ && !keepsPress(last_)),
+          .pressed = hasLeft(pressed_) || (!onto && pressed_ && isPressInRowUsedAgain_) ||
+                     (asksPress && pressed_ && !keepsPress(last_)),
           .dragged = hasLeft(dragged_) || (!onto && dragged_ && !showsOn(*dragged_.get(), root_)),
           .held = hasLeft(held_)};
 }
@@ -125,6 +126,15 @@ void Finger::letGoOfWhatHeldOnesFollowOn(Group& root) {
     if (std::ranges::find(fingers, finger) == fingers.end()) continue;
     const bool isOwn = &finger->root_ == &root;
     finger->letGo(isOwn ? nullptr : &root, isOwn);
+  }
+}
+
+void Finger::markPressesIn(std::span<const Owned> rows) {
+  for (Finger* finger : heldFingers()) {
+    const Object* pressed = finger->pressed_.get();
+    if (!pressed || finger->isPressInRowUsedAgain_) continue;
+    finger->isPressInRowUsedAgain_ =
+        std::ranges::any_of(rows, [pressed](const Owned& row) { return row && pressed->isWithin(*row); });
   }
 }
 
@@ -183,6 +193,7 @@ void Finger::letGo(const Group* onto, bool asksPress) {
 
 void Finger::cancelPress() {
   noteWrite();  // a pressed look is no field of its own
+  isPressInRowUsedAgain_ = false;
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
 }
 
@@ -266,7 +277,7 @@ void Finger::release(bool hasLifted) {
   if (!stage) return;
   if (auto* view = dragged_ ? &dragged_->as<ScrollView>() : nullptr) hasLifted ? view->letGo() : view->letGoWhereItIs();
   touched_ = dragged_ = nullptr;
-  isDragging_ = false;
+  isDragging_ = isPressInRowUsedAgain_ = false;
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
 }
 

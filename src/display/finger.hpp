@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "display/scrollView.hpp"
@@ -26,7 +27,9 @@ namespace display {
 /// stops following it, a button or check box no longer shows pressed and isn't tapped or ticked, even if it shows
 /// again before the lift, and a view stops where it is. A frame asks of a press what a move asks (`keepsPress`), where
 /// the finger last was, so a button that a frame finds moved from under the finger or covered is let go of too. An
-/// element with a drag handler keeps its drag while hidden, as a game that drags a copy of it hides it.
+/// element with a drag handler keeps its drag while hidden, as a game that drags a copy of it hides it. What it
+/// pressed in a row that a list takes out to use again, or fills again with values, is another row's from then on,
+/// however alike it looks and wherever it stands: it lets go of that too, in the same way (`letGoOfPressesIn`).
 class Finger {
  public:
   /// How far a finger may wander from where it came down and still tap.
@@ -59,6 +62,14 @@ class Finger {
   static void letGoOfWhatIsOn(Group& root) {
     if (heldOnThread_ && !heldOnThread_->empty()) letGoOfWhatHeldOnesFollowOn(root);
   }
+  /// Has every finger of this thread that is held, and pressed an element within one of `rows`, let go of it at its
+  /// stage's next frame, move or lift, as of one that no longer shows: a list calls it for the rows that it takes out
+  /// to use again and those that its filler writes as it fills them again, which show another index's values from
+  /// then on. It runs no handler, so a list may call it as it moves its rows. Inline, as nearly always no finger is
+  /// held.
+  static void letGoOfPressesIn(std::span<const Owned> rows) {
+    if (heldOnThread_ && !heldOnThread_->empty()) markPressesIn(rows);
+  }
 
  private:
   /// The held fingers of this thread, once it has made their list.
@@ -66,6 +77,7 @@ class Finger {
   static std::vector<Finger*>& heldFingers();
 
   static void letGoOfWhatHeldOnesFollowOn(Group& root);
+  static void markPressesIn(std::span<const Owned> rows);
   void tell(Object* object, Touch phase) const;
   void startDragging(Vec way);
   /// The drag of the element that takes it, in its parent's coordinates.
@@ -78,8 +90,9 @@ class Finger {
     bool isAny() const { return touched || pressed || dragged || held; }
   };
   /// What it follows that no longer lies on the stage and, given `onto`, lies there. Without `onto`, a view that it
-  /// drags that no longer shows as well; and, where `asksPress`, what it pressed unless it keeps the press where the
-  /// finger last was (`keepsPress`), as a frame asks.
+  /// drags that no longer shows as well, and what it pressed in a row that a list used again
+  /// (`isPressInRowUsedAgain_`); and, where `asksPress`, what it pressed unless it keeps the press where the finger
+  /// last was (`keepsPress`), as a frame asks.
   Leaving leaving(const Group* onto, bool asksPress) const;
   /// Lets go of what `leaving` gives, as of a touch taken away: a view that it dragged stops where it is, and a drag
   /// ends with `onDragEnd`, which may free the stage.
@@ -102,6 +115,8 @@ class Finger {
   Vec start_, last_;
   bool isHeld_ = false;
   bool isDragging_ = false;
+  /// Whether what it pressed lies in a row that a list took out to use again or filled again (`letGoOfPressesIn`).
+  bool isPressInRowUsedAgain_ = false;
   /// Those that it joined, while it is held.
   std::vector<Finger*>* heldIn_ = nullptr;
 };

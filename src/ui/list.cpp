@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "display/field.hpp"
+#include "display/finger.hpp"
 #include "display/frames.hpp"
 #include "display/lookupError.hpp"
 #include "display/placesFound.hpp"
@@ -679,9 +680,12 @@ bool List::addRows(std::size_t first, std::size_t count, const std::shared_ptr<W
     Object& row = *filling.back();
     // Every row that `make` gives is a prefab's root.
     if (isIntact() && window->source.fill) window->source.fill(static_cast<PrefabRoot&>(row), index);
+    // Filled again where it stood, a row that its filler wrote may show another item: a press on it is let go of.
+    const bool isFilledAnew = isInPlace && (writes::count != mark.count || writes::noted != mark.noted);
     // In a frame, a row that isn't updated has nothing to do in its `update` (isUpdated), and is left unread.
     if (isIntact() && (row.isUpdated() || frameInProgress().now == 0)) row.update(0);
     if (!isIntact()) return false;
+    if (isFilledAnew) display::Finger::letGoOfPressesIn({&filling.back(), 1});
     if (writes::count != mark.count || writes::noted != mark.noted || (isUsedAgain && row.isUpdated())) {
       window->isChangedAsFilled = true;
     }
@@ -763,6 +767,8 @@ void List::retire(std::size_t first, std::size_t count) {
   Window& window = *window_;
   // Never past the rows there are, whatever the window counted.
   count = std::min(count, children().size() - std::min(first, children().size()));
+  // Used again, or freed, a row is no longer the one a finger pressed.
+  display::Finger::letGoOfPressesIn(children().subspan(first, count));
   if (!window.measuredNow.rows.empty()) {
     for (const Owned& row : children().subspan(first, count)) forgetMeasured(window.measuredNow, *row);
   }
@@ -805,6 +811,8 @@ void List::putStandingAside(Window& window) {
   // From the last to the first, as `retire` takes them, so that the first is the next used again.
   constexpr std::size_t kAhead = 8;
   std::vector<Owned>& standing = window.standing;
+  // As `retire` does, those that don't come back to their index are no longer the rows a finger pressed.
+  display::Finger::letGoOfPressesIn(std::span(standing).subspan(std::min(window.standingAt, standing.size())));
   std::size_t each = standing.size();
   try {
     while (each-- > window.standingAt) {
