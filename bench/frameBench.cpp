@@ -507,9 +507,10 @@ struct LongParagraph {
 };
 
 /// A field of one line whose text, set whole, holds a line break after each sentence of Russian, to `bytes` bytes, with
-/// the keyboard and its caret at its start, where a key is typed and taken back in turn, each with its frame.
+/// the keyboard and its caret at its start, or after `caretShare` of its code points, where a key is typed and taken
+/// back in turn, each with its frame.
 struct LinesInALine {
-  explicit LinesInALine(std::size_t bytes) {
+  explicit LinesInALine(std::size_t bytes, double caretShare = 0) {
     field = &stage.root()
                  .insertWithTag("field", cUI::newInputField({.width = 700, .height = 60, .x = 375, .y = 667}))
                  .as<ui::InputField>();
@@ -519,6 +520,11 @@ struct LinesInALine {
     field->setText(text);
     stage.focusOn(*field);
     field->press(display::Key::home);
+    // Its code points: the bytes that begin one.
+    const auto codes = static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    caret = static_cast<std::size_t>(static_cast<double>(codes) * caretShare);
+    for (std::size_t step = 0; step < caret; ++step) field->press(display::Key::right);
     stage.frame();
   }
   void keyAndFrame(int i) {
@@ -532,13 +538,15 @@ struct LinesInALine {
 
   display::Stage stage{{750, 1334}};
   ui::InputField* field = nullptr;
+  std::size_t caret = 0;  ///< in code points
 };
 
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
 /// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
 /// key on, the second as dear as the first within 1.1 times; a key at the start of a line of lines of 4, 64 and
-/// 640 KB; none of them allocates once it has run. `differs`
+/// 640 KB, and after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each as dear as the first within 1.1 times;
+/// none of them allocates once it has run. `differs`
 /// compares the map with a fresh one whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
@@ -556,10 +564,11 @@ struct TextFrames {
       found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     // A fresh field of each line of lines, its caret at the start.
-    for (LinesInALine* lines : {&shortLines, &longLines, &longerLines}) {
+    for (LinesInALine* lines : {&shortLines, &longLines, &longerLines, &linesAmid, &moreLinesAmid}) {
       LinesInALine anew(0);
       anew.field->setText(lines->field->text());
       anew.field->press(display::Key::home);
+      for (std::size_t step = 0; step < lines->caret; ++step) anew.field->press(display::Key::right);
       found += lines->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     // A fresh field of each line, its caret put where the line's stands.
@@ -594,6 +603,7 @@ struct TextFrames {
   LongParagraph shortBlanks{4'000, kBlanks}, longBlanks{64'000, kBlanks};
   LongParagraph shortSpaces{4'000, kSpaces}, longSpaces{64'000, kSpaces};
   LinesInALine shortLines{4'000}, longLines{64'000}, longerLines{640'000};
+  LinesInALine linesAmid{64'007, 0.4137}, moreLinesAmid{640'013, 0.7219};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -997,8 +1007,11 @@ struct MeasuredFrames {
       {"keyIn4KbOfBlanks", 229, [this](int i) { text.shortBlanks.keyAndFrame(i); }},
       {"keyIn64KbOfBlanks", 229, [this](int i) { text.longBlanks.keyAndFrame(i); }, "keyIn4KbOfBlanks", 1.1},
       {"keyInALineOfLines4Kb", 131, [this](int i) { text.shortLines.keyAndFrame(i); }},
-      {"keyInALineOfLines64Kb", 183, [this](int i) { text.longLines.keyAndFrame(i); }},
-      {"keyInALineOfLines640Kb", 656, [this](int i) { text.longerLines.keyAndFrame(i); }},
+      {"keyInALineOfLines64Kb", 131, [this](int i) { text.longLines.keyAndFrame(i); }, "keyInALineOfLines4Kb", 1.1},
+      {"keyInALineOfLines640Kb", 131, [this](int i) { text.longerLines.keyAndFrame(i); }, "keyInALineOfLines4Kb", 1.1},
+      {"keyAmidALineOfLines64Kb", 131, [this](int i) { text.linesAmid.keyAndFrame(i); }, "keyInALineOfLines4Kb", 1.1},
+      {"keyAmidALineOfLines640Kb", 131, [this](int i) { text.moreLinesAmid.keyAndFrame(i); }, "keyInALineOfLines4Kb",
+       1.1},
       {"keyIn4KbOfSpaces", 71, [this](int i) { text.shortSpaces.keyAndFrame(i); }},
       {"keyIn64KbOfSpaces", 71, [this](int i) { text.longSpaces.keyAndFrame(i); }, "keyIn4KbOfSpaces", 1.1},
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},

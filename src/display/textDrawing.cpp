@@ -147,7 +147,7 @@ bool TextLayout::drawTakenInPlace(const Canvas& canvas, Vec corner, const Ink& i
   // each cell that has a shape, in order, each as `draw` adds it. Or none, where its cells all stand to one side of
   // what can show, or its line shows nowhere, as of a name out of sight, which drew none before either.
   const Line& line = lines_.front();
-  std::size_t first = line.first, end = lineEnd(0);
+  std::size_t first = firstOfLine(0), end = lineEnd(0);
   if (end == first || static_cast<std::ptrdiff_t>(end - first) > kWholeLine) return false;
   bool isOutOfSight = false;
   if (const std::optional<Box> inView = isInOrder_ ? canvas.visibleArea(true) : std::nullopt) {
@@ -350,9 +350,9 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
         lineWidth = size_.x;
         if (!shows()) continue;
       }
-      auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(line->first);
-      const std::size_t lineStop =
-          isLaid() || style_.width > 0 ? lineEnd(static_cast<std::size_t>(line - lines_.begin())) : laidTo_;
+      const auto index = static_cast<std::size_t>(line - lines_.begin());
+      auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(firstOfLine(index));
+      const std::size_t lineStop = isLaid() || style_.width > 0 ? lineEnd(index) : laidTo_;
       auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
       if (inView) {  // and of a long line only the glyphs that can show
         auto x = [](const Cell& each) { return each.corner.x; };

@@ -156,7 +156,11 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
   } else if (occasional_) {
     occasional_->colors.clear();  // as nearly every text has none of its own
   }
-  if (occasional_) occasional_->spaces = {};
+  if (occasional_) {  // of the text before
+    occasional_->spaces = {};
+    occasional_->shiftedBy = 0;
+    occasional_->othersWidest = {};
+  }
   // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
   std::vector<Cell>& cells = cells_.closed();
   std::vector<char>& mayBreak = mayBreak_.closed();
@@ -259,7 +263,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
   const float lineHeight = this->lineHeight();
   isInOrder_ = lineHeight + style.lineSpace >= 0;
   for (std::size_t line = 0; line < lines_.size(); ++line) {
-    const std::size_t first = lines_[line].first, end = lineEnd(line);
+    const std::size_t first = firstOfLine(line), end = lineEnd(line);
     Vec shift{(size_.x - lines_[line].width) * style.align, top};
     for (std::size_t i = first; i < end; ++i) {
       cells[i].corner = cells[i].corner + shift;
@@ -409,8 +413,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   const auto by = static_cast<std::ptrdiff_t>(added) - static_cast<std::ptrdiff_t>(removed);
   // The line that holds the edit, and where it ends once the edit is made: where the edit takes its end away (its line
   // break, so that the lines after it join it), none is known before the line is laid out again.
-  const auto holder =
-      static_cast<std::size_t>(std::ranges::upper_bound(lines_, first, {}, &Line::first) - 1 - lines_.begin());
+  const std::size_t holder = firstLineFrom(0, first + 1) - 1;
   const std::size_t holderEndBefore = lineEnd(holder);
   const bool keepsHolderEnd = first + removed < holderEndBefore;
   const std::size_t holderEnd =
@@ -448,18 +451,20 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   // cell near the edit: the cells before the edit are as they were.
   std::size_t firstLine = holder;
   auto beforeReadsTheEdit = [&](std::size_t line) {
-    const std::size_t reached = lines_[line - 1].reached;
+    const std::size_t reached = reachedOfLine(line - 1);
     return reached > breaksChanged.first ||
-           (cells_[lines_[line].first - 1].code != '\n' && reached + kBreakReach > first);
+           (cells_[firstOfLine(line) - 1].code != '\n' && reached + kBreakReach > first);
   };
   while (firstLine > 0 && beforeReadsTheEdit(firstLine)) --firstLine;
-  const std::size_t start = lines_[firstLine].first;
+  const std::size_t start = firstOfLine(firstLine);
   if (waits && wraps) {  // the lines from the first that the edit changes wait
     // Of the first of them, at the left, the cells before the edit or before its end, if that came first, stand where
     // they stood: it is laid again from there, as a key at the end of a long line of spaces, which wraps nowhere,
     // changes nothing before it.
-    const std::size_t kept = firstLine == holder ? first : lines_[firstLine + 1].first;
+    const std::size_t kept = firstLine == holder ? first : firstOfLine(firstLine + 1);
+    settleLinesBefore(firstLine);
     lines_.resize(firstLine);
+    if (occasional_) occasional_->shiftedBy = 0;  // the lines laid out from here on hold where they begin
     laidTo_ = start;
     if (kept > start && style_.align == 0) layNextLine(kept);
     return true;
@@ -493,10 +498,9 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     end = filled.end;
     if (end < breaksChanged.end || end >= cells_.size()) continue;
     const auto before = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end) - by);
-    auto met = std::ranges::lower_bound(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine), lines_.end(), before,
-                                        {}, &Line::first);
-    if (met != lines_.end() && met->first == before) {
-      afterLine = static_cast<std::size_t>(met - lines_.begin());
+    const std::size_t met = firstLineFrom(firstLine, before);
+    if (met < lines_.size() && firstOfLine(met) == before) {
+      afterLine = met;
       break;
     }
   }
@@ -512,9 +516,16 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     const bool wasWidestLaid = std::any_of(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
                                            lines_.begin() + static_cast<std::ptrdiff_t>(afterLine),
                                            [this](const Line& line) { return line.width >= widestLine_; });
-    if (wasWidestLaid) {
-      for (std::size_t line = 0; line < firstLine; ++line) widest = std::max(widest, lines_[line].width);
-      for (std::size_t line = afterLine; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
+    // The widest of the other lines, as a key in one line found it, holds while each key lays out that line alone.
+    if (occasional_) {
+      const OthersWidest& others = occasional_->othersWidest;
+      const bool isKept =
+          laid.size() == 1 && afterLine == firstLine + 1 && others.line == firstLine && others.lines == lines_.size();
+      if (!isKept) occasional_->othersWidest = {};
+    }
+    // Where a line laid out again is as wide as the widest before, no other is wider.
+    if (wasWidestLaid && widest < widestLine_) {
+      widest = std::max(widest, widestOtherLine(firstLine, afterLine, laid.size()));
     } else {
       widest = std::max(widest, widestLine_);
     }
@@ -538,35 +549,88 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     laid[line].top = top;
     top += step;
   }
+  // The lines laid out again take the places of those before, which hold where they begin, and the lines after them
+  // move along by as much as the edit, with the shift that the last key left them.
   const bool linesMove = laid.size() != afterLine - firstLine;
-  for (std::size_t line = afterLine; line < lines_.size(); ++line) {
-    Line& moved = lines_[line];
-    moved.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(moved.first) + by);
-    moved.reached = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(moved.reached) + by);
-    if (!linesMove) continue;
-    moved.top = top;
-    top += step;
-  }
+  settleLinesBefore(afterLine);
   if (linesMove) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine),
                  lines_.begin() + static_cast<std::ptrdiff_t>(afterLine));
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(firstLine), laid.begin(), laid.end());
+    if (occasional_) occasional_->shiftedFrom = occasional_->shiftedFrom + laid.size() - (afterLine - firstLine);
   } else {  // as many as before, in their places: those after them stay where they are
     std::ranges::copy(laid, lines_.begin() + static_cast<std::ptrdiff_t>(firstLine));
   }
+  const std::size_t afterLaid = firstLine + laid.size();
+  shiftLinesFrom(afterLaid, static_cast<std::size_t>(by));
   // Laying out the last line set the cells that did not fit on it as if they did: they are set again as their own lines
   // begin.
   const std::size_t overrun = laid.back().reached;
-  for (std::size_t line = firstLine + laid.size(); line < lines_.size() && lines_[line].first < overrun; ++line) {
+  for (std::size_t line = afterLaid; line < lines_.size() && firstOfLine(line) < overrun; ++line) {
     placeAgain(line, std::min(overrun, lineEnd(line)));
   }
   if (linesMove) {  // the lines below stand a line higher or lower, or more
-    for (std::size_t line = firstLine + laid.size(); line < lines_.size(); ++line) {
-      for (std::size_t i = lines_[line].first; i < lineEnd(line); ++i) cells_[i].corner.y = lines_[line].top;
+    for (std::size_t line = afterLaid; line < lines_.size(); ++line) {
+      lines_[line].top = top;
+      top += step;
+      for (std::size_t i = firstOfLine(line); i < lineEnd(line); ++i) cells_[i].corner.y = lines_[line].top;
     }
   }
   size_.y = lowestLineEnd();
   return isEveryCellFinite && std::isfinite(size_.x) && std::isfinite(size_.y) && (!linesMove || std::isfinite(top));
+}
+
+std::size_t TextLayout::firstLineFrom(std::size_t least, std::size_t at) const {
+  // The lines begin in order, as the keys moved them.
+  std::size_t low = least, high = lines_.size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (firstOfLine(middle) < at) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+void TextLayout::shiftLinesFrom(std::size_t from, std::size_t by) {
+  if (by == 0 || from >= lines_.size()) return;
+  Occasional& occasional = this->occasional();
+  // No line before `from` waits for a shift: those from it up to where the last key's shift begins take this one, and
+  // hold it back from what they hold, as they wait for the two together.
+  const std::size_t shift = occasional.shiftedBy;
+  if (shift != 0) {
+    for (std::size_t line = from; line < occasional.shiftedFrom; ++line) {
+      lines_[line].first -= shift;
+      lines_[line].reached -= shift;
+    }
+  }
+  occasional.shiftedFrom = from;
+  occasional.shiftedBy = shift + by;
+}
+
+void TextLayout::settleLinesBefore(std::size_t end) {
+  if (!occasional_ || occasional_->shiftedBy == 0 || occasional_->shiftedFrom >= end) return;
+  Occasional& occasional = *occasional_;
+  end = std::min(end, lines_.size());
+  for (std::size_t line = occasional.shiftedFrom; line < end; ++line) {
+    lines_[line].first += occasional.shiftedBy;
+    lines_[line].reached += occasional.shiftedBy;
+  }
+  occasional.shiftedFrom = end;
+  if (end == lines_.size()) occasional.shiftedBy = 0;  // none waits
+}
+
+float TextLayout::widestOtherLine(std::size_t first, std::size_t end, std::size_t laid) {
+  const OthersWidest* kept = occasional_ ? &occasional_->othersWidest : nullptr;
+  if (kept && kept->lines != 0) return kept->width;
+  float widest = 0;
+  for (std::size_t line = 0; line < first; ++line) widest = std::max(widest, lines_[line].width);
+  for (std::size_t line = end; line < lines_.size(); ++line) widest = std::max(widest, lines_[line].width);
+  // A line laid out again in its own place leaves the others as they are, for the next key in it.
+  if (laid == 1 && end == first + 1) occasional().othersWidest = {first, lines_.size(), widest};
+  return widest;
 }
 
 std::size_t TextLayout::spacesFrom(const EditedCodes& codes, std::size_t end) {
@@ -789,7 +853,7 @@ bool TextLayout::setOnLine(std::size_t lineFirst, std::size_t from, std::size_t 
 }
 
 void TextLayout::placeAgain(std::size_t line, std::size_t end) {
-  const std::size_t first = lines_[line].first;
+  const std::size_t first = firstOfLine(line);
   const float shift = (size_.x - lines_[line].width) * style_.align;
   float pen = 0;
   for (std::size_t i = first; i < end; ++i) {
@@ -904,6 +968,7 @@ void TextLayout::placeNothing() {
   laidTo_ = cells_.size();
   for (Cell& cell : cells_.whole()) cell.corner = {}, cell.advance = 0;
   lines_.assign(1, {0, 0, 0, 0});
+  if (occasional_) occasional_->shiftedBy = 0, occasional_->othersWidest = {};
   isInOrder_ = true;
   size_ = {};
   widestLine_ = 0;

@@ -152,7 +152,8 @@ class TextLayout : private TextLayoutFindings {
   /// codes of `codes` from `first` on. Finds the breaks again only near the edit, lays out again only the lines that it
   /// touches (from the line before it in a text that wraps, until a line begins where one began before; in a text that
   /// does not wrap, its line, from the edit on, the cells after the edit moved along where that is exact), moves the
-  /// lines after them, and leaves the layout exactly as a fresh one of `codes` in its style. False, with the layout to
+  /// lines after them (which wait for the move, so that the next key moves only the lines between its line and this
+  /// one's), and leaves the layout exactly as a fresh one of `codes` in its style. False, with the layout to
   /// be made afresh, where it cannot be sure of that: a text with colours or no places, lines out of order, the widest
   /// line of an aligned text of several lines that does not wrap changed. One line that does not wrap is as wide as
   /// the layout, so that its alignment moves it by nothing: centred or at the right, it is followed as at the left.
@@ -219,10 +220,11 @@ class TextLayout : private TextLayoutFindings {
   static bool hasShape(char32_t code) { return code > ' '; }
 
   struct Line {
-    std::size_t first;  ///< of its cells
+    std::size_t first;  ///< of its cells, but for the shift it may wait for: read by firstOfLine
     float top;
     float width;  ///< as widthOf gives it
-    /// The cell after the last that laying it out looked at: a change beyond it leaves the line as it is.
+    /// The cell after the last that laying it out looked at: a change beyond it leaves the line as it is. Read by
+    /// reachedOfLine.
     std::size_t reached;
   };
   struct Filled {
@@ -329,9 +331,27 @@ class TextLayout : private TextLayoutFindings {
   float widthOf(std::size_t first, std::size_t end) const;
   /// The cell after the last of the line.
   std::size_t lineEnd(std::size_t line) const {
-    if (line + 1 < lines_.size()) return lines_[line + 1].first;
+    if (line + 1 < lines_.size()) return firstOfLine(line + 1);
     return style_.width > 0 ? laidTo_ : cells_.size();  // where lines wait, the last laid out ends where they begin
   }
+  /// The first cell of the line, and the cell after the last that laying it out looked at, as the keys since moved
+  /// them.
+  std::size_t firstOfLine(std::size_t line) const { return lines_[line].first + shiftOf(line); }
+  std::size_t reachedOfLine(std::size_t line) const { return lines_[line].reached + shiftOf(line); }
+  /// The first line never waits for a shift, and most texts have only that one.
+  std::size_t shiftOf(std::size_t line) const {
+    return line != 0 && occasional_ && line >= occasional_->shiftedFrom ? occasional_->shiftedBy : 0;
+  }
+  /// The first line from `least` on that begins at `at` or after it; lines_.size() where none does.
+  std::size_t firstLineFrom(std::size_t least, std::size_t at) const;
+  /// Moves the lines from `from` on `by` cells on, in the arithmetic of std::size_t, where none before it waits for a
+  /// shift: only those between it and where the last key's shift begins are written.
+  void shiftLinesFrom(std::size_t from, std::size_t by);
+  /// Moves the lines before `end` by the shift that they wait for, so that they hold where they begin, and those from
+  /// `end` on wait for it.
+  void settleLinesBefore(std::size_t end);
+  /// The widest line but those from `first` up to `end`, which a key laid out again as `laid` lines.
+  float widestOtherLine(std::size_t first, std::size_t end, std::size_t laid);
   void draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inOwnColors) const;
   /// What a key needs again and again, kept on the thread.
   struct KeyRoom;
@@ -386,12 +406,23 @@ class TextLayout : private TextLayoutFindings {
   struct SpacesRun {
     std::size_t start = 0, end = 0;
   };
+  /// Of a text of several lines that does not wrap, the widest line but the one `line` of `lines`, as a key in that
+  /// line found it: the next key there reads none of the others. None where `lines` is 0.
+  struct OthersWidest {
+    std::size_t line = 0, lines = 0;
+    float width = 0;
+  };
   struct Occasional {
     /// Of the characters from the first on.
     std::vector<Color> colors;
     std::optional<Picked> picked;
     /// A long run of spaces that a key counted back, kept across the edits that leave it spaces.
     SpacesRun spaces;
+    /// The lines from `shiftedFrom` on begin, and were read up to, `shiftedBy` cells further on than they hold, in the
+    /// arithmetic of std::size_t: a key moves only the lines between its line and the last key's, as a gap buffer
+    /// moves only what lies between two edits.
+    std::size_t shiftedFrom = 0, shiftedBy = 0;
+    OthersWidest othersWidest;
   };
   mutable std::unique_ptr<Occasional> occasional_;
   Occasional& occasional() const {

@@ -638,6 +638,94 @@ TEST(TextLayout, AKeyNearALongRunOfSpacesIsAFreshLayoutOfTheEditedText) {
   }
 }
 
+/// Keys in a text of many lines that does not wrap, or that wraps in a font that kerns, each of which moves the lines
+/// after it: runs of keys in one line, as a player types, jumps to lines before and after it, line breaks typed and
+/// taken away, and the widest line widened and narrowed again, at random places, leave the layout a fresh one of the
+/// edited text, as a field reads it after each key and whole.
+TEST(TextLayout, KeysAmidManyLinesAreAFreshLayoutOfTheEditedText) {
+  sdl::Assets assets;
+  const Font& font = assets.font("");
+  const Picture page{.path = "letters.png", .size = {256, 256}};
+  const BitmapFont kerning(FntFile::parse("info size=30\ncommon lineHeight=34\npage id=0 file=\"letters.png\"\n"
+                                          "char id=65 x=0 y=0 width=20 height=30 xadvance=21\n"
+                                          "char id=86 x=20 y=0 width=20 height=30 xadvance=19\n"
+                                          "kerning first=65 second=86 amount=-3\n"),
+                           {{0, &page}}, font);
+  const std::u32string words[] = {U"a",  U"AV",   U"大人",    U"Ваши гости",           U" ",  U"门客已到府邸",
+                                  U"\n", U"\n\n", U"e\u0301", U"AVAVAVAVAVAVAVAVAVAV", U"，", U"  "};
+  const std::pair<const char*, TextStyle> cases[] = {
+      {"at the left", {&font, 24}},
+      {"at the left, spaced by a tenth", {&font, 24, 0, 0, 0.1F, 3}},
+      {"centred", {&font, 24, 0, 0.5F}},
+      {"in a bitmap font that kerns", {&kerning, 22}},
+      {"wrapped in a bitmap font that kerns", {&kerning, 22, 200}},
+  };
+  for (const auto& [what, style] : cases) {
+    SCOPED_TRACE(what);
+    std::mt19937 random(41);
+    std::u32string codes;
+    for (int line = 0; line < 317; ++line) {
+      codes += words[random() % std::size(words)] + words[random() % std::size(words)] + U"\n";
+    }
+    TextLayout kept({codes}, style);
+    std::size_t caret = codes.size() * 3 / 7;
+    int followed = 0;
+    constexpr int kSteps = 400;
+    for (int step = 0; step < kSteps; ++step) {
+      // Mostly where the last key left the caret; now and then at another line, at the end of the caret's line, or in
+      // the line after it or before it.
+      const auto jump = random() % 12;
+      if (jump == 0) caret = random() % (codes.size() + 1);
+      if (jump == 1) caret = std::min(codes.find(U'\n', caret), codes.size());
+      if (jump == 2) caret = std::min(codes.find(U'\n', caret) + 1 + random() % 3, codes.size());
+      if (jump == 3) {
+        const std::size_t lineBreak = caret == 0 ? std::u32string::npos : codes.rfind(U'\n', caret - 1);
+        caret = lineBreak == std::u32string::npos || lineBreak == 0 ? 0 : codes.rfind(U'\n', lineBreak - 1) + 1;
+      }
+      std::size_t at = caret, removed = 0;
+      std::u32string with;
+      const auto key = random() % 10;
+      if (key < 6) {  // typed, a line break among what may be
+        with = words[random() % std::size(words)];
+      } else if (key < 9) {  // Backspace, which may join two lines
+        removed = std::min<std::size_t>(1 + random() % 3, caret);
+        at = caret - removed;
+      } else {  // Delete
+        removed = std::min<std::size_t>(random() % 4, codes.size() - at);
+      }
+      codes.replace(at, removed, with);
+      caret = at + with.size();
+      if (kept.follow(codes, at, removed, with.size())) {
+        ++followed;
+      } else {
+        kept.layOutAnew({codes}, style);
+      }
+      const TextLayout fresh({codes}, style);
+      auto bits = [](Vec place) {
+        return std::pair(std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y));
+      };
+      // As a field reads it: where the caret stands and what shows about it, the width that an aligned one is placed
+      // by, and now and then the whole.
+      const Vec near = fresh.cells()[caret].corner;
+      const Box view{near.x - 100, near.y - 30, near.x + 100, near.y + 30};
+      std::string difference;
+      if (bits(kept.cell(caret).corner) != bits(near)) {
+        difference = "the cell at the caret";
+      } else if (drawnIn(kept, view) != drawnIn(fresh, view)) {
+        difference = "what it draws about the caret";
+      } else if (std::bit_cast<std::uint32_t>(kept.width()) != std::bit_cast<std::uint32_t>(fresh.width())) {
+        difference = "the width";
+      } else if (step % 23 == 0) {
+        difference = differenceOf(kept, fresh);
+      }
+      ASSERT_EQ(difference, "") << "after step " << step << ": " << with.size() << " codes for " << removed << " at "
+                                << at;
+    }
+    EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "");
+    EXPECT_GT(followed, kSteps / 2);
+  }
+}
+
 /// A key in a run of spaces, at either end of it or in what stands before it, finds the breaks that what stands before
 /// the run makes at its end, by both breakers: after the start of the text or of a paragraph, a letter, opening and
 /// closing brackets, quotation marks, a zero-width space, dashes, a mark on a bracket, a joiner; before a word, a

@@ -325,6 +325,8 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     std::u32string_view ending;
     /// Where given, the text is as many of it alone.
     char32_t filler = 0;
+    /// Where given, a line break stands in place of every so many codes, as in a text pasted whole.
+    std::size_t lineBreakEvery = 0;
   };
   const Case cases[] = {
       {"a line", {.width = 300, .height = 40, .x = 200, .y = 200}},
@@ -360,11 +362,25 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
        false,
        U"",
        U' '},
+      // A field of one line whose text holds line breaks, each key of which moves the lines after it: as high as all
+      // of them, and as high as a few in their middle.
+      {"a line of lines", {.width = 300, .height = 360, .x = 200, .y = 200}, 360, false, U"", 0, 37},
+      {"a centred line of lines",
+       {.width = 300, .height = 360, .x = 200, .y = 200, .align = 0.5},
+       290,
+       false,
+       U"",
+       0,
+       23},
+      {"a long line of lines", {.width = 300, .height = 100, .x = 200, .y = 200}, 3'000, false, U"", 0, 37},
   };
-  for (const auto& [what, options, length, isMirrored, ending, filler] : cases) {
+  for (const auto& [what, options, length, isMirrored, ending, filler, lineBreakEvery] : cases) {
     SCOPED_TRACE(what);
-    const std::u32string start =
+    std::u32string start =
         (filler != 0 ? std::u32string(length, filler) : long_.substr(0, length)) + std::u32string(ending);
+    for (std::size_t at = lineBreakEvery; lineBreakEvery != 0 && at < start.size(); at += lineBreakEvery) {
+      start[at] = U'\n';
+    }
     Stage stage{{400, 400}};
     auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
     if (isMirrored) field.xScale = -1;
