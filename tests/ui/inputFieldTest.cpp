@@ -325,6 +325,8 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     std::u32string_view ending;
     /// Where given, the text is as many of it alone.
     char32_t filler = 0;
+    /// Where given, the text is these words again and again.
+    std::u32string_view words;
   };
   const Case cases[] = {
       {"a line", {.width = 300, .height = 40, .x = 200, .y = 200}},
@@ -360,11 +362,24 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
        false,
        U"",
        U' '},
+      // Tabs amid words and in runs, which a field holds as it is given them; the steps here stand for one code point
+      // a character.
+      {"a paragraph with tabs",
+       {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+       3'000,
+       false,
+       U"",
+       0,
+       U"\twords\t\tlorem ipsum\t大人，\t"},
   };
-  for (const auto& [what, options, length, isMirrored, ending, filler] : cases) {
+  for (const auto& [what, options, length, isMirrored, ending, filler, words] : cases) {
     SCOPED_TRACE(what);
-    const std::u32string start =
-        (filler != 0 ? std::u32string(length, filler) : long_.substr(0, length)) + std::u32string(ending);
+    std::u32string start = filler != 0 ? std::u32string(length, filler) : long_.substr(0, length);
+    if (!words.empty()) {
+      start.clear();
+      while (start.size() < length) start += words;
+    }
+    start += ending;
     Stage stage{{400, 400}};
     auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
     if (isMirrored) field.xScale = -1;
