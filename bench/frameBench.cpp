@@ -18,12 +18,14 @@
 
 #include "catalog/catalog.hpp"
 #include "countElements.hpp"
+#include "display/characters.hpp"
 #include "display/elementMemory.hpp"
 #include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/placesFound.hpp"
 #include "display/stage.hpp"
 #include "display/textLayout.hpp"
+#include "display/utf8.hpp"
 #include "ui/elements.hpp"
 #include "ui/label.hpp"
 #include "ui/placement.hpp"
@@ -445,15 +447,44 @@ constexpr std::string_view kSeparatorsAndSigns = ",:;/_|&@%$+^`";
 /// alone, as a player holds the space bar down, which make one line that wraps nowhere.
 constexpr std::string_view kBlanks = "  \u3000\u00A0 ";
 constexpr std::string_view kSpaces = " ";
+/// Hangul in its letters, each syllable a leading consonant, a vowel and most of them a final consonant, with no blank
+/// between the words.
+constexpr std::string_view kHangulLetters = "\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165";
 
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
-/// Of one line (`Line`), it is aligned as given and its caret stands after the words that make 37 % of its bytes.
+/// Of one line (`Line`), it is aligned as given and its caret stands after the words that make 37 % of its bytes. Amid
+/// the paragraph (`Amid`), `lead` begins it and its caret stands after the words that make half of the bytes after
+/// that.
 struct LongParagraph {
   struct Line {
     float align;
   };
-  explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords) : LongParagraph(bytes, words, {}) {}
+  struct Amid {
+    std::string_view lead;
+  };
+  explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords)
+      : LongParagraph(bytes, words, std::optional<Line>{}) {}
+  LongParagraph(std::size_t bytes, std::string_view words, Amid amid) : LongParagraph(0, words) {
+    std::string text(amid.lead);
+    while (text.size() + words.size() <= bytes) text += words;
+    showAmid(text, caretAmid(text, words, amid));
+  }
+  /// Shows `text` with the caret after its first `caretByte` bytes, which end a character, put there from the end by
+  /// the left arrow: typing drops the controls, a tab among them.
+  void showAmid(std::string_view text, std::size_t caretByte) {
+    field->setText(text);
+    stage.focusOn(*field);
+    const std::u32string after = display::decodeUtf8(text.substr(caretByte));
+    for (std::size_t at = 0; at < after.size(); at = display::characterEndAfter(after, at)) {
+      field->press(display::Key::left);
+    }
+    stage.frame();
+  }
+  /// Where the caret of a paragraph of `text` stands amid it.
+  static std::size_t caretAmid(std::string_view text, std::string_view words, Amid amid) {
+    return amid.lead.size() + (text.size() - amid.lead.size()) / 2 / words.size() * words.size();
+  }
   LongParagraph(std::size_t bytes, std::string_view words, std::optional<Line> line) {
     field = &stage.root()
                  .insertWithTag("field", cUI::newInputField({.width = 700,
@@ -544,9 +575,10 @@ struct LinesInALine {
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
 /// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
-/// key on, the second as dear as the first within 1.1 times; a key at the start of a line of lines of 4, 64 and
-/// 640 KB, and after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each as dear as the first within 1.1 times;
-/// none of them allocates once it has run. `differs`
+/// key on, the second as dear as the first within 1.1 times; a key amid the paragraph of Russian and of digits that a
+/// tab begins, and of Hangul in its letters, so too; a key at the start of a line of lines of 4, 64 and 640 KB, and
+/// after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each as dear as the first within 1.1 times; none of
+/// them allocates once it has run. `differs`
 /// compares the map with a fresh one whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
@@ -570,6 +602,17 @@ struct TextFrames {
       anew.field->press(display::Key::home);
       for (std::size_t step = 0; step < lines->caret; ++step) anew.field->press(display::Key::right);
       found += lines->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
+    }
+    // A fresh field of each paragraph typed amid, its caret put where the paragraph's stands.
+    const std::tuple<LongParagraph*, std::string_view, LongParagraph::Amid> amid[] = {
+        {&shortAfterATab, kRussianWords, {"\t"}},  {&longAfterATab, kRussianWords, {"\t"}},
+        {&shortDigitsAfterATab, kDigits, {"\t"}},  {&longDigitsAfterATab, kDigits, {"\t"}},
+        {&shortHangulLetters, kHangulLetters, {}}, {&longHangulLetters, kHangulLetters, {}}};
+    for (const auto& [paragraph, words, lead] : amid) {
+      const std::string shown(paragraph->field->text());
+      LongParagraph anew(0, words);
+      anew.showAmid(shown, LongParagraph::caretAmid(shown, words, lead));
+      found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     // A fresh field of each line, its caret put where the line's stands.
     for (LongParagraph* line :
@@ -604,6 +647,12 @@ struct TextFrames {
   LongParagraph shortSpaces{4'000, kSpaces}, longSpaces{64'000, kSpaces};
   LinesInALine shortLines{4'000}, longLines{64'000}, longerLines{640'000};
   LinesInALine linesAmid{64'007, 0.4137}, moreLinesAmid{640'013, 0.7219};
+  LongParagraph shortAfterATab{4'000, kRussianWords, LongParagraph::Amid{"\t"}};
+  LongParagraph longAfterATab{64'000, kRussianWords, LongParagraph::Amid{"\t"}};
+  LongParagraph shortDigitsAfterATab{4'000, kDigits, LongParagraph::Amid{"\t"}};
+  LongParagraph longDigitsAfterATab{64'000, kDigits, LongParagraph::Amid{"\t"}};
+  LongParagraph shortHangulLetters{4'000, kHangulLetters, LongParagraph::Amid{}};
+  LongParagraph longHangulLetters{64'000, kHangulLetters, LongParagraph::Amid{}};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -1014,6 +1063,14 @@ struct MeasuredFrames {
        1.1},
       {"keyIn4KbOfSpaces", 71, [this](int i) { text.shortSpaces.keyAndFrame(i); }},
       {"keyIn64KbOfSpaces", 71, [this](int i) { text.longSpaces.keyAndFrame(i); }, "keyIn4KbOfSpaces", 1.1},
+      {"keyAmid4KbAfterATab", 490, [this](int i) { text.shortAfterATab.keyAndFrame(i); }},
+      {"keyAmid64KbAfterATab", 490, [this](int i) { text.longAfterATab.keyAndFrame(i); }, "keyAmid4KbAfterATab", 1.1},
+      {"keyAmid4KbOfDigitsAfterATab", 1120, [this](int i) { text.shortDigitsAfterATab.keyAndFrame(i); }},
+      {"keyAmid64KbOfDigitsAfterATab", 1120, [this](int i) { text.longDigitsAfterATab.keyAndFrame(i); },
+       "keyAmid4KbOfDigitsAfterATab", 1.1},
+      {"keyAmid4KbOfHangulLetters", 490, [this](int i) { text.shortHangulLetters.keyAndFrame(i); }},
+      {"keyAmid64KbOfHangulLetters", 490, [this](int i) { text.longHangulLetters.keyAndFrame(i); },
+       "keyAmid4KbOfHangulLetters", 1.1},
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
       {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
        1.1},

@@ -353,8 +353,8 @@ bool partsAlways(char32_t before, char32_t after) {
 
 namespace {
 
-/// The letters, digits, ideographs and pictographs beyond ASCII that isLetterDigitOrPictograph takes, by script.
-/// Sorted.
+/// The letters, digits, ideographs and pictographs beyond ASCII that isLetterDigitOrPictograph takes, by script, with
+/// the Hangul letters that lead a syllable. Sorted.
 constexpr Range kLettersAndDigits[] = {
     {0x00C0, 0x00D6},   {0x00D8, 0x00F6},   {0x00F8, 0x02AF},                                          // Latin, IPA
     {0x0386, 0x0386},   {0x0388, 0x03FF},                                                              // Greek
@@ -375,8 +375,10 @@ constexpr Range kLettersAndDigits[] = {
     {0x0E01, 0x0E30},   {0x0E32, 0x0E32},   {0x0E40, 0x0E46},   {0x0E50, 0x0E59},                      // Thai
     {0x0E81, 0x0EB0},   {0x0EB2, 0x0EB2},   {0x0EBD, 0x0EC4},   {0x0ED0, 0x0ED9},                      // Lao
     {0x10A0, 0x10FA},   {0x10FC, 0x10FF},                                                              // Georgian
+    {0x1100, 0x115F},                                                                                  // Hangul leading
     {0x1E00, 0x1EFF},   {0x1F00, 0x1FBC},                                                              // Latin, Greek
     {0x3041, 0x3096},   {0x30A1, 0x30FA},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},  // kana, ideographs
+    {0xA960, 0xA97C},                                                              // Hangul leading
     {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},                                          // Hangul, more
     {0xFF10, 0xFF19},   {0xFF21, 0xFF3A},   {0xFF41, 0xFF5A},                      // full-width
     {0x1F300, 0x1F3FA}, {0x1F400, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F900, 0x1F9FF}, {0x1FA70, 0x1FAFF},  // emoji

@@ -35,8 +35,9 @@ bool partsAlways(char32_t before, char32_t after);
 /// Whether `code` is a letter, a digit or a syllable of an alphabet or abugida, an ideograph or a kana, or a pictograph
 /// of those that an emoji is made of: the Latin, Greek, Cyrillic, Armenian, Georgian, Hebrew and Arabic letters and
 /// digits, those of Devanagari, Bengali, Gurmukhi, Gujarati, Tamil, Telugu, Kannada and Malayalam, of Thai and Lao,
-/// Hangul syllables, the ideographs and the full-width letters and digits. No mark, blank, punctuation, sign, joiner,
-/// regional letter or skin tone is one.
+/// Hangul syllables and the leading consonants that begin one written in its letters (U+1100 to U+115F, U+A960 to
+/// U+A97C), the ideographs and the full-width letters and digits. No mark, blank, punctuation, sign, joiner, regional
+/// letter or skin tone is one, nor a Hangul vowel or final consonant, which a syllable's letters join.
 bool isLetterDigitOrPictograph(char32_t code);
 
 /// Whether `code` is a mark of punctuation that a line breaker's rules never look back past for the places after it:

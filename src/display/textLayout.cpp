@@ -34,7 +34,8 @@ constexpr std::size_t kFreshSearch = 256;
 /// Whether the breaks from `at` on are those of the text from `at` on, alone. The breakers' rules look back past a
 /// space, a mark, a joiner, a comma or colon between figures or a bracket, and flags pair their regional letters from
 /// the first of a run, but never past a letter, a digit, an ideograph or a pictograph: one that begins a character
-/// whatever stands before it (display/characters.hpp) begins the breaks afresh, in any script. So do a full stop, a
+/// whatever stands before it (display/characters.hpp) begins the breaks afresh, in any script, as does the leading
+/// consonant that begins a Hangul syllable written in its letters, which the rules read alone. So do a full stop, a
 /// hyphen, a quotation mark, a separator or sign of ASCII and a blank but the space, which both breakers read with the
 /// code after them alone; a mark that ends a sentence or opens a bracket; and one that closes a bracket after such a
 /// mark or another closing one: a run of "！？", "。」", "......", " - - -" or "　　", where a line has nowhere
@@ -49,6 +50,13 @@ bool beginsBreaksAfresh(const EditedCodes& codes, std::size_t at) {
           partsAlways(before, code)) ||
          isEndingOrOpeningMark(code) ||
          (isClosingMark(code) && (isClosingMark(before) || isEndingOrOpeningMark(before)));
+}
+
+/// Whether a tab and the code beside it, `before` or `after` it, would be one character were the tab a space: a mark, a
+/// joiner or a spacing mark after it, or a sign that prepends before it. Elsewhere a tab and a space both end a
+/// character on either side, so that the characters of cells that hold a tab as a space are those of the codes.
+bool tabJoinsAsASpace(char32_t before, char32_t after) {
+  return (before == '\t' && !partsAlways(U' ', after)) || (after == '\t' && !partsAlways(before, U' '));
 }
 
 /// Whether `code` is a regional letter, two of which make a flag.
@@ -145,6 +153,7 @@ void TextLayout::layOutAnew(const StyledText& text, const TextStyle& style) {
 
 void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::size_t measured) {
   forgetDrawn();
+  hasTabBesideAMark_ = false;
   style_ = style;
   resourcesId_ = resources().id();
   hasColors_ = !text.colors.empty();
@@ -242,6 +251,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
       return;
     }
 
+    if (hasTab_) noteTabsBesideMarks(std::u32string_view(codes), 0, codes.size());
     if (style.width > 0) {
       // U+FFFF is no character, and a line breaker may take it for the end of the text.
       std::u32string replaced;
@@ -389,6 +399,8 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   const bool wraps = style_.width > 0;
   const std::u32string_view typed = codes.stretch(first, first + added);
   for (const char32_t code : typed) noteAdvance(code, code < ' ' ? 0 : style_.font->advance(code, style_.size));
+  // The codes side by side change only where the edit is: the typed ones, and those on either side of them.
+  if (hasTab_) noteTabsBesideMarks(codes, first, std::min(codes.size(), first + added + 1));
   const bool typesALineBreak = typed.find('\n') != std::u32string_view::npos;
   // The cells past the edit wait until they are read, where they may: in a text that wraps, from the first line that
   // the edit changes; in one line that does not wrap, from the edit on, a line break neither typed nor taken away.
@@ -864,11 +876,18 @@ void TextLayout::placeAgain(std::size_t line, std::size_t end) {
   }
 }
 
+void TextLayout::noteTabsBesideMarks(const EditedCodes& codes, std::size_t first, std::size_t end) {
+  for (std::size_t at = std::max<std::size_t>(first, 1); at < end && !hasTabBesideAMark_; ++at) {
+    hasTabBesideAMark_ = tabJoinsAsASpace(codes[at - 1], codes[at]);
+  }
+}
+
 bool TextLayout::mayWait(std::size_t cellCount) const {
-  // A font that kerns could take a pen anywhere, and a letter spacing below 0 or an advance could take it leftwards;
-  // a tab's cell stands for a blank where a line is cut between characters, which are found in the codes.
+  // A font that kerns could take a pen anywhere, and a letter spacing below 0 or an advance could take it leftwards.
+  // A line that waits is cut between characters by its cells' own codes, where a tab stands as a space: the same
+  // characters as the text's, but where a tab stood beside a mark that a space would join.
   const bool wraps = style_.width > 0;
-  if (style_.font->kerns() || !(style_.charSpace >= 0) || !(leastAdvance_ >= 0) || (wraps && hasTab_) ||
+  if (style_.font->kerns() || !(style_.charSpace >= 0) || !(leastAdvance_ >= 0) || (wraps && hasTabBesideAMark_) ||
       cellCount > (std::size_t{1} << 24U)) {
     return false;
   }

@@ -278,6 +278,9 @@ class TextLayout : private TextLayoutFindings {
   /// Whether the cells past an edit that leaves `cellCount` cells may wait until they are read: where they need no
   /// kerning, step rightwards and stay within finite numbers, each set alone as a fresh layout sets it.
   bool mayWait(std::size_t cellCount) const;
+  /// Notes for mayWait a tab beside a mark (hasTabBesideAMark_) among the codes from `first` up to `end`, and between
+  /// the one before them and the first.
+  void noteTabsBesideMarks(const EditedCodes& codes, std::size_t first, std::size_t end);
   /// Notes the advance of a cell for mayWait.
   void noteAdvance(char32_t code, float advance) {
     hasTab_ = hasTab_ || code == '\t';
@@ -468,6 +471,10 @@ class TextLayout : private TextLayoutFindings {
   mutable bool isPicked_ = false;
   /// Of one line whose cells past an edit wait, whether its width is known, as an aligned line's is kept.
   bool isWidthKept_ = false;
+  /// Of every two codes side by side that it has held since it was laid out, in a style that wraps: whether a tab stood
+  /// beside a code that a space in its place would join into one character, as a cell holds a tab as a space. Beside
+  /// the findings, in room that the layout has to spare.
+  bool hasTabBesideAMark_ = false;
   static constexpr std::uint32_t kNoneTaken = ~std::uint32_t{0};
   mutable std::uint32_t takenFrom_ = kNoneTaken;
 

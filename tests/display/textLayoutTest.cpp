@@ -350,6 +350,11 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       U"한국어 ",
       U"\u05D0\u05D1-",
       U"\U0001F468\u200D\U0001F469\u200D\U0001F467",
+      // Hangul in its letters, a syllable's leading consonant, vowel and final one; a tab beside the marks that a space
+      // would join.
+      U"\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165",
+      U"\t\u0301",
+      U"\u0600\t",
   };
   std::u32string start;
   for (int i = 0; i < 30; ++i) start += U"大人您的门客已到府邸，请问 To AVAWAY words 🇨🇳 e\u0301 ";
@@ -552,6 +557,20 @@ const Script kScripts[] = {
     {"spaces amid words",
      {U"word", U"大人", U"слово", U"42", U"😀", U"(", U"“", kSpaces4, kSpaces40, kSpaces300, U"\u3000\u3000"},
      U""},
+    // Hangul in its letters alone, with no whole syllable or other letter near: syllables of a leading consonant, a
+    // vowel and a final one or none, consonants and vowels of two letters; words of them between blanks; and syllables
+    // of its letters beside whole ones.
+    {"Hangul letters",
+     {U"\u1112\u1161\u11AB", U"\u1100\u116E\u11A8", U"\u110B\u1165", U"\u1100\u1100\u1161", U"\u1109\u1169\u1161",
+      U"\uA960\u1161", U"\u1100"},
+     U""},
+    {"Hangul words in letters",
+     {U"\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165", U"\u1109\u1161\u1105\u1161\u11BC", U"(\u1100\u1161)"},
+     U" "},
+    {"Hangul letters and syllables", {U"\u1112\u1161\u11AB\uAD6D", U"\uD55C\u1100\u116E\u11A8", U"1,5"}, U" "},
+    // Tabs amid words, and beside the marks, joiners and signs that a space in a tab's place would join.
+    {"tabs amid words", {U"word", U"\t", U"a\t", U"\t\t", U"大人", U"12"}, U""},
+    {"tabs beside marks", {U"a", U"\t", U"\t\u0301", U"\u0600\t", U"\t\u200D", U"\t\u0903", U"lorem"}, U""},
 };
 
 /// Where a key is typed in a long paragraph of any script, its breaks are found again from a place near it, and the

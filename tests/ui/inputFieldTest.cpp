@@ -327,6 +327,8 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     char32_t filler = 0;
     /// Where given, a line break stands in place of every so many codes, as in a text pasted whole.
     std::size_t lineBreakEvery = 0;
+    /// Where given, the text is these words again and again.
+    std::u32string_view words;
   };
   const Case cases[] = {
       {"a line", {.width = 300, .height = 40, .x = 200, .y = 200}},
@@ -373,11 +375,25 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
        0,
        23},
       {"a long line of lines", {.width = 300, .height = 100, .x = 200, .y = 200}, 3'000, false, U"", 0, 37},
+      // Tabs amid words and in runs, which a field holds as it is given them; the steps here stand for one code point
+      // a character.
+      {"a paragraph with tabs",
+       {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+       3'000,
+       false,
+       U"",
+       0,
+       0,
+       U"\twords\t\tlorem ipsum\t大人，\t"},
   };
-  for (const auto& [what, options, length, isMirrored, ending, filler, lineBreakEvery] : cases) {
+  for (const auto& [what, options, length, isMirrored, ending, filler, lineBreakEvery, words] : cases) {
     SCOPED_TRACE(what);
-    std::u32string start =
-        (filler != 0 ? std::u32string(length, filler) : long_.substr(0, length)) + std::u32string(ending);
+    std::u32string start = filler != 0 ? std::u32string(length, filler) : long_.substr(0, length);
+    if (!words.empty()) {
+      start.clear();
+      while (start.size() < length) start += words;
+    }
+    start += ending;
     for (std::size_t at = lineBreakEvery; lineBreakEvery != 0 && at < start.size(); at += lineBreakEvery) {
       start[at] = U'\n';
     }
