@@ -933,6 +933,8 @@ bool List::slideWindowOnce() {
     window.isStale = true;
     window.perLine = 0, window.firstLine = 0, window.start = 0, window.drifted = 0;
     window.acrossByKind.clear();
+    // The run of lines laid, numbered by the old count a line too.
+    window.startLinesAt(0);
   }
   const bool wasStale = window.isStale;
   if (window.isStale || children().size() != window.rowsAlive) retire(0, children().size());
@@ -993,8 +995,11 @@ bool List::slideWindowOnce() {
   double& offset = scrollAxis(axis).offset;
   const double view = extent()[axis], overlap = std::max(0.0F, -layout.gap[axis]);
   if (window.firstLine > window.lineCount()) {  // the rows in view are no more
-    offset = std::max(0.0, window.pitch * window.lineCount() - view);
     retire(0, children().size());
+    // Laid by kind, the lines are laid to the last row first, as a jump to it lays them: those that the count gave may
+    // hold other numbers of rows than their estimate, and the view ends where the last line does.
+    if (window.isLaidByKind && window.source.count > 0 && !layLinesTo(layout, window.source.count - 1)) return false;
+    offset = std::max(0.0, window.pitch * window.lineCount() - view);
     window.firstLine = window.start = 0;
   }
   const double top = offset - leadingPadding(axis);

@@ -33,7 +33,10 @@ struct FarGrid {
   static std::size_t kindOf(std::size_t index) { return index * 7 / 3 % 3 == 2 && index % 5 != 0 ? 2 : index % 2; }
   static float acrossOf(std::size_t kind) { return kind == 0 ? 71.5F : kind == 1 ? 33.25F : 120.0F; }
 
-  explicit FarGrid(std::size_t count) {
+  /// Where given, `kinds` and `across` deal the kinds and their widths in place of those above.
+  explicit FarGrid(std::size_t count, std::size_t (*kinds)(std::size_t) = kindOf,
+                   float (*across)(std::size_t) = acrossOf)
+      : kindAt(kinds), acrossAt(across) {
     list = &stage.root()
                 .insertWithTag("grid", cUI::newCusList({.width = 600,
                                                         .height = 900,
@@ -44,16 +47,16 @@ struct FarGrid {
                                                         .columnGap = 1.7,
                                                         .virtual_ = true}))
                 .as<ui::CusList>();
-    auto make = [](std::size_t index) {
+    auto make = [this](std::size_t index) {
       ui::Prefab row;
-      row.insertWithTag("plate", cUI::newRect({acrossOf(kindOf(index)), 40.5F}));
+      row.insertWithTag("plate", cUI::newRect({acrossAt(kindAt(index)), 40.5F}));
       row.insertWithTag("_txt", cUI::newText({.text = "x"}));
       return row;
     };
     auto fill = [this](ui::PrefabRoot& row, std::size_t index) { filled[&row] = index; };
     list->setRows({count, make, fill, [this](std::size_t index) {
                      if (++kindsAsked > kKindsAFrame) throw std::runtime_error("a frame read too many kinds");
-                     return kindOf(index);
+                     return kindAt(index);
                    }});
     frame();
   }
@@ -81,7 +84,7 @@ struct FarGrid {
     }
     const ui::ListLayout layout = list->rowLayout();
     auto lineFrom = [&](std::size_t first, std::size_t most) {
-      return layout.firstLine(most, [&](std::size_t each) { return Vec{acrossOf(kindOf(first + each)), 40.5F}; });
+      return layout.firstLine(most, [&](std::size_t each) { return Vec{acrossAt(kindAt(first + each)), 40.5F}; });
     };
     int short_ = 0;
     // The first and last lines alive may be cut by the window; those between are whole.
@@ -98,6 +101,8 @@ struct FarGrid {
     return "";
   }
 
+  std::size_t (*kindAt)(std::size_t);
+  float (*acrossAt)(std::size_t);
   Stage stage{{750, 1334}};
   ui::CusList* list = nullptr;
   std::map<const Object*, std::size_t> filled;
@@ -219,3 +224,60 @@ TEST(AVirtualGridOfKinds, SteppedFarOnKeepsItsLinesWithinBound) {
 }
 
 }  // namespace
+
+// Told another count of rows a line after a far jump, two or three, which any three rows fit, the grid finds its lines
+// again from the first row, and a drag back then moves it by the lines it passes, each of that count. The run of lines
+// it had laid from about the jump's row used to stay numbered by the old count a line, so that a drag of some 900 lines
+// back went back 2.25e9 rows.
+TEST(AVirtualGridOfKinds, GivenAnotherCountALineAfterAFarJumpDragsBackByTheLinesItPasses) {
+  for (const std::size_t perLine : {std::size_t{2}, std::size_t{3}}) {
+    SCOPED_TRACE(std::to_string(perLine) + " a line");
+    FarGrid grid(std::size_t{1} << 32U);
+    grid.list->scrollToRow(3'000'000'000);
+    grid.frame();
+    grid.list->columnCount = static_cast<int>(perLine);
+    grid.frame();
+    ASSERT_FALSE(grid.places().empty());
+    const std::size_t before = grid.places().begin()->first;
+    constexpr double kBack = 40'000.75, kPitch = 40.5 + 3.3;
+    grid.list->scrollTo(kY, grid.list->scrollOffset(kY) - kBack);
+    grid.frame();
+    ASSERT_FALSE(grid.places().empty());
+    const double expected = static_cast<double>(before) - static_cast<double>(perLine) * kBack / kPitch;
+    EXPECT_NEAR(static_cast<double>(grid.places().begin()->first), expected, 2.0 * static_cast<double>(perLine))
+        << "from row " << before;
+  }
+}
+
+// A grid whose first row is of a narrow kind, so that the count a line it takes from it is some eighty, while nearly
+// every row after it is as wide as the list, jumped far on and given fewer rows than it had laid its lines from: the
+// frame shows the last rows within its bound of kinds, and a drag back moves them by the drag. It used to begin the
+// lines at the line that the count a line gave the last row, past the lines the rows then took: the frame read the
+// kinds of every row up to the count, 979,944 for 200,616 rows, and showed rows from about 74,000.
+TEST(AVirtualGridOfKinds, GivenFewerRowsThanItLaidItsLinesFromShowsTheLastOnes) {
+  auto kinds = [](std::size_t index) -> std::size_t { return index % 50 == 0 ? 0 : index % 7 == 3 ? 2 : 1; };
+  auto across = [](std::size_t kind) { return kind == 0 ? 5.5F : kind == 1 ? 600.0F : 33.0F; };
+  for (const std::size_t fewer : {std::size_t{200'616}, std::size_t{382'770}, std::size_t{100'001}}) {
+    SCOPED_TRACE(std::to_string(fewer) + " rows");
+    FarGrid grid((std::size_t{1} << 36U) + 7'919, kinds, across);
+    grid.list->scrollToRow(491'263);
+    grid.frame();
+    ASSERT_TRUE(grid.places().contains(491'263));
+    grid.list->setRowCount(fewer);
+    ASSERT_NO_THROW(grid.frame());
+    EXPECT_TRUE(grid.places().contains(fewer - 1)) << "rows from " << grid.places().begin()->first;
+    const std::map<std::size_t, Vec> before = grid.places();
+    grid.list->scrollTo(kY, grid.list->scrollOffset(kY) - 300.5);
+    ASSERT_NO_THROW(grid.frame());
+    int kept = 0;
+    for (const auto& [index, place] : grid.places()) {
+      if (auto was = before.find(index); was != before.end()) {
+        ++kept;
+        EXPECT_NEAR(was->second.y + 300.5, place.y, 0.01) << "row " << index;
+      }
+    }
+    EXPECT_GT(kept, 0) << "no row stayed across a drag shorter than the view";
+    EXPECT_EQ(grid.unlaidLine(), "");
+    EXPECT_EQ(grid.stage.differenceFromAnew(), "");
+  }
+}
