@@ -954,8 +954,8 @@ bool List::slideWindowOnce() {
     window.laidBy = layout;
     // Its kind's size across is known from it.
     if (auto found = window.findKind(&first); isByKind && found != window.kinds.end()) {
-      if (!window.acrossByKind.contains(found->second.kind)) {
-        window.noteAcross(found->second.kind, layout.measure(first).cell[across(axis)]);
+      if (!window.acrossByKind.find(found->second.kind)) {
+        window.acrossByKind.note(found->second.kind, layout.measure(first).cell[across(axis)]);
       }
     }
     if (isMade && (window.perLine > 1 || isByKind)) retire(0, 1);
@@ -1172,37 +1172,55 @@ bool List::layLine(const ListLayout& layout, const std::shared_ptr<Window>& wind
   const Axis side = across(layout.axis);
   // A line is found from the sizes across of the kinds of its rows, as far as it takes them. Where it meets a kind not
   // met yet, a row of it is made, measured and kept aside for an index of its kind, and the line found again, unless
-  // the kinds met all stand alike (Window::acrossOfUnmet). Should the maker throw, the next frame lays the lines again.
+  // the kinds met all stand alike (AcrossByKind::acrossOfUnmet). Should the maker throw, the next frame lays the lines
+  // again. Each row's kind is asked once and each size across the line learns is held for it (`cells`), so that a line
+  // of kinds not met asks for as many kinds as it has rows, and a kind that the bound forgets as the line makes another
+  // still counts for it.
   constexpr float kUnknown = 1e30F;
+  struct Cell {
+    std::size_t kind;
+    float across;
+  };
+  // In room kept from line to line on the thread; a line laid meanwhile, from the source's calls, takes its own.
+  static thread_local std::vector<Cell> room;
+  std::vector<Cell> cells = std::move(room);
+  cells.clear();
+  struct Kept {
+    std::vector<Cell>& cells;
+    ~Kept() { room = std::move(cells); }
+  } kept{cells};
+  auto acrossOf = [&](std::size_t kind) {
+    if (const std::optional<float> met = window->acrossByKind.find(kind)) return *met;
+    return window->acrossByKind.acrossOfUnmet().value_or(kUnknown);
+  };
   while (true) {
-    std::size_t unmet = end;
+    std::size_t unmet = end - first;
     const ListLayout::Line line = layout.firstLine(end - first, [&](std::size_t each) {
-      Vec cell;
-      const std::size_t kind = window->source.kindOf(first + each);
-      auto found = window->acrossByKind.find(kind);
-      if (found != window->acrossByKind.end()) {
-        cell[side] = found->second;
-      } else if (const std::optional<float> alike = window->acrossOfUnmet()) {
-        cell[side] = *alike;
-      } else {
-        unmet = std::min(unmet, first + each);
-        cell[side] = kUnknown;
+      if (each == cells.size()) {
+        const std::size_t kind = window->source.kindOf(first + each);
+        cells.push_back({kind, acrossOf(kind)});
       }
+      if (cells[each].across == kUnknown) unmet = std::min(unmet, each);
+      Vec cell;
+      cell[side] = cells[each].across;
       return cell;
     });
     if (!isIntact()) return false;
-    if (unmet == end) {
+    if (unmet == end - first) {
       taken = std::max<std::size_t>(1, line.count);
       return true;
     }
-    const std::size_t kind = window->source.kindOf(unmet);
-    if (!isIntact()) return false;
-    Owned made = window->source.make(unmet).release();
+    const std::size_t kind = cells[unmet].kind;
+    Owned made = window->source.make(first + unmet).release();
     if (!isIntact()) return false;
     keepAside(*made);
-    window->noteAcross(kind, layout.measure(*made).cell[side]);
+    window->acrossByKind.note(kind, layout.measure(*made).cell[side]);
     putAside(*window, kind, std::move(made));
     keepSparesWithinBound(*window);
+    // The kinds that the line did not know it looks up again, as the kinds met so far may now tell them.
+    for (Cell& cell : cells) {
+      if (cell.across == kUnknown) cell.across = acrossOf(cell.kind);
+    }
   }
 }
 

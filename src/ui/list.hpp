@@ -9,6 +9,7 @@
 
 #include "display/epoch.hpp"
 #include "display/scrollView.hpp"
+#include "ui/acrossByKind.hpp"
 #include "ui/listLayout.hpp"
 #include "ui/prefab.hpp"
 #include "ui/rowElements.hpp"
@@ -285,23 +286,8 @@ class List : public display::ScrollView {
       if (line) return *line < laidFromLine || (*line >= laidEnd() && (*line - laidEnd()) * perLine >= kFarRows);
       return row < laidFrom || row >= laidTo + kFarRows;
     }
-    std::map<std::size_t, float> acrossByKind;
-    /// Whether every kind met so far stands alike across, and how wide. Once kKindsTrusted of them do, as where a
-    /// source gives each item a kind of its own and one factory builds them all, a kind not met yet is taken to stand
-    /// so too: laying the lines to a far row, as a jump does, makes no row of the kinds it passes.
-    bool isAlikeAcross = true;
-    float alikeAcross = 0;
-    static constexpr std::size_t kKindsTrusted = 32;
-    void noteAcross(std::size_t kind, float across) {
-      if (acrossByKind.empty()) isAlikeAcross = true, alikeAcross = across;
-      acrossByKind[kind] = across;
-      isAlikeAcross = isAlikeAcross && across == alikeAcross;
-    }
-    /// The size across that a kind not met yet is taken to have, if any.
-    std::optional<float> acrossOfUnmet() const {
-      if (!isAlikeAcross || acrossByKind.size() < kKindsTrusted) return std::nullopt;
-      return alikeAcross;
-    }
+    /// Each kind's size across, as its first row made told, for the kinds used last (AcrossByKind::kMostKept).
+    AcrossByKind acrossByKind;
 
     std::size_t lineCount() const {
       if (!isLaidByKind) return (source.count + perLine - 1) / perLine;

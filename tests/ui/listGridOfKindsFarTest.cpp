@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -220,6 +221,63 @@ TEST(AVirtualGridOfKinds, SteppedFarOnKeepsItsLinesWithinBound) {
         ASSERT_NEAR(was->second.y - by, place.y, 0.01) << index;
       }
     }
+  }
+}
+
+// A source that gives every index a kind of its own, its cells of the three widths by index as above, as one that
+// takes the kind from an item's id and builds cells of several widths: stepped on by scrollToRow over half a million
+// rows, then jumped, dragged and given other counts at random, at a million rows, 2^32 and 2^40. Every frame reads a
+// bounded number of kinds, shows the row asked for, lays its lines by kind and draws as its tree draws anew, and the
+// memory it holds stays within a bound however many kinds it meets. It used to keep each kind's size across, some 58
+// bytes a kind met, 33 MB after 500,000 rows.
+TEST(AVirtualGridOfKinds, WhoseEveryRowIsAKindOfItsOwnKeepsBoundedMemory) {
+  auto ownKind = [](std::size_t index) { return index; };
+  auto acrossOfOwn = [](std::size_t kind) { return FarGrid::acrossOf(FarGrid::kindOf(kind)); };
+  auto inUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+  for (const std::size_t count : {std::size_t{1'000'003}, (std::size_t{1} << 32U) - 7'919, ui::List::kMostRows}) {
+    SCOPED_TRACE(std::to_string(count) + " rows");
+    std::mt19937_64 random(count);
+    FarGrid grid(count, ownKind, acrossOfOwn);
+    const std::size_t inUseBefore = inUse();
+    std::size_t mostInUse = 0;
+    std::ostringstream steps;
+    auto check = [&](std::optional<std::size_t> asked) {
+      ASSERT_NO_THROW(grid.frame()) << steps.str();
+      if (asked) {
+        ASSERT_TRUE(grid.places().contains(*asked)) << steps.str();
+      }
+      ASSERT_EQ(grid.unlaidLine(), "") << steps.str();
+      ASSERT_EQ(grid.stage.differenceFromAnew(), "") << steps.str();
+      mostInUse = std::max(mostInUse, inUse());
+    };
+    std::size_t row = 0;
+    for (int step = 0; step < 10; ++step) {
+      row += 50'000 + random() % 997;
+      steps << "to row " << row << "\n";
+      grid.list->scrollToRow(row);
+      ASSERT_NO_FATAL_FAILURE(check(row));
+    }
+    for (int step = 0; step < 30; ++step) {
+      const unsigned what = random() % 4;
+      std::optional<std::size_t> asked;
+      if (what == 0) {
+        asked = random() % count;
+        steps << "to row " << *asked << "\n";
+        grid.list->scrollToRow(*asked);
+      } else if (what == 1) {
+        const std::size_t rows = count - random() % 40'000;
+        steps << "count " << rows << "\n";
+        grid.list->setRowCount(rows);
+      } else {
+        const double by =
+            std::clamp(grid.list->scrollOffset(kY) + std::uniform_real_distribution<double>(-3'000, 900)(random), 0.0,
+                       grid.list->scrollRange(kY));
+        steps << "to " << by << "\n";
+        grid.list->scrollTo(kY, by);
+      }
+      ASSERT_NO_FATAL_FAILURE(check(asked));
+    }
+    EXPECT_LT(mostInUse, inUseBefore + (std::size_t{4} << 20U)) << steps.str();
   }
 }
 
