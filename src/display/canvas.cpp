@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "display/drawList.hpp"
 #include "display/heldCanvas.hpp"
+#include "display/keptCanvas.hpp"
 #include "display/picture.hpp"
 
 namespace display {
@@ -44,15 +46,35 @@ std::array<Band, 3> bandsOf(float first, float last, float sourceLength, float f
 
 Canvas CanvasRecord::through(const Transform& inner, float alpha) const { return {*this, inner, alpha}; }
 
-// A held canvas is made in room the size of its record and never destroyed, as it holds nothing to let go of; its
-// record begins where it does.
+// A held canvas is made in room the size of its record and never destroyed, as it holds nothing to let go of, and a
+// kept record is copied into room alike (display/keptCanvas.cpp): a canvas is its record and nothing more, which fits
+// that room.
 static_assert(std::is_trivially_destructible_v<Canvas> && std::is_standard_layout_v<Canvas>);
+static_assert(std::is_trivially_copyable_v<CanvasRecord> && std::is_standard_layout_v<CanvasRecord> &&
+              sizeof(Canvas) == sizeof(CanvasRecord));
+static_assert(sizeof(CanvasRecord) == kCanvasRecordRoom && alignof(CanvasRecord) == kCanvasRecordAlign);
 
 HeldCanvas::HeldCanvas(const CanvasRecord& parent, const Transform& inner, float alpha)
-    : canvas_(new (room_) Canvas(parent, inner, alpha)) {}
+    : canvas_(new (room_) Canvas(parent, inner, alpha)), isNotingContent_(canvas_->isNotingContent()) {
+  assert(startOf(parent) == parent.start() && "a record begins with its start");
+}
+
+HeldCanvas::HeldCanvas(const CanvasRecord& parent, const Transform& inner, float alpha, std::size_t start)
+    : canvas_(new (room_) Canvas(parent, inner, alpha)) {
+  canvas_->startPatched(start);
+}
+
+HeldCanvas::HeldCanvas(const CanvasRecord& parent, const Transform& inner, float alpha, std::size_t start,
+                       const DrawList* ownBefore, std::size_t ownFrom)
+    : canvas_(new (room_) Canvas(parent, inner, alpha)) {
+  canvas_->startPatched(start);
+  canvas_->setOwnBefore(ownBefore, ownFrom);
+}
 
 HeldCanvas::HeldCanvas(Patch& patch, Box visible, const ListsMade& lists)
     : canvas_(new (room_) Canvas(Canvas::ofPatch(patch, visible, lists))) {}
+
+void HeldCanvas::drawAside(std::size_t start) { canvas_->drawAside(start); }
 
 void Canvas::fill(Box area, Color color) const {
   if (shows(area)) sink_.add([&] { return DrawQuad{transform_, area, faded(color)}; });

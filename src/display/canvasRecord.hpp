@@ -182,6 +182,9 @@ class CanvasRecord {
   }
 
  protected:
+  /// First, so that the record, of standard layout, begins with it: the ways read it where the rest of the record is
+  /// out of sight (display/keptCanvas.hpp, startOf).
+  std::size_t start_ = 0;
   Sink sink_;
   Box visible_;
   Transform transform_;
@@ -190,7 +193,7 @@ class CanvasRecord {
   /// Whether `before_` is given only for the element drawing on it (`ownBefore`).
   bool isBeforeOwn_ = false;
   const DrawList* before_ = nullptr;
-  std::size_t beforeStart_ = 0, start_ = 0;
+  std::size_t beforeStart_ = 0;
   const ListsMade* lists_ = nullptr;
 
  private:

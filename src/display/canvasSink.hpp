@@ -85,6 +85,8 @@ inline void Sink::counted(std::size_t added) const {
   if (kept_->isNoting) kept_->commands += added;
 }
 
+inline bool CanvasRecord::isNoting(const KeptContent& kept) { return kept.isNoting; }
+
 inline void CanvasRecord::keepIn(KeptContent& kept, std::size_t beforeStart) {
   sink_.keepIn(kept);
   isMovable_ = kept.isMoving;

@@ -355,7 +355,7 @@ bool ElementFrame::CheckSteps::checkWrittenIn(Object& root, std::span<const void
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, the
     // frame is the one before.
     if (slot(end).drawnCount == 0 && way.isCanvasKept() &&
-        end.drawsNothingOn(*way.canvas, way.drewNothingIn == way.list)) {
+        end.drawsNothingOn(way.canvas->record(), way.drewNothingIn == way.list)) {
       slot(end).hasChanged = 0;
       hasChanged = false;
       way.drewNothingIn = way.list;

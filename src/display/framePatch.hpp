@@ -10,6 +10,8 @@
 
 namespace display {
 
+class CanvasRecord;
+class Object;
 struct KeptEnds;
 struct KeptWay;
 
@@ -29,8 +31,10 @@ struct Patch {
   std::vector<Run> runs;
   /// Whether every element could tell which run of the frame before was its own; if not, the frame draws anew.
   bool isSound = true;
-  /// Where the frame keeps the canvas that the element at the end of the way to its writes is drawn on; null for none.
+  /// Where the frame keeps the canvas that the element at the end of the way to its writes, `wayEnd`, is drawn on; null
+  /// for none.
   KeptWay* way = nullptr;
+  const Object* wayEnd = nullptr;
   /// Where the frame keeps the canvases that the elements it draws anew are drawn on (KeptEnds); null for none.
   KeptEnds* ends = nullptr;
   /// Whether an element that is no group draws anew over its own run of the frame before, where it stands, as in a
@@ -40,6 +44,10 @@ struct Patch {
   std::size_t inPlaceTo = 0;
 
   std::size_t now() const { return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + shift); }
+  /// Keeps `canvas`, which `element` is drawn on from now, for the frames after: in `ends`, where it draws anew; in
+  /// `way`, where it is `wayEnd` (display/keptCanvas.cpp).
+  void keepEnd(const Object& element, const CanvasRecord& canvas);
+  void keepWay(const CanvasRecord& canvas);
   /// Puts the runs drawn in their places in `list`, the frame before, which becomes the frame made: where a run is not
   /// as long as the one it replaces, only what follows it moves, each command once.
   void apply(DrawList& list) const;

@@ -45,8 +45,6 @@ void KeptContent::SightsByElement::index(std::span<const Sight> sights, std::siz
   }
 }
 
-bool CanvasRecord::isNoting(const KeptContent& kept) { return kept.isNoting; }
-
 void KeptContent::move(std::size_t count, std::size_t firstSight, std::size_t endSight) {
   if (commands == 0 && sights.empty() && count == lastCommands && firstSight == 0 && endSight == lastSights.size()) {
     // All that the last frame kept, as a view whose content moved whole keeps it: taken, not copied.

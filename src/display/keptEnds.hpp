@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/canvasRecord.hpp"
 #include "display/epoch.hpp"
+#include "display/keptCanvas.hpp"
 
 namespace display {
 
@@ -19,15 +19,18 @@ class Object;
 /// so that each write costs about what one alone does.
 struct KeptEnds {
   struct End {
+    End(const Object& drawn, const CanvasRecord& drawnOn, std::size_t at)
+        : element(&drawn), canvas(drawnOn), start(at) {}
+
     const Object* element;
-    CanvasRecord canvas;
+    KeptCanvas canvas;
     /// Where the element's commands start in the list `list`.
     std::size_t start;
     /// How many of the writes of the frame being made lie in it, and the first; and the list of the frame that last
     /// found it to draw nothing on its canvas (Object::drawsNothingOn).
-    std::uint32_t written;
-    const void* firstWritten;
-    std::uint64_t drewNothingIn;
+    std::uint32_t written = 0;
+    const void* firstWritten = nullptr;
+    std::uint64_t drewNothingIn = 0;
   };
   /// No more than a frame keeps writes of known places: a frame that changed more draws them otherwise.
   static constexpr std::size_t kMost = 64;
@@ -49,7 +52,7 @@ struct KeptEnds {
     if (ends.size() == kMost) {
       isWhole = false;
     } else {
-      ends.push_back({&element, canvas, start, 0, nullptr, 0});
+      ends.emplace_back(element, canvas, start);
     }
     stamp = epoch::now();
   }

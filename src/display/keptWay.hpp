@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "display/canvasRecord.hpp"
 #include "display/epoch.hpp"
+#include "display/keptCanvas.hpp"
 
 namespace display {
 
@@ -18,7 +18,7 @@ class Object;
 /// on that canvas (ElementFrame::PatchSteps::drawWritten).
 struct KeptWay {
   const Object* end = nullptr;
-  std::optional<CanvasRecord> canvas;
+  std::optional<KeptCanvas> canvas;
   /// Where the element's commands start in the list `list`.
   std::size_t start = 0;
   std::uint64_t list = 0;
@@ -30,7 +30,7 @@ struct KeptWay {
 
   /// Keeps `drawnOn`, the canvas that the end is drawn on, its commands starting at `at`, as of now.
   void keep(const CanvasRecord& drawnOn, std::size_t at) {
-    canvas = drawnOn;
+    canvas.emplace(drawnOn);
     start = at;
     stamp = epoch::now();
   }

@@ -1,21 +1,17 @@
-// The patcher: a frame drawn into the frame before, where only some elements changed. What changed draws aside and
-// takes the place of its run, and what follows moves along; the ways that draw only the elements kept from the frame
-// before draw them on the canvases kept for them.
-#include "display/patch.hpp"
-
+// The patched way: a frame drawn into the frame before, walked down to the elements that changed. What changed draws
+// aside and takes the place of its run, and what follows moves along. The ways that draw only the elements kept from
+// the frame before are in display/drawnAlone.cpp and display/drawnAtEnds.cpp; the Patcher that takes each, as the
+// planner chose, is in display/patch.hpp.
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "display/canvasRecord.hpp"
 #include "display/framePatch.hpp"
 #include "display/frameSlot.hpp"
 #include "display/group.hpp"
 #include "display/heldCanvas.hpp"
-#include "display/keptEnds.hpp"
-#include "display/keptWay.hpp"
+#include "display/keptCanvas.hpp"
 #include "display/object.hpp"
 #include "display/patchSteps.hpp"
 
@@ -34,19 +30,16 @@ void ElementFrame::PatchSteps::drawPatched(const Object& element, const CanvasRe
   } else if (record.hasChanged && element.isPresent() && record.keepsDrawn) [[unlikely]] {
     // It may change its commands where they stand, as a scroll view that moves its content does, or else draws
     // aside as below.
-    HeldCanvas own(parentCanvas, element.transform(), element.alpha);
-    own.record().startPatched(start);
-    own.record().setOwnBefore(patch.before, from);
+    HeldCanvas own(parentCanvas, element.transform(), element.alpha, start, patch.before, from);
     element.draw(own.canvas());
     if (patch.at != from + record.drawnCount) patch.isSound = false;
   } else if (record.hasChanged && element.isPresent()) {
     HeldCanvas own(parentCanvas, element.transform(), element.alpha);
     // Changed only as a text whose figures were taken in place, it writes them into its own run where it stands:
     // not where the content it lies in notes its sight and commands, as a fresh draw would.
-    if (record.hasChangedOnlyMarked && !own.record().isNotingContent() &&
-        element.drawTakenInPlace(own.canvas(), patch, from)) {
+    if (record.hasChangedOnlyMarked && !own.isNotingContent() && element.drawTakenInPlace(own.canvas(), patch, from)) {
       patch.at += record.drawnCount;
-    } else if (patch.drawsInPlace && !record.isGroup && !own.record().isNotingContent()) {
+    } else if (patch.drawsInPlace && !record.isGroup && !own.isNotingContent()) {
       // Where it must draw as many commands as before, over its own run: nothing draws aside to be put there later.
       patch.inPlaceTo = from + record.drawnCount;
       element.draw(own.canvas());
@@ -54,7 +47,7 @@ void ElementFrame::PatchSteps::drawPatched(const Object& element, const CanvasRe
       patch.inPlaceTo = 0;
     } else {
       const std::size_t aside = patch.drawn.size();
-      own.record().drawAside(aside);
+      own.drawAside(aside);
       element.draw(own.canvas());
       const std::size_t count = patch.drawn.size() - aside;
       commandsDrawnAside += count;
@@ -68,8 +61,7 @@ void ElementFrame::PatchSteps::drawPatched(const Object& element, const CanvasRe
     patch.at += record.drawnCount;
     patch.shift -= static_cast<std::ptrdiff_t>(record.drawnCount);
   } else if (record.hasChangedBelow && element.isPresent()) {
-    HeldCanvas own(parentCanvas, element.transform(), element.alpha);
-    own.record().startPatched(start);
+    HeldCanvas own(parentCanvas, element.transform(), element.alpha, start);
     element.draw(own.canvas());
     // What it drew of its own, and its children's runs, must have ended where its run did.
     if (patch.at != from + record.drawnCount) patch.isSound = false;
@@ -78,7 +70,7 @@ void ElementFrame::PatchSteps::drawPatched(const Object& element, const CanvasRe
     if (record.keepsDrawn) [[unlikely]]
       element.carryKept(parentCanvas);
   }
-  noteRun(element, start - parentCanvas.start(), patch.now() - start);
+  noteRun(element, start - startOf(parentCanvas), patch.now() - start);
 }
 
 void ElementFrame::PatchSteps::drawAllPatched(std::span<const Owned> children, const CanvasRecord& canvas,
@@ -87,7 +79,7 @@ void ElementFrame::PatchSteps::drawAllPatched(std::span<const Owned> children, c
   // another in the frame before, each from where it notes, counted from where their parent started: those before the
   // first that changed are stepped over at once, as are those after the last where the ones between drew as many
   // commands as before.
-  const std::size_t size = patch.before->size(), start = canvas.start();
+  const std::size_t size = patch.before->size(), start = startOf(canvas);
   const std::size_t parentFrom = patch.at - (patch.now() - start);
   const std::ptrdiff_t shift = patch.shift;
   // The group's own comparison in this frame found which of them changed (checkDrawn), where it draws all of its
@@ -115,10 +107,10 @@ void ElementFrame::PatchSteps::drawAllPatched(std::span<const Owned> children, c
         slot(child).drawnCount == FrameSlot::kRunTooLong || patch.at + slot(child).drawnCount > size) {
       // A group that changed itself draws its whole tree anew, keeping nothing below it apart.
       if (patch.ends && slot(child).hasChanged && !slot(child).keepsDrawn) [[unlikely]] {
-        patch.ends->keep(child, canvas, patch.now());
+        patch.keepEnd(child, canvas);
       }
-      if (patch.way && &child == patch.way->end) [[unlikely]] {
-        patch.way->keep(canvas, patch.now());
+      if (&child == patch.wayEnd) [[unlikely]] {
+        patch.keepWay(canvas);
       }
       drawPatched(child, canvas, patch);
       continue;
@@ -126,67 +118,6 @@ void ElementFrame::PatchSteps::drawAllPatched(std::span<const Owned> children, c
     slot(child).drawnFrom = static_cast<std::uint32_t>(patch.now() - start);
     patch.at += slot(child).drawnCount;
   }
-}
-
-bool ElementFrame::PatchSteps::drawWritten(Patch& patch, KeptWay& way) {
-  if (!way.isCanvasKept()) return false;
-  auto& end = const_cast<Object&>(*way.end);
-  // A scroll view, whose content may draw more or fewer commands as it moves, draws on the kept canvas only where it
-  // keeps for no view around it, and where each group above it notes its run.
-  const bool mayGrow = slot(end).keepsDrawn;
-  if (mayGrow) {
-    if (way.canvas->keeper()) return false;
-    for (const Group* above = end.parent_; above; above = above->parent_) {
-      if (slot(*above).drawnCount >= FrameSlot::kRunTooLong / 2) return false;
-    }
-  }
-  const std::uint32_t drawnFrom = slot(end).drawnFrom, drawnCount = slot(end).drawnCount;
-  patch.at = way.start;
-  assert(way.canvas->patch() == &patch);  // kept as a walk of this patch drew on it
-  drawPatched(end, *way.canvas, patch);
-  if (patch.isSound && patch.at == way.start + drawnCount &&
-      (patch.shift == 0 || (mayGrow && slot(end).drawnCount < FrameSlot::kRunTooLong))) {
-    // What follows it in the frame moves along: so do the runs of the groups above it, and of their children after.
-    if (patch.shift != 0) {
-      for (Object* below = &end; Group* above = below->parent_; below = above) {
-        slot(*above).drawnCount = static_cast<std::uint32_t>(slot(*above).drawnCount + patch.shift);
-        const std::span<const Owned> drawn = above->drawnChildren();
-        std::size_t at = 0;
-        while (at < drawn.size() && drawn[at].get() != below) ++at;
-        for (++at; at < drawn.size(); ++at) {
-          slot(*drawn[at]).drawnFrom = static_cast<std::uint32_t>(slot(*drawn[at]).drawnFrom + patch.shift);
-        }
-      }
-    }
-    patch.at = patch.before->size();
-    return true;
-  }
-  slot(end).drawnFrom = drawnFrom;
-  slot(end).drawnCount = drawnCount;
-  return false;
-}
-
-bool ElementFrame::PatchSteps::drawAtEnds(Patch& patch, KeptEnds& ends) {
-  // In the order they drew, each in its place: the frame before stands as it was around them. Each must draw as many
-  // commands as it did, so that one that is no group draws them over its own run (Patch::inPlaceTo).
-  patch.drawsInPlace = true;
-  for (KeptEnds::End& end : ends.ends) {
-    if (end.written == 0) continue;
-    const Object& element = *end.element;
-    const std::uint32_t drawnFrom = slot(element).drawnFrom, drawnCount = slot(element).drawnCount;
-    patch.at = end.start;
-    assert(end.canvas.patch() == &patch);
-    drawPatched(element, end.canvas, patch);
-    if (!patch.isSound || patch.shift != 0 || patch.at != end.start + drawnCount) {
-      slot(element).drawnFrom = drawnFrom;
-      slot(element).drawnCount = drawnCount;
-      patch.drawsInPlace = false;
-      return false;
-    }
-  }
-  patch.drawsInPlace = false;
-  patch.at = patch.before->size();
-  return true;
 }
 
 std::uint64_t Patch::drawnAside() { return commandsDrawnAside; }

@@ -19,7 +19,8 @@ namespace display {
 /// its run of commands takes the place of the one it drew before (Patch), where only the element at the end of the way
 /// kept is drawn (FrameWay::drawnAlone), only the elements kept at the ends (FrameWay::drawnAtEnds), or the tree is
 /// walked down to what changed (FrameWay::patched). Which way it takes is defined inline, as a stage's frame calls it
-/// once; how each element draws into the patch is in display/patch.cpp.
+/// once; how each element draws into the patch is in display/patch.cpp, and the ways that draw only what the frame
+/// before kept in display/drawnAlone.cpp and display/drawnAtEnds.cpp.
 class Patcher {
  public:
   /// Patches `frame`, the frame before, drawn of `root` on `screen`, by `way`: whether it did. Where it did not, the
@@ -52,11 +53,13 @@ class Patcher {
     kept.end = end;
     kept.canvas.reset();
     patch_.way = end ? &kept : nullptr;
+    patch_.wayEnd = end;
     ends.start();
     patch_.ends = &ends;
     const HeldCanvas frameCanvas(patch_, screen, lists);
     root.drawInParent(frameCanvas.canvas());
     patch_.way = nullptr;
+    patch_.wayEnd = nullptr;
     patch_.ends = nullptr;
   }
   if (!isDrawn || !patch_.isSound || patch_.at != frame.size()) return false;

@@ -202,7 +202,7 @@ bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const 
     }
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, it
     // is as it was.
-    if (slot(element).drawnCount == 0 && element.drawsNothingOn(end.canvas, end.drewNothingIn == ends.list)) {
+    if (slot(element).drawnCount == 0 && element.drawsNothingOn(end.canvas.record(), end.drewNothingIn == ends.list)) {
       slot(element).hasChanged = 0;
       end.written = 0;
       end.drewNothingIn = ends.list;
