@@ -1288,7 +1288,6 @@ PrefabRoot& insertPlaced(display::Group& parent, display::Origin piece, display:
   PrefabRoot& tree = entry->factory().insertInto(parent, piece.factory);
   try {
     tree.setOrigin(piece);
-    tree.update(0);
     place(tree, screen);
     // Built for the screen, updated once and placed by its own declaration, on a parent that stands as the screen:
     // the tree is what the rule would build for the pieces that it holds.
@@ -1320,6 +1319,10 @@ void place(PrefabRoot& tree, display::Vec screen) {
   if (!entry) throw Factories::all().unknown(*origin);
   display::Origin piece = entry->origin();
   const Placement& where = entry->placement;
+  // Measured as it stands once updated, as the next frame leaves it: a box that follows its text has its height, so a
+  // tree placed fresh from the catalog stands where insertPlaced puts it, and placing it again after a frame moves
+  // nothing.
+  tree.update(0);
 
   // Where it goes, in the coordinates of its holder's children or of the screen, and then of its parent.
   Transform wanted;

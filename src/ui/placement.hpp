@@ -319,7 +319,8 @@ struct Stand {
 /// Moves `tree`, a factory's tree as the catalog builds it (catalog::create, which gives it its module and factory), to
 /// where its controller puts it on a screen of `screen`, as its module declares (FABS_PLACE), in the coordinates of
 /// its parent. Only its position, scale and turn change, and they count for nothing in where it goes: placed again,
-/// it stays. The chessboard's guide tip, declared
+/// it stays. It measures the tree as it stands once updated (given no time), as the next frame leaves it, so that a
+/// box that follows its text has its height then. The chessboard's guide tip, declared
 /// `in("createMainView", "_gGuideTipPopup")`, goes where the chessboard puts that group, (375, 624) on the stage:
 ///
 ///   ui::PrefabRoot& tip = catalog::create(module, "createGuideTipPopup").insertInto(stage.root(), "tip");

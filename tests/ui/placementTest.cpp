@@ -1864,6 +1864,37 @@ TEST(Placement, ATreeStandsOnTheStageAsItsModuleSaysWhateverItsParent) {
   }
 }
 
+// A tree that the catalog builds and the controller places stands where insertPlaced puts it, measured as the frame
+// leaves it: a row whose box follows its text (its plate follows the tip) as high as that text, on the stage or in a
+// mirrored, turned group; and placed again after a frame, it stays.
+TEST(Placement, ATreePlacedFromTheCatalogStandsAsInsertPlacedPutsItAndStaysAfterAFrame) {
+  const std::pair<const char*, const char*> pieces[] = {
+      {"active.FJDungeonView.FJDungeonFabs", "createGuideView1"},      // a row, box(726.987, 0), its plate following
+      {"active.slotsMasterView.slotsMasterFabs", "createPlayerRank"},  // a popup
+      {"active.QNChessView.QNChessViewFabs", "createGuideTipPopup"},
+  };
+  for (Vec screen : {Vec{750, 1334}, Vec{750, 1624}, Vec{641, 1139}}) {
+    for (const auto& [module, factory] : pieces) {
+      std::string what = std::string(factory) + " at " + std::to_string(static_cast<int>(screen.y));
+      display::Stage stage(screen);
+      Transform wanted = onStage(ui::insertPlaced(stage.root(), {module, factory}, screen));
+      ui::PrefabRoot& alone = catalog::create(module, factory).insertInto(stage.root(), "alone");
+      ui::place(alone, screen);
+      expectNear(onStage(alone), wanted, what);
+      auto& turned = stage.root().insertWithTag("gTurned", cUI::newGroup()).as<display::Group>();
+      turned.x = 40, turned.y = 70, turned.xScale = -1.5F, turned.yScale = 1.5F, turned.rotation = 30;
+      ui::PrefabRoot& within = catalog::create(module, factory).insertInto(turned, "within");
+      ui::place(within, screen);
+      expectNear(onStage(within), wanted, what + ", in a turned group");
+      stage.frame();
+      ui::place(alone, screen);
+      ui::place(within, screen);
+      expectNear(onStage(alone), wanted, what + ", placed again after a frame");
+      expectNear(onStage(within), wanted, what + ", placed again in a turned group after a frame");
+    }
+  }
+}
+
 // Put into its holder, a piece stands at the holder's origin, or at the point in it where its controller shows it,
 // however the holder's tree stands.
 TEST(Placement, APieceInItsHolderStandsAtTheHoldersOrigin) {
