@@ -447,6 +447,8 @@ constexpr std::string_view kSeparatorsAndSigns = ",:;/_|&@%$+^`";
 /// alone, as a player holds the space bar down, which make one line that wraps nowhere.
 constexpr std::string_view kBlanks = "  \u3000\u00A0 ";
 constexpr std::string_view kSpaces = " ";
+/// Tabs alone, which make one line that wraps nowhere either, with no place to break in it for the core breaker.
+constexpr std::string_view kTabs = "\t";
 /// Hangul in its letters, each syllable a leading consonant, a vowel and most of them a final consonant, with no blank
 /// between the words.
 constexpr std::string_view kHangulLetters = "\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165";
@@ -462,6 +464,10 @@ struct LongParagraph {
   };
   struct Amid {
     std::string_view lead;
+  };
+  /// Its caret after `share` of the words.
+  struct After {
+    double share;
   };
   explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords)
       : LongParagraph(bytes, words, std::optional<Line>{}) {}
@@ -480,6 +486,14 @@ struct LongParagraph {
       field->press(display::Key::left);
     }
     stage.frame();
+  }
+  LongParagraph(std::size_t bytes, std::string_view words, After after) : LongParagraph(0, words) {
+    std::string text;
+    while (text.size() + words.size() <= bytes) text += words;
+    show(text, caretAfter(text, words, after));
+  }
+  static std::size_t caretAfter(std::string_view text, std::string_view words, After after) {
+    return static_cast<std::size_t>(static_cast<double>(text.size() / words.size()) * after.share) * words.size();
   }
   /// Where the caret of a paragraph of `text` stands amid it.
   static std::size_t caretAmid(std::string_view text, std::string_view words, Amid amid) {
@@ -588,7 +602,7 @@ struct TextFrames {
     for (LongParagraph* paragraph :
          {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits, &longDigits, &shortFullStops,
           &longFullStops, &shortSeparators, &longSeparators, &shortBlanks, &longBlanks, &shortSpaces, &longSpaces,
-          &shortComposing, &longComposing}) {
+          &shortComposing, &longComposing, &shortTabs, &longTabs, &longerTabs}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
       anew.field->compose(paragraph->composing);
@@ -612,6 +626,15 @@ struct TextFrames {
       const std::string shown(paragraph->field->text());
       LongParagraph anew(0, words);
       anew.showAmid(shown, LongParagraph::caretAmid(shown, words, lead));
+      found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
+    }
+    // A fresh field of each run of spaces typed amid, its caret put where the run's stands.
+    const std::pair<LongParagraph*, LongParagraph::After> spacesAmid[] = {{&shortSpacesAmid, {kShortSpacesShare}},
+                                                                          {&longSpacesAmid, {kLongSpacesShare}}};
+    for (const auto& [paragraph, after] : spacesAmid) {
+      const std::string shown(paragraph->field->text());
+      LongParagraph anew(0, kSpaces);
+      anew.show(shown, LongParagraph::caretAfter(shown, kSpaces, after));
       found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     // A fresh field of each line, its caret put where the line's stands.
@@ -645,6 +668,10 @@ struct TextFrames {
   LongParagraph longLineComposing{64'000, kChineseWords, LongParagraph::Line{0}};
   LongParagraph shortBlanks{4'000, kBlanks}, longBlanks{64'000, kBlanks};
   LongParagraph shortSpaces{4'000, kSpaces}, longSpaces{64'000, kSpaces};
+  LongParagraph shortTabs{4'000, kTabs}, longTabs{64'000, kTabs}, longerTabs{640'000, kTabs};
+  static constexpr double kShortSpacesShare = 0.4137, kLongSpacesShare = 0.5821;
+  LongParagraph shortSpacesAmid{4'093, kSpaces, LongParagraph::After{kShortSpacesShare}};
+  LongParagraph longSpacesAmid{64'007, kSpaces, LongParagraph::After{kLongSpacesShare}};
   LinesInALine shortLines{4'000}, longLines{64'000}, longerLines{640'000};
   LinesInALine linesAmid{64'007, 0.4137}, moreLinesAmid{640'013, 0.7219};
   LongParagraph shortAfterATab{4'000, kRussianWords, LongParagraph::Amid{"\t"}};
@@ -1063,6 +1090,11 @@ struct MeasuredFrames {
        1.1},
       {"keyIn4KbOfSpaces", 71, [this](int i) { text.shortSpaces.keyAndFrame(i); }},
       {"keyIn64KbOfSpaces", 71, [this](int i) { text.longSpaces.keyAndFrame(i); }, "keyIn4KbOfSpaces", 1.1},
+      {"keyIn4KbOfTabs", 103, [this](int i) { text.shortTabs.keyAndFrame(i); }},
+      {"keyIn64KbOfTabs", 103, [this](int i) { text.longTabs.keyAndFrame(i); }, "keyIn4KbOfTabs", 1.1},
+      {"keyIn640KbOfTabs", 103, [this](int i) { text.longerTabs.keyAndFrame(i); }, "keyIn4KbOfTabs", 1.1},
+      {"letterAmid4KbOfSpaces", 3300, [this](int i) { text.shortSpacesAmid.keyAndFrame(i); }},
+      {"letterAmid64KbOfSpaces", 29500, [this](int i) { text.longSpacesAmid.keyAndFrame(i); }},
       {"keyAmid4KbAfterATab", 490, [this](int i) { text.shortAfterATab.keyAndFrame(i); }},
       {"keyAmid64KbAfterATab", 490, [this](int i) { text.longAfterATab.keyAndFrame(i); }, "keyAmid4KbAfterATab", 1.1},
       {"keyAmid4KbOfDigitsAfterATab", 1120, [this](int i) { text.shortDigitsAfterATab.keyAndFrame(i); }},

@@ -78,6 +78,18 @@ std::size_t stepsBackTo(const CodeAt& codeAt, std::size_t size, std::size_t at) 
   return 0;
 }
 
+/// The last place after `first` and at most `at`, near `at`, where a character begins whatever stands before it, among
+/// the codes that `codeAt` gives; `first` where none is near. A step forward from there finds the characters that a
+/// step from `first` finds, so that a line cut far from its start is not read from it.
+template <typename CodeAt>
+std::size_t characterStartNear(const CodeAt& codeAt, std::size_t first, std::size_t at) {
+  constexpr std::size_t kNear = 64;
+  for (std::size_t place = at; place > first && at - place < kNear; --place) {
+    if (partsAlways(codeAt(place - 1), codeAt(place))) return place;
+  }
+  return first;
+}
+
 }  // namespace
 
 /// Room kept on the thread for what a key in a field needs again and again: the stretch whose breaks are found again
@@ -166,7 +178,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
     occasional_->colors.clear();  // as nearly every text has none of its own
   }
   if (occasional_) {  // of the text before
-    occasional_->spaces = {};
+    forgetRuns();
     occasional_->shiftedBy = 0;
     occasional_->othersWidest = {};
   }
@@ -393,7 +405,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   forgetDrawn();
   if (!hasPlaces_ || hasColors_ || !isInOrder_ || resourcesId_ != resources().id() ||
       first + removed >= cells_.size() || codes.size() + removed + 1 != cells_.size() + added) {
-    if (occasional_) occasional_->spaces = {};  // it is to be laid out afresh from codes it knows nothing of
+    forgetRuns();  // it is to be laid out afresh from codes it knows nothing of
     return false;
   }
   const bool wraps = style_.width > 0;
@@ -457,6 +469,15 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     std::ranges::fill(mayBreak_.replace(first, removed, added), 0);
     const BreaksChanged found = findBreaksAfterEdit(codes, first, added, tookSpacesOnly);
     breaksChanged = {std::min(first, found.first), std::max(first + added, found.end)};
+    // Outside the breaks changed, they are as they were.
+    if (occasional_ && occasional_->unbroken.end > breaksChanged.first) {
+      SpacesRun& unbroken = occasional_->unbroken;
+      if (unbroken.start < breaksChanged.first) {
+        unbroken.end = breaksChanged.first;
+      } else if (unbroken.start < breaksChanged.end) {
+        unbroken = {};
+      }
+    }
   }
 
   // From the line that holds the edit, or one before it that looked at a break that changed, or in its paragraph at a
@@ -655,16 +676,32 @@ std::size_t TextLayout::spacesFrom(const EditedCodes& codes, std::size_t end) {
 
 void TextLayout::keepSpacesAcross(std::size_t first, std::size_t removed, std::size_t added) {
   if (!occasional_) return;
-  SpacesRun& run = occasional_->spaces;
-  if (first >= run.end) return;       // after it, or there is none
-  if (first + removed < run.start) {  // before it, and before the code before it
-    run.start = run.start - removed + added;
-    run.end = run.end - removed + added;
-  } else if (first > run.start) {  // within it: the spaces before the edit stay
-    run.end = first;
-  } else {
-    run = {};
+  auto keep = [&](SpacesRun& run) {
+    if (first >= run.end) return;       // after it, or there is none
+    if (first + removed < run.start) {  // before it, and before the code before it
+      run.start = run.start - removed + added;
+      run.end = run.end - removed + added;
+    } else if (first > run.start) {  // within it: the cells before the edit stay
+      run.end = first;
+    } else {
+      run = {};
+    }
+  };
+  keep(occasional_->spaces);
+  keep(occasional_->blanks);
+  keep(occasional_->unbroken);
+}
+
+std::size_t TextLayout::blanksFrom(std::size_t first, std::size_t end) const {
+  if (occasional_) {
+    const SpacesRun& kept = occasional_->blanks;
+    if (end > kept.start && end <= kept.end) return std::max(first, kept.start);
   }
+  std::size_t start = end;
+  while (start > first && cells_[start - 1].code == ' ') --start;
+  // Kept where it is long enough to be worth the room, so that most texts have none.
+  if (end - start > kFreshSearch) occasional().blanks = {start, end};
+  return start;
 }
 
 TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& codes, std::size_t first,
@@ -996,8 +1033,9 @@ void TextLayout::placeNothing() {
 
 /// Sets cells side by side from `first` on, and gives the first cell of the next line. A line with nowhere to break is
 /// cut between two characters as drawn, never inside one (a flag, a letter and its marks), and a character wider than
-/// the line takes a line of its own, whole. The characters of the line are found once each, from its start on, however
-/// many of its glyphs overflow: one long run of joined emoji is one character, and is read once.
+/// the line takes a line of its own, whole. The characters of the line are found once each, from its start on or from
+/// one that begins near the first glyph that overflows, however many of its glyphs overflow: one long run of joined
+/// emoji is one character, and is read once, and a line of tabs cut before a letter is not read from its start.
 TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes) {
   constexpr float kRoundingSlack = 0.01F;
   // Going on along a line laid before up to `from`: it ends there if a line break does, else it may end after the last
@@ -1042,11 +1080,16 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
       if (!hasCutCodes) {
         hasCutCodes = true;
         isOwnCodes = codes.size() + 1 != count;
+        // The characters are stepped over from one that begins near the overflow, or else from the line's start.
         if (!isOwnCodes) {
-          cutCodesAt = stepsBackTo([&](std::size_t at) { return codes[at]; }, codes.size(), first);
+          auto codeAt = [&](std::size_t at) { return codes[at]; };
+          characterStart = characterEnd = characterStartNear(codeAt, first, i);
+          cutCodesAt = stepsBackTo(codeAt, codes.size(), characterEnd);
           cutCodes = codes.stretch(cutCodesAt, codes.size());
         } else {
-          cutCodesAt = stepsBackTo([&](std::size_t at) { return cells_[at].code; }, count - 1, first);
+          auto codeAt = [&](std::size_t at) { return cells_[at].code; };
+          characterStart = characterEnd = characterStartNear(codeAt, first, i);
+          cutCodesAt = stepsBackTo(codeAt, count - 1, characterEnd);
           ownCodes = &keyRoom().cutCodes;
           ownCodes->clear();
           ownCodesUpTo(i + 1);
@@ -1073,6 +1116,24 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
 }
 
 std::size_t TextLayout::lastBreakBefore(std::size_t first, std::size_t from) const {
+  // A long stretch without a break, kept, is passed at once, and the breaks after it read back as far as it.
+  const SpacesRun* kept = occasional_ ? &occasional_->unbroken : nullptr;
+  if (!kept || kept->end <= std::max(first, kept->start) || kept->start >= from) {
+    const std::size_t found = lastBreakReadBack(first, from);
+    // Kept where it is long enough to be worth the room.
+    if (from - found > kFreshSearch) occasional().unbroken = {found, from};
+    return found;
+  }
+  const std::size_t keptEnd = std::min(kept->end, from);
+  if (const std::size_t found = lastBreakReadBack(keptEnd, from); found > keptEnd) return found;
+  // None from the stretch's start up to `from`.
+  if (kept->start <= first) return first;
+  const std::size_t found = lastBreakReadBack(first, kept->start);
+  occasional_->unbroken = {found, std::max(from, kept->end)};
+  return found;
+}
+
+std::size_t TextLayout::lastBreakReadBack(std::size_t first, std::size_t from) const {
   // Read back from `from`, eight at a time where they lie side by side: a line of spaces has no break but at its end.
   const auto [before, after] = mayBreak_.pieces(first, from);
   auto lastIn = [](std::span<const char> breaks) {
@@ -1092,9 +1153,11 @@ std::size_t TextLayout::lastBreakBefore(std::size_t first, std::size_t from) con
 float TextLayout::widthOf(std::size_t first, std::size_t end) const {
   bool wraps = cells_[end - 1].code == ' ';
   while (end > first && (cells_[end - 1].code < ' ' || (wraps && cells_[end - 1].code == ' '))) {
-    // A long run of spaces kept is passed at once.
+    // A long run of spaces or blanks kept is passed at once.
     const SpacesRun* spaces = wraps ? spacesKeptTo(end) : nullptr;
-    end = spaces ? std::max(first, spaces->start) : end - 1;
+    end = spaces                                 ? std::max(first, spaces->start)
+          : wraps && cells_[end - 1].code == ' ' ? blanksFrom(first, end)
+                                                 : end - 1;
   }
   if (end == first) return 0;
   const Cell& last = cells_[end - 1];

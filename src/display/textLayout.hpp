@@ -162,9 +162,10 @@ class TextLayout : private TextLayoutFindings {
   /// first changed line, or in one line that does not wrap nothing past the edit: those cells are set as they are
   /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. The first changed
   /// line of a text at the left is laid from the edit on, or from its end where the edit came after it: a key in a long
-  /// line of spaces, which wraps nowhere, costs what it moves. An aligned line's
-  /// width, which places it, is known with them waiting, where its sums are exact. So a key costs what shows, however
-  /// long the text; a layout that follows edits is read on one thread.
+  /// line of spaces or of tabs, which wraps nowhere, costs what it moves, the line's last break and the blanks that it
+  /// ends in counted back once and kept. An aligned line's width, which places it, is known with them waiting, where
+  /// its sums are exact. So a key costs what shows, however long the text; a layout that follows edits is read on one
+  /// thread.
   bool follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added);
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added) {
     return follow(EditedCodes(codes), first, removed, added);
@@ -269,6 +270,8 @@ class TextLayout : private TextLayoutFindings {
   /// The cell after the last in the line from `first` that may end the line before `from`, as a fresh line from
   /// `first` reads its breaks; `first` where none may.
   std::size_t lastBreakBefore(std::size_t first, std::size_t from) const;
+  /// The same, read back from `from` through the breaks.
+  std::size_t lastBreakReadBack(std::size_t first, std::size_t from) const;
   /// Sets the cells of the one line of a text that does not wrap from laidTo_ up to `end`, or until one past `right`.
   void layAlong(std::size_t end, float right);
   /// What is known once the last cell has its place: the size, and where it does not wrap the widest line.
@@ -404,8 +407,8 @@ class TextLayout : private TextLayoutFindings {
   /// colours of a text that has its own, and what its draws picked (`picked`). It is made as one of them is first
   /// kept, and kept, emptied, as they are forgotten.
   /// Codes from `start` up to `end` that are all spaces, the one before them none or the start of the text: a run of
-  /// spaces, whose start a key that ends it need not count back to again, nor the width of a line that ends in it.
-  /// None where `end` is not past `start`.
+  /// spaces, whose start a key that ends it need not count back to again, nor the width of a line that ends in it; or
+  /// cells of another such run, as Occasional says. None where `end` is not past `start`.
   struct SpacesRun {
     std::size_t start = 0, end = 0;
   };
@@ -421,6 +424,11 @@ class TextLayout : private TextLayoutFindings {
     std::optional<Picked> picked;
     /// A long run of spaces that a key counted back, kept across the edits that leave it spaces.
     SpacesRun spaces;
+    /// Cells that all hold a blank, a space or a tab as one (`blanks`), and cells after none of which a line may end
+    /// (`unbroken`), each kept where a long stretch of them was counted back for a line's width or its last break: a
+    /// key after a paragraph of tabs, which wraps nowhere, counts neither back again. Kept across edits as the run of
+    /// spaces is, and `unbroken` cut where a key's breaks changed.
+    SpacesRun blanks, unbroken;
     /// The lines from `shiftedFrom` on begin, and were read up to, `shiftedBy` cells further on than they hold, in the
     /// arithmetic of std::size_t: a key moves only the lines between its line and the last key's, as a gap buffer
     /// moves only what lies between two edits.
@@ -441,8 +449,14 @@ class TextLayout : private TextLayoutFindings {
   /// a long one is kept, so that the next key near its end finds its start at once.
   std::size_t spacesFrom(const EditedCodes& codes, std::size_t end);
   /// Keeps the run of spaces that it holds across an edit of the `removed` codes from `first` on, now `added`: as far
-  /// as it stays a run of spaces after the same code.
+  /// as it stays a run of spaces after the same code; and the blanks and the stretch without a break so too.
   void keepSpacesAcross(std::size_t first, std::size_t removed, std::size_t added);
+  /// Forgets the runs kept, as the codes are laid out afresh.
+  void forgetRuns() {
+    if (occasional_) occasional_->spaces = occasional_->blanks = occasional_->unbroken = {};
+  }
+  /// Where the blank cells that end at `end` begin, no further back than `first`: a long run is kept.
+  std::size_t blanksFrom(std::size_t first, std::size_t end) const;
   /// The run of spaces kept that `end` ends or lies in, if any.
   const SpacesRun* spacesKeptTo(std::size_t end) const {
     if (!occasional_) return nullptr;
