@@ -589,11 +589,12 @@ struct LinesInALine {
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
 /// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
-/// key on, the second as dear as the first within 1.1 times; a key amid the paragraph of Russian and of digits that a
-/// tab begins, and of Hangul in its letters, so too; a key at the start of a line of lines of 4, 64 and 640 KB, and
-/// after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each as dear as the first within 1.1 times; none of
-/// them allocates once it has run. `differs`
-/// compares the map with a fresh one whose text is written alike, and each paragraph with a fresh one of its text.
+/// key on, the second as dear as the first within 1.1 times; a key at the end of a paragraph of tabs alone of 4, 64 and
+/// 640 KB, and a letter typed amid 4, 64 and 640 KB of spaces (after 41.37, 58.21 and 29.63 % of them), so too; a key
+/// amid the paragraph of Russian and of digits that a tab begins, and of Hangul in its letters, so too; a key at the
+/// start of a line of lines of 4, 64 and 640 KB, and after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each
+/// as dear as the first within 1.1 times; none of them allocates once it has run. `differs` compares the map with a
+/// fresh one whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
     HiddenText written;
@@ -630,7 +631,8 @@ struct TextFrames {
     }
     // A fresh field of each run of spaces typed amid, its caret put where the run's stands.
     const std::pair<LongParagraph*, LongParagraph::After> spacesAmid[] = {{&shortSpacesAmid, {kShortSpacesShare}},
-                                                                          {&longSpacesAmid, {kLongSpacesShare}}};
+                                                                          {&longSpacesAmid, {kLongSpacesShare}},
+                                                                          {&longerSpacesAmid, {kLongerSpacesShare}}};
     for (const auto& [paragraph, after] : spacesAmid) {
       const std::string shown(paragraph->field->text());
       LongParagraph anew(0, kSpaces);
@@ -669,9 +671,10 @@ struct TextFrames {
   LongParagraph shortBlanks{4'000, kBlanks}, longBlanks{64'000, kBlanks};
   LongParagraph shortSpaces{4'000, kSpaces}, longSpaces{64'000, kSpaces};
   LongParagraph shortTabs{4'000, kTabs}, longTabs{64'000, kTabs}, longerTabs{640'000, kTabs};
-  static constexpr double kShortSpacesShare = 0.4137, kLongSpacesShare = 0.5821;
+  static constexpr double kShortSpacesShare = 0.4137, kLongSpacesShare = 0.5821, kLongerSpacesShare = 0.2963;
   LongParagraph shortSpacesAmid{4'093, kSpaces, LongParagraph::After{kShortSpacesShare}};
   LongParagraph longSpacesAmid{64'007, kSpaces, LongParagraph::After{kLongSpacesShare}};
+  LongParagraph longerSpacesAmid{640'013, kSpaces, LongParagraph::After{kLongerSpacesShare}};
   LinesInALine shortLines{4'000}, longLines{64'000}, longerLines{640'000};
   LinesInALine linesAmid{64'007, 0.4137}, moreLinesAmid{640'013, 0.7219};
   LongParagraph shortAfterATab{4'000, kRussianWords, LongParagraph::Amid{"\t"}};
@@ -1093,8 +1096,11 @@ struct MeasuredFrames {
       {"keyIn4KbOfTabs", 103, [this](int i) { text.shortTabs.keyAndFrame(i); }},
       {"keyIn64KbOfTabs", 103, [this](int i) { text.longTabs.keyAndFrame(i); }, "keyIn4KbOfTabs", 1.1},
       {"keyIn640KbOfTabs", 103, [this](int i) { text.longerTabs.keyAndFrame(i); }, "keyIn4KbOfTabs", 1.1},
-      {"letterAmid4KbOfSpaces", 3300, [this](int i) { text.shortSpacesAmid.keyAndFrame(i); }},
-      {"letterAmid64KbOfSpaces", 29500, [this](int i) { text.longSpacesAmid.keyAndFrame(i); }},
+      {"letterAmid4KbOfSpaces", 92, [this](int i) { text.shortSpacesAmid.keyAndFrame(i); }},
+      {"letterAmid64KbOfSpaces", 92, [this](int i) { text.longSpacesAmid.keyAndFrame(i); }, "letterAmid4KbOfSpaces",
+       1.1},
+      {"letterAmid640KbOfSpaces", 92, [this](int i) { text.longerSpacesAmid.keyAndFrame(i); }, "letterAmid4KbOfSpaces",
+       1.1},
       {"keyAmid4KbAfterATab", 490, [this](int i) { text.shortAfterATab.keyAndFrame(i); }},
       {"keyAmid64KbAfterATab", 490, [this](int i) { text.longAfterATab.keyAndFrame(i); }, "keyAmid4KbAfterATab", 1.1},
       {"keyAmid4KbOfDigitsAfterATab", 1120, [this](int i) { text.shortDigitsAfterATab.keyAndFrame(i); }},

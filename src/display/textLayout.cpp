@@ -166,6 +166,7 @@ void TextLayout::layOutAnew(const StyledText& text, const TextStyle& style) {
 void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::size_t measured) {
   forgetDrawn();
   hasTabBesideAMark_ = false;
+  isTailWaiting_ = false;
   style_ = style;
   resourcesId_ = resources().id();
   hasColors_ = !text.colors.empty();
@@ -497,6 +498,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     const std::size_t kept = firstLine == holder ? first : firstOfLine(firstLine + 1);
     settleLinesBefore(firstLine);
     lines_.resize(firstLine);
+    isTailWaiting_ = false;
     if (occasional_) occasional_->shiftedBy = 0;  // the lines laid out from here on hold where they begin
     laidTo_ = start;
     if (kept > start && style_.align == 0) layNextLine(kept);
@@ -690,6 +692,17 @@ void TextLayout::keepSpacesAcross(std::size_t first, std::size_t removed, std::s
   keep(occasional_->spaces);
   keep(occasional_->blanks);
   keep(occasional_->unbroken);
+  // The spaces ahead stay spaces after the edit, up to where they ended, which the edit leaves.
+  SpacesRun& ahead = occasional_->ahead;
+  if (first > ahead.end) return;
+  if (first + removed <= ahead.start) {
+    ahead.start = ahead.start - removed + added;
+    ahead.end = ahead.end - removed + added;
+  } else if (first + removed < ahead.end) {
+    ahead = {first + added, ahead.end - removed + added};
+  } else {
+    ahead = {};
+  }
 }
 
 std::size_t TextLayout::blanksFrom(std::size_t first, std::size_t end) const {
@@ -757,11 +770,27 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
     if (beginsBreaksAfresh(codes, at)) return true;
     return notSpace == kNone ? isSpaced && at >= first + added + 2 : isReadAsItself(codes[notSpace]);
   };
-  std::size_t again = first + added + 1;
-  while (again < last && codes[again - 1] != '\n' && !isFreshAfter(again)) ++again;
-  if (again >= last && last < codes.size()) {  // nowhere near: to the paragraph's end
-    const std::size_t hardBreak = codes.find('\n', last);
-    again = hardBreak == std::u32string_view::npos ? codes.size() : hardBreak + 1;
+  // Past a letter typed amid a long run of spaces that goes on to the paragraph's end, no line may end inside the run
+  // and none after its last space but at the text's end, whatever stood before it: the breaks past the edit are as they
+  // were. The run is counted on once, and kept (`ahead`).
+  const std::size_t past = first + added;
+  auto isSpacedToTheEnd = [&](std::size_t end) { return end == codes.size() || codes[end] == '\n'; };
+  const SpacesRun* ahead = occasional_ ? &occasional_->ahead : nullptr;
+  const bool isAhead = ahead && past >= ahead->start && past < ahead->end && isSpacedToTheEnd(ahead->end);
+  std::size_t again = past + 1;
+  while (!isAhead && again < last && codes[again - 1] != '\n' && !isFreshAfter(again)) ++again;
+  if (!isAhead && again >= last && last < codes.size()) {  // nowhere near: to the paragraph's end
+    std::size_t end = last;
+    if (notSpace == kNone) {  // spaces alone from the edit on
+      while (end < codes.size() && codes[end] == ' ') ++end;
+      if (isSpacedToTheEnd(end) && end - past > kFreshSearch) occasional().ahead = {past, end};
+    }
+    if (end > last && isSpacedToTheEnd(end)) {
+      again = past + 1;
+    } else {
+      const std::size_t hardBreak = codes.find('\n', end);
+      again = hardBreak == std::u32string_view::npos ? codes.size() : hardBreak + 1;
+    }
   }
   again = std::min(again, codes.size());
   std::size_t readTo = again;
@@ -945,7 +974,13 @@ void TextLayout::layOutUpTo(std::size_t end) const {
   auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   end = std::min(end, cells_.size());
   if (style_.width > 0) {
-    while (laidTo_ < end) laying.layNextLine();
+    while (laidTo_ < end) {
+      if (isTailWaiting_) {
+        laying.layTail(end, std::numeric_limits<float>::infinity());
+      } else {
+        laying.layNextLine();
+      }
+    }
   } else if (laidTo_ < end) {
     laying.layAlong(end, std::numeric_limits<float>::infinity());
   }
@@ -957,13 +992,55 @@ void TextLayout::layNextLine(std::size_t from) {
   // The cells before `from` stand where the pen set them, the line being at the left.
   const Cell* before = from > first ? &cells_[from - 1] : nullptr;
   const float pen = before ? before->corner.x + (before->advance + style_.charSpace) : 0;
-  const Filled filled = fillLine(first, from, pen, {});
+  const std::size_t stop = tailFrom(from);
+  const Filled filled = fillLine(first, from, pen, {}, stop);
   const float top = lines_.empty() ? 0 : lines_.back().top + (lineHeight() + style_.lineSpace);
+  if (filled.end == cells_.size() && stop < cells_.size()) {
+    // It goes on through the spaces ahead to the text's end, which wait; the line is at the left, and its width is
+    // found once they are laid.
+    lines_.push_back({first, top, 0, filled.reached});
+    setOnLine(first, from, stop, {0, top});
+    const Cell* last = stop > first ? &cells_[stop - 1] : nullptr;
+    pendingPen_ = last && stop > from ? last->corner.x + (last->advance + style_.charSpace) : pen;
+    laidTo_ = stop;
+    isTailWaiting_ = true;
+    return;
+  }
   const float width = widthOf(first, filled.end);
   lines_.push_back({first, top, width, filled.reached});
   setOnLine(first, from, filled.end, {(size_.x - width) * style_.align, top});
   laidTo_ = filled.end;
   if (isLaid()) finishLaying();
+}
+
+std::size_t TextLayout::tailFrom(std::size_t from) const {
+  const SpacesRun* ahead = occasional_ ? &occasional_->ahead : nullptr;
+  // A short run is laid at once.
+  if (!ahead || style_.align != 0 || style_.font->kerns() || ahead->end + 1 != cells_.size() || from >= ahead->end ||
+      ahead->end - std::max(from, ahead->start) <= kFreshSearch) {
+    return cells_.size();
+  }
+  return std::max(from, ahead->start);
+}
+
+void TextLayout::layTail(std::size_t end, float right) {
+  forgetDrawn();
+  // As fillLine sets them, with no kerning, on the line's top at the left.
+  const float top = lines_.back().top;
+  float pen = pendingPen_;
+  std::size_t i = laidTo_;
+  while (i < end) {
+    Cell& cell = cells_[i++];
+    cell.corner = Vec{pen, 0} + Vec{0, top};
+    pen += cell.advance + style_.charSpace;
+    if (cell.corner.x > right) break;
+  }
+  laidTo_ = i, pendingPen_ = pen;
+  if (isLaid()) {
+    isTailWaiting_ = false;
+    lines_.back().width = widthOf(lines_.back().first, cells_.size());
+    finishLaying();
+  }
 }
 
 void TextLayout::layAlong(std::size_t end, float right) {
@@ -1024,6 +1101,7 @@ void TextLayout::placeNothing() {
   laidTo_ = cells_.size();
   for (Cell& cell : cells_.whole()) cell.corner = {}, cell.advance = 0;
   lines_.assign(1, {0, 0, 0, 0});
+  isTailWaiting_ = false;
   if (occasional_) occasional_->shiftedBy = 0, occasional_->othersWidest = {};
   isInOrder_ = true;
   size_ = {};
@@ -1037,6 +1115,11 @@ void TextLayout::placeNothing() {
 /// one that begins near the first glyph that overflows, however many of its glyphs overflow: one long run of joined
 /// emoji is one character, and is read once, and a line of tabs cut before a letter is not read from its start.
 TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes) {
+  return fillLine(first, from, pen, codes, cells_.size());
+}
+
+TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes,
+                                        std::size_t stop) {
   constexpr float kRoundingSlack = 0.01F;
   // Going on along a line laid before up to `from`: it ends there if a line break does, else it may end after the last
   // place before `from` that a line may end after.
@@ -1066,7 +1149,7 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
     hasKerned_ = hasKerned_ || hasKerned;
     return Filled{end, reached};
   };
-  for (std::size_t i = from; i < count; ++i) {
+  for (std::size_t i = from; i < stop; ++i) {
     Cell& cell = cells[i - from];
     if (i > first) {
       const float kerning = style_.font->kerning(before, cell.code, style_.size);

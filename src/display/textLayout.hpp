@@ -163,9 +163,10 @@ class TextLayout : private TextLayoutFindings {
   /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. The first changed
   /// line of a text at the left is laid from the edit on, or from its end where the edit came after it: a key in a long
   /// line of spaces or of tabs, which wraps nowhere, costs what it moves, the line's last break and the blanks that it
-  /// ends in counted back once and kept. An aligned line's width, which places it, is known with them waiting, where
-  /// its sums are exact. So a key costs what shows, however long the text; a layout that follows edits is read on one
-  /// thread.
+  /// ends in counted back once and kept; a letter amid a long run of spaces that goes on to the text's end begins a
+  /// line whose spaces wait along it, as far as they are read. An aligned line's width, which places it, is known with
+  /// them waiting, where its sums are exact. So a key costs what shows, however long the text; a layout that follows
+  /// edits is read on one thread.
   bool follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added);
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added) {
     return follow(EditedCodes(codes), first, removed, added);
@@ -274,6 +275,11 @@ class TextLayout : private TextLayoutFindings {
   std::size_t lastBreakReadBack(std::size_t first, std::size_t from) const;
   /// Sets the cells of the one line of a text that does not wrap from laidTo_ up to `end`, or until one past `right`.
   void layAlong(std::size_t end, float right);
+  /// The same, of the last line of a text that wraps, whose cells past laidTo_ wait (isTailWaiting_).
+  void layTail(std::size_t end, float right);
+  /// Where a line laid from `from` would meet the run of spaces ahead that goes on to the text's end, so that the cells
+  /// from there wait; none (the cells' count) where no such run is kept.
+  std::size_t tailFrom(std::size_t from) const;
   /// What is known once the last cell has its place: the size, and where it does not wrap the widest line.
   void finishLaying();
   /// Where the lowest line ends, or 0 where that is higher: the height of the lines.
@@ -294,6 +300,9 @@ class TextLayout : private TextLayoutFindings {
   /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`. Where `codes` are not
   /// given, the cells' own codes stand for them.
   Filled fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes);
+  /// The same, setting none from `stop` on: where the line goes on to there, the cells after it are taken to be those
+  /// of a run of spaces to the text's end, which the line ends with.
+  Filled fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes, std::size_t stop);
   struct BreaksChanged {
     std::size_t first, end;  ///< the first cell whose break changed, and the cell after the last
   };
@@ -338,7 +347,8 @@ class TextLayout : private TextLayoutFindings {
   /// The cell after the last of the line.
   std::size_t lineEnd(std::size_t line) const {
     if (line + 1 < lines_.size()) return firstOfLine(line + 1);
-    return style_.width > 0 ? laidTo_ : cells_.size();  // where lines wait, the last laid out ends where they begin
+    // Where lines wait, the last laid out ends where they begin, but for one that goes on through the spaces ahead.
+    return style_.width > 0 && !isTailWaiting_ ? laidTo_ : cells_.size();
   }
   /// The first cell of the line, and the cell after the last that laying it out looked at, as the keys since moved
   /// them.
@@ -429,6 +439,10 @@ class TextLayout : private TextLayoutFindings {
     /// key after a paragraph of tabs, which wraps nowhere, counts neither back again. Kept across edits as the run of
     /// spaces is, and `unbroken` cut where a key's breaks changed.
     SpacesRun blanks, unbroken;
+    /// A long run of spaces after a key, up to where the codes that are no space begin again, counted on once: a
+    /// letter typed amid a long run of spaces finds the breaks past it as they were, where the run reaches its
+    /// paragraph's end, and the line that the letter begins goes on through it as it is read.
+    SpacesRun ahead;
     /// The lines from `shiftedFrom` on begin, and were read up to, `shiftedBy` cells further on than they hold, in the
     /// arithmetic of std::size_t: a key moves only the lines between its line and the last key's, as a gap buffer
     /// moves only what lies between two edits.
@@ -453,7 +467,7 @@ class TextLayout : private TextLayoutFindings {
   void keepSpacesAcross(std::size_t first, std::size_t removed, std::size_t added);
   /// Forgets the runs kept, as the codes are laid out afresh.
   void forgetRuns() {
-    if (occasional_) occasional_->spaces = occasional_->blanks = occasional_->unbroken = {};
+    if (occasional_) occasional_->spaces = occasional_->blanks = occasional_->unbroken = occasional_->ahead = {};
   }
   /// Where the blank cells that end at `end` begin, no further back than `first`: a long run is kept.
   std::size_t blanksFrom(std::size_t first, std::size_t end) const;
@@ -484,11 +498,15 @@ class TextLayout : private TextLayoutFindings {
   /// Whether its draws picked what `occasional_` holds.
   mutable bool isPicked_ = false;
   /// Of one line whose cells past an edit wait, whether its width is known, as an aligned line's is kept.
-  bool isWidthKept_ = false;
+  bool isWidthKept_ : 1 = false;
   /// Of every two codes side by side that it has held since it was laid out, in a style that wraps: whether a tab stood
   /// beside a code that a space in its place would join into one character, as a cell holds a tab as a space. Beside
-  /// the findings, in room that the layout has to spare.
-  bool hasTabBesideAMark_ = false;
+  /// the findings, in room that the layout has to spare: a bit, as the flags beside it are.
+  bool hasTabBesideAMark_ : 1 = false;
+  /// Of a text that wraps at the left, whether its last line goes on from laidTo_ through a run of spaces to the text's
+  /// end (`Occasional::ahead`), which no glyph of overflows: those cells wait along it, the pen at pendingPen_, and the
+  /// line's width is found once they are laid.
+  bool isTailWaiting_ : 1 = false;
   static constexpr std::uint32_t kNoneTaken = ~std::uint32_t{0};
   mutable std::uint32_t takenFrom_ = kNoneTaken;
 

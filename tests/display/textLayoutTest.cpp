@@ -664,14 +664,18 @@ TEST(TextLayout, AKeyNearALongRunOfSpacesIsAFreshLayoutOfTheEditedText) {
 /// width) and now and then whole. The runs of blanks and the stretches without a break that a layout keeps are tested
 /// here against a fresh layout, which keeps none.
 TEST(TextLayout, KeysAmidLongRunsOfSpacesAndTabsAreAFreshLayoutOfTheEditedText) {
-  const std::u32string typed[] = {U"a", U" ", U"\t", U"\u0301", U"大", U"", U"\t\t", U"  "};
+  const std::u32string typed[] = {U"a", U" ", U"\t", U"\u0301", U"大", U"", U"\t\t", U"  ", U"("};
   for (const bool isBackend : {false, true}) {
     const std::unique_ptr<Resources> breaker =
         isBackend ? std::make_unique<sdl::Assets>() : std::make_unique<Resources>();
-    for (const auto& [width, align] : {std::pair(97.0F, 0.0F), {700.0F, 0.0F}, {700.0F, 1.0F}, {0.0F, 0.0F}}) {
+    for (const auto& [width, align, spacing] : {std::tuple(97.0F, 0.0F, 0.0F),
+                                                {700.0F, 0.0F, 0.0F},
+                                                {230.0F, 0.0F, 1.5F},
+                                                {700.0F, 1.0F, 0.0F},
+                                                {0.0F, 0.0F, 0.0F}}) {
       SCOPED_TRACE(testing::Message() << (isBackend ? "the backend's" : "the core") << " breaker, wrapped at " << width
-                                      << ", aligned at " << align);
-      const TextStyle style{&breaker->font(""), 24, width, align};
+                                      << ", aligned at " << align << ", spaced by " << spacing);
+      const TextStyle style{&breaker->font(""), 24, width, align, spacing, 2 * spacing};
       std::u32string codes = std::u32string(3'000, U'\t') + U"大" + std::u32string(2'500, U' ') + U"词" +
                              std::u32string(2'000, U'\t') + std::u32string(1'500, U' ');
       TextLayout kept({codes}, style);
@@ -694,7 +698,11 @@ TEST(TextLayout, KeysAmidLongRunsOfSpacesAndTabsAreAFreshLayoutOfTheEditedText) 
         const Box view{near.x - 100, near.y - 30, near.x + 100, near.y + 30};
         std::string difference;
         auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-        switch (random() % 4) {
+        switch (random() % 5) {
+          case 3:  // a view no wider than a letter, about the caret
+            if (drawnIn(kept, view.grown(-95)) != drawnIn(fresh, view.grown(-95)))
+              difference = "what a narrow view shows";
+            break;
           case 0:
             if (bits(kept.cell(last).corner.x) != bits(near.x) || bits(kept.cell(last).corner.y) != bits(near.y))
               difference = "the cell at the caret";
