@@ -493,7 +493,8 @@ struct LongParagraph {
     show(text, caretAfter(text, words, after));
   }
   static std::size_t caretAfter(std::string_view text, std::string_view words, After after) {
-    return static_cast<std::size_t>(static_cast<double>(text.size() / words.size()) * after.share) * words.size();
+    const std::size_t times = text.size() / words.size();  // that the words stand in it
+    return static_cast<std::size_t>(static_cast<double>(times) * after.share) * words.size();
   }
   /// Where the caret of a paragraph of `text` stands amid it.
   static std::size_t caretAmid(std::string_view text, std::string_view words, Amid amid) {

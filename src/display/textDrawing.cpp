@@ -356,7 +356,7 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       const auto index = static_cast<std::size_t>(line - lines_.begin());
       auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(firstOfLine(index));
       const bool isTail = isTailWaiting_ && index + 1 == lines_.size();
-      const std::size_t lineStop = (isLaid() || style_.width > 0) && !isTail ? lineEnd(index) : laidTo_;
+      const std::size_t lineStop = isLaid() || style_.width > 0 ? lineEnd(index) : laidTo_;
       auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
       if (inView) {  // and of a long line only the glyphs that can show
         auto x = [](const Cell& each) { return each.corner.x; };

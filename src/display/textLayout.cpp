@@ -692,17 +692,20 @@ void TextLayout::keepSpacesAcross(std::size_t first, std::size_t removed, std::s
   keep(occasional_->spaces);
   keep(occasional_->blanks);
   keep(occasional_->unbroken);
-  // The spaces ahead stay spaces after the edit, up to where they ended, which the edit leaves.
-  SpacesRun& ahead = occasional_->ahead;
-  if (first > ahead.end) return;
-  if (first + removed <= ahead.start) {
-    ahead.start = ahead.start - removed + added;
-    ahead.end = ahead.end - removed + added;
-  } else if (first + removed < ahead.end) {
-    ahead = {first + added, ahead.end - removed + added};
-  } else {
-    ahead = {};
-  }
+  // The spaces and blanks ahead stay so after the edit, up to where they ended, which the edit leaves.
+  auto keepAhead = [&](SpacesRun& ahead) {
+    if (first > ahead.end) return;
+    if (first + removed <= ahead.start) {
+      ahead.start = ahead.start - removed + added;
+      ahead.end = ahead.end - removed + added;
+    } else if (first + removed < ahead.end) {
+      ahead = {first + added, ahead.end - removed + added};
+    } else {
+      ahead = {};
+    }
+  };
+  keepAhead(occasional_->ahead);
+  keepAhead(occasional_->blanksAhead);
 }
 
 std::size_t TextLayout::blanksFrom(std::size_t first, std::size_t end) const {
@@ -1014,13 +1017,23 @@ void TextLayout::layNextLine(std::size_t from) {
 }
 
 std::size_t TextLayout::tailFrom(std::size_t from) const {
-  const SpacesRun* ahead = occasional_ ? &occasional_->ahead : nullptr;
-  // A short run is laid at once.
-  if (!ahead || style_.align != 0 || style_.font->kerns() || ahead->end + 1 != cells_.size() || from >= ahead->end ||
-      ahead->end - std::max(from, ahead->start) <= kFreshSearch) {
-    return cells_.size();
-  }
-  return std::max(from, ahead->start);
+  // A short rest is laid at once, and a line that begins with no blank but before one, as nearly all do, at once too.
+  const std::size_t none = cells_.size(), last = none - 1;
+  if (from + kFreshSearch >= last || style_.align != 0) return none;
+  auto isTail = [&](const SpacesRun& run) {
+    return run.end == last && from < run.end && run.end - std::max(from, run.start) > kFreshSearch;
+  };
+  if (occasional_ && isTail(occasional_->ahead)) return std::max(from, occasional_->ahead.start);
+  if (occasional_ && isTail(occasional_->blanksAhead)) return std::max(from, occasional_->blanksAhead.start);
+  // Else blanks that begin the line or follow its first cell, as after a letter typed amid a paragraph of tabs, are
+  // counted on once.
+  const std::size_t start = cells_[from].code == ' ' ? from : from + 1;
+  if (cells_[start].code != ' ' || style_.font->kerns()) return none;
+  std::size_t end = start;
+  while (end < last && cells_[end].code == ' ') ++end;
+  if (end != last || end - start <= kFreshSearch) return none;
+  occasional().blanksAhead = {start, end};
+  return start;
 }
 
 void TextLayout::layTail(std::size_t end, float right) {

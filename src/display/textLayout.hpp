@@ -347,8 +347,9 @@ class TextLayout : private TextLayoutFindings {
   /// The cell after the last of the line.
   std::size_t lineEnd(std::size_t line) const {
     if (line + 1 < lines_.size()) return firstOfLine(line + 1);
-    // Where lines wait, the last laid out ends where they begin, but for one that goes on through the spaces ahead.
-    return style_.width > 0 && !isTailWaiting_ ? laidTo_ : cells_.size();
+    // Where lines wait, the last laid out ends where they begin, or of one that goes on through the spaces ahead, where
+    // its cells laid out end.
+    return style_.width > 0 ? laidTo_ : cells_.size();
   }
   /// The first cell of the line, and the cell after the last that laying it out looked at, as the keys since moved
   /// them.
@@ -443,6 +444,9 @@ class TextLayout : private TextLayoutFindings {
     /// letter typed amid a long run of spaces finds the breaks past it as they were, where the run reaches its
     /// paragraph's end, and the line that the letter begins goes on through it as it is read.
     SpacesRun ahead;
+    /// A long run of blank cells, spaces or tabs, from near a line's start to the text's end, counted on once as the
+    /// line was laid: the line goes on through it as it is read. Kept across edits as the spaces ahead are.
+    SpacesRun blanksAhead;
     /// The lines from `shiftedFrom` on begin, and were read up to, `shiftedBy` cells further on than they hold, in the
     /// arithmetic of std::size_t: a key moves only the lines between its line and the last key's, as a gap buffer
     /// moves only what lies between two edits.
@@ -467,7 +471,10 @@ class TextLayout : private TextLayoutFindings {
   void keepSpacesAcross(std::size_t first, std::size_t removed, std::size_t added);
   /// Forgets the runs kept, as the codes are laid out afresh.
   void forgetRuns() {
-    if (occasional_) occasional_->spaces = occasional_->blanks = occasional_->unbroken = occasional_->ahead = {};
+    if (occasional_) {
+      Occasional& runs = *occasional_;
+      runs.spaces = runs.blanks = runs.unbroken = runs.ahead = runs.blanksAhead = {};
+    }
   }
   /// Where the blank cells that end at `end` begin, no further back than `first`: a long run is kept.
   std::size_t blanksFrom(std::size_t first, std::size_t end) const;

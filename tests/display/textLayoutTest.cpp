@@ -594,7 +594,7 @@ TEST(TextLayout, AKeyInAParagraphOfAnyScriptFindsItsBreaksNearItAsAFreshLayoutDo
         std::u32string codes = paragraphOf(script, 1'500, random);
         const TextStyle style{&font, 24, width};
         TextLayout kept({codes}, style);
-        for (int step = 0; step < 120; ++step) {
+        for (int step = 0; step < 300; ++step) {
           const std::size_t at = random() % 3 == 0 ? codes.size() : random() % (codes.size() + 1);
           const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 4, codes.size() - at) : 0;
           const std::u32string with =
@@ -681,7 +681,7 @@ TEST(TextLayout, KeysAmidLongRunsOfSpacesAndTabsAreAFreshLayoutOfTheEditedText) 
       TextLayout kept({codes}, style);
       std::mt19937 random(41);
       std::size_t last = 0;
-      for (int step = 0; step < 120; ++step) {
+      for (int step = 0; step < 300; ++step) {
         // Mostly near where the last key was, as a player types, else anywhere.
         std::size_t at =
             random() % 3 == 0 ? random() % (codes.size() + 1) : std::min(codes.size(), last + random() % 3);
@@ -721,6 +721,21 @@ TEST(TextLayout, KeysAmidLongRunsOfSpacesAndTabsAreAFreshLayoutOfTheEditedText) 
       }
       EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "");
     }
+  }
+  // A letter typed over a tab or a space amid the blanks that a line goes on through, as long as before, ends that
+  // line there.
+  Resources breaker;
+  const TextStyle style{&breaker.font(""), 24, 700};
+  for (const char32_t blank : {U'\t', U' '}) {
+    std::u32string codes = U"x" + std::u32string(1'000, blank);
+    TextLayout kept({codes}, style);
+    codes.insert(300, U"a");
+    ASSERT_TRUE(kept.follow(codes, 300, 0, 1));
+    EXPECT_EQ(kept.cell(302).corner.x, TextLayout({codes}, style).cells()[302].corner.x);
+    kept.cells();  // laid whole
+    codes[600] = U'b';
+    ASSERT_TRUE(kept.follow(codes, 600, 1, 1));
+    EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << (blank == ' ' ? "spaces" : "tabs");
   }
 }
 
