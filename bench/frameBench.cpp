@@ -591,7 +591,8 @@ struct LinesInALine {
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
 /// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
 /// key on, the second as dear as the first within 1.1 times; a key at the end of a paragraph of tabs alone of 4, 64 and
-/// 640 KB, and a letter typed amid 4, 64 and 640 KB of spaces (after 41.37, 58.21 and 29.63 % of them), so too; a key
+/// 640 KB, a letter typed amid 4, 64 and 640 KB of spaces (after 41.37, 58.21 and 29.63 % of them) and amid 4 and 64
+/// KB of tabs (after half of them), so too; a key
 /// amid the paragraph of Russian and of digits that a tab begins, and of Hangul in its letters, so too; a key at the
 /// start of a line of lines of 4, 64 and 640 KB, and after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each
 /// as dear as the first within 1.1 times; none of them allocates once it has run. `differs` compares the map with a
@@ -621,9 +622,14 @@ struct TextFrames {
     }
     // A fresh field of each paragraph typed amid, its caret put where the paragraph's stands.
     const std::tuple<LongParagraph*, std::string_view, LongParagraph::Amid> amid[] = {
-        {&shortAfterATab, kRussianWords, {"\t"}},  {&longAfterATab, kRussianWords, {"\t"}},
-        {&shortDigitsAfterATab, kDigits, {"\t"}},  {&longDigitsAfterATab, kDigits, {"\t"}},
-        {&shortHangulLetters, kHangulLetters, {}}, {&longHangulLetters, kHangulLetters, {}}};
+        {&shortAfterATab, kRussianWords, {"\t"}},
+        {&longAfterATab, kRussianWords, {"\t"}},
+        {&shortDigitsAfterATab, kDigits, {"\t"}},
+        {&longDigitsAfterATab, kDigits, {"\t"}},
+        {&shortHangulLetters, kHangulLetters, {}},
+        {&longHangulLetters, kHangulLetters, {}},
+        {&shortTabsAmid, kTabs, {}},
+        {&longTabsAmid, kTabs, {}}};
     for (const auto& [paragraph, words, lead] : amid) {
       const std::string shown(paragraph->field->text());
       LongParagraph anew(0, words);
@@ -676,6 +682,7 @@ struct TextFrames {
   LongParagraph shortSpacesAmid{4'093, kSpaces, LongParagraph::After{kShortSpacesShare}};
   LongParagraph longSpacesAmid{64'007, kSpaces, LongParagraph::After{kLongSpacesShare}};
   LongParagraph longerSpacesAmid{640'013, kSpaces, LongParagraph::After{kLongerSpacesShare}};
+  LongParagraph shortTabsAmid{4'000, kTabs, LongParagraph::Amid{}}, longTabsAmid{64'000, kTabs, LongParagraph::Amid{}};
   LinesInALine shortLines{4'000}, longLines{64'000}, longerLines{640'000};
   LinesInALine linesAmid{64'007, 0.4137}, moreLinesAmid{640'013, 0.7219};
   LongParagraph shortAfterATab{4'000, kRussianWords, LongParagraph::Amid{"\t"}};
@@ -1102,6 +1109,8 @@ struct MeasuredFrames {
        1.1},
       {"letterAmid640KbOfSpaces", 92, [this](int i) { text.longerSpacesAmid.keyAndFrame(i); }, "letterAmid4KbOfSpaces",
        1.1},
+      {"letterAmid4KbOfTabs", 194, [this](int i) { text.shortTabsAmid.keyAndFrame(i); }},
+      {"letterAmid64KbOfTabs", 194, [this](int i) { text.longTabsAmid.keyAndFrame(i); }, "letterAmid4KbOfTabs", 1.1},
       {"keyAmid4KbAfterATab", 490, [this](int i) { text.shortAfterATab.keyAndFrame(i); }},
       {"keyAmid64KbAfterATab", 490, [this](int i) { text.longAfterATab.keyAndFrame(i); }, "keyAmid4KbAfterATab", 1.1},
       {"keyAmid4KbOfDigitsAfterATab", 1120, [this](int i) { text.shortDigitsAfterATab.keyAndFrame(i); }},
