@@ -447,6 +447,8 @@ constexpr std::string_view kSeparatorsAndSigns = ",:;/_|&@%$+^`";
 /// alone, as a player holds the space bar down, which make one line that wraps nowhere.
 constexpr std::string_view kBlanks = "  \u3000\u00A0 ";
 constexpr std::string_view kSpaces = " ";
+/// Tabs alone, which make one line that wraps nowhere either, with no place to break in it for the core breaker.
+constexpr std::string_view kTabs = "\t";
 /// Hangul in its letters, each syllable a leading consonant, a vowel and most of them a final consonant, with no blank
 /// between the words.
 constexpr std::string_view kHangulLetters = "\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165";
@@ -462,6 +464,10 @@ struct LongParagraph {
   };
   struct Amid {
     std::string_view lead;
+  };
+  /// Its caret after `share` of the words.
+  struct After {
+    double share;
   };
   explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords)
       : LongParagraph(bytes, words, std::optional<Line>{}) {}
@@ -480,6 +486,15 @@ struct LongParagraph {
       field->press(display::Key::left);
     }
     stage.frame();
+  }
+  LongParagraph(std::size_t bytes, std::string_view words, After after) : LongParagraph(0, words) {
+    std::string text;
+    while (text.size() + words.size() <= bytes) text += words;
+    show(text, caretAfter(text, words, after));
+  }
+  static std::size_t caretAfter(std::string_view text, std::string_view words, After after) {
+    const std::size_t times = text.size() / words.size();  // that the words stand in it
+    return static_cast<std::size_t>(static_cast<double>(times) * after.share) * words.size();
   }
   /// Where the caret of a paragraph of `text` stands amid it.
   static std::size_t caretAmid(std::string_view text, std::string_view words, Amid amid) {
@@ -575,11 +590,13 @@ struct LinesInALine {
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
 /// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
-/// key on, the second as dear as the first within 1.1 times; a key amid the paragraph of Russian and of digits that a
-/// tab begins, and of Hangul in its letters, so too; a key at the start of a line of lines of 4, 64 and 640 KB, and
-/// after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each as dear as the first within 1.1 times; none of
-/// them allocates once it has run. `differs`
-/// compares the map with a fresh one whose text is written alike, and each paragraph with a fresh one of its text.
+/// key on, the second as dear as the first within 1.1 times; a key at the end of a paragraph of tabs alone of 4, 64 and
+/// 640 KB, a letter typed amid 4, 64 and 640 KB of spaces (after 41.37, 58.21 and 29.63 % of them) and amid 4 and 64
+/// KB of tabs (after half of them), so too; a key
+/// amid the paragraph of Russian and of digits that a tab begins, and of Hangul in its letters, so too; a key at the
+/// start of a line of lines of 4, 64 and 640 KB, and after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each
+/// as dear as the first within 1.1 times; none of them allocates once it has run. `differs` compares the map with a
+/// fresh one whose text is written alike, and each paragraph with a fresh one of its text.
 struct TextFrames {
   int differs() {
     HiddenText written;
@@ -588,7 +605,7 @@ struct TextFrames {
     for (LongParagraph* paragraph :
          {&shortParagraph, &longParagraph, &shortRussian, &longRussian, &shortDigits, &longDigits, &shortFullStops,
           &longFullStops, &shortSeparators, &longSeparators, &shortBlanks, &longBlanks, &shortSpaces, &longSpaces,
-          &shortComposing, &longComposing}) {
+          &shortComposing, &longComposing, &shortTabs, &longTabs, &longerTabs}) {
       LongParagraph anew(0);
       anew.field->setText(paragraph->field->text());
       anew.field->compose(paragraph->composing);
@@ -605,13 +622,28 @@ struct TextFrames {
     }
     // A fresh field of each paragraph typed amid, its caret put where the paragraph's stands.
     const std::tuple<LongParagraph*, std::string_view, LongParagraph::Amid> amid[] = {
-        {&shortAfterATab, kRussianWords, {"\t"}},  {&longAfterATab, kRussianWords, {"\t"}},
-        {&shortDigitsAfterATab, kDigits, {"\t"}},  {&longDigitsAfterATab, kDigits, {"\t"}},
-        {&shortHangulLetters, kHangulLetters, {}}, {&longHangulLetters, kHangulLetters, {}}};
+        {&shortAfterATab, kRussianWords, {"\t"}},
+        {&longAfterATab, kRussianWords, {"\t"}},
+        {&shortDigitsAfterATab, kDigits, {"\t"}},
+        {&longDigitsAfterATab, kDigits, {"\t"}},
+        {&shortHangulLetters, kHangulLetters, {}},
+        {&longHangulLetters, kHangulLetters, {}},
+        {&shortTabsAmid, kTabs, {}},
+        {&longTabsAmid, kTabs, {}}};
     for (const auto& [paragraph, words, lead] : amid) {
       const std::string shown(paragraph->field->text());
       LongParagraph anew(0, words);
       anew.showAmid(shown, LongParagraph::caretAmid(shown, words, lead));
+      found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
+    }
+    // A fresh field of each run of spaces typed amid, its caret put where the run's stands.
+    const std::pair<LongParagraph*, LongParagraph::After> spacesAmid[] = {{&shortSpacesAmid, {kShortSpacesShare}},
+                                                                          {&longSpacesAmid, {kLongSpacesShare}},
+                                                                          {&longerSpacesAmid, {kLongerSpacesShare}}};
+    for (const auto& [paragraph, after] : spacesAmid) {
+      const std::string shown(paragraph->field->text());
+      LongParagraph anew(0, kSpaces);
+      anew.show(shown, LongParagraph::caretAfter(shown, kSpaces, after));
       found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     // A fresh field of each line, its caret put where the line's stands.
@@ -645,6 +677,12 @@ struct TextFrames {
   LongParagraph longLineComposing{64'000, kChineseWords, LongParagraph::Line{0}};
   LongParagraph shortBlanks{4'000, kBlanks}, longBlanks{64'000, kBlanks};
   LongParagraph shortSpaces{4'000, kSpaces}, longSpaces{64'000, kSpaces};
+  LongParagraph shortTabs{4'000, kTabs}, longTabs{64'000, kTabs}, longerTabs{640'000, kTabs};
+  static constexpr double kShortSpacesShare = 0.4137, kLongSpacesShare = 0.5821, kLongerSpacesShare = 0.2963;
+  LongParagraph shortSpacesAmid{4'093, kSpaces, LongParagraph::After{kShortSpacesShare}};
+  LongParagraph longSpacesAmid{64'007, kSpaces, LongParagraph::After{kLongSpacesShare}};
+  LongParagraph longerSpacesAmid{640'013, kSpaces, LongParagraph::After{kLongerSpacesShare}};
+  LongParagraph shortTabsAmid{4'000, kTabs, LongParagraph::Amid{}}, longTabsAmid{64'000, kTabs, LongParagraph::Amid{}};
   LinesInALine shortLines{4'000}, longLines{64'000}, longerLines{640'000};
   LinesInALine linesAmid{64'007, 0.4137}, moreLinesAmid{640'013, 0.7219};
   LongParagraph shortAfterATab{4'000, kRussianWords, LongParagraph::Amid{"\t"}};
@@ -1063,6 +1101,16 @@ struct MeasuredFrames {
        1.1},
       {"keyIn4KbOfSpaces", 71, [this](int i) { text.shortSpaces.keyAndFrame(i); }},
       {"keyIn64KbOfSpaces", 71, [this](int i) { text.longSpaces.keyAndFrame(i); }, "keyIn4KbOfSpaces", 1.1},
+      {"keyIn4KbOfTabs", 103, [this](int i) { text.shortTabs.keyAndFrame(i); }},
+      {"keyIn64KbOfTabs", 103, [this](int i) { text.longTabs.keyAndFrame(i); }, "keyIn4KbOfTabs", 1.1},
+      {"keyIn640KbOfTabs", 103, [this](int i) { text.longerTabs.keyAndFrame(i); }, "keyIn4KbOfTabs", 1.1},
+      {"letterAmid4KbOfSpaces", 92, [this](int i) { text.shortSpacesAmid.keyAndFrame(i); }},
+      {"letterAmid64KbOfSpaces", 92, [this](int i) { text.longSpacesAmid.keyAndFrame(i); }, "letterAmid4KbOfSpaces",
+       1.1},
+      {"letterAmid640KbOfSpaces", 92, [this](int i) { text.longerSpacesAmid.keyAndFrame(i); }, "letterAmid4KbOfSpaces",
+       1.1},
+      {"letterAmid4KbOfTabs", 194, [this](int i) { text.shortTabsAmid.keyAndFrame(i); }},
+      {"letterAmid64KbOfTabs", 194, [this](int i) { text.longTabsAmid.keyAndFrame(i); }, "letterAmid4KbOfTabs", 1.1},
       {"keyAmid4KbAfterATab", 490, [this](int i) { text.shortAfterATab.keyAndFrame(i); }},
       {"keyAmid64KbAfterATab", 490, [this](int i) { text.longAfterATab.keyAndFrame(i); }, "keyAmid4KbAfterATab", 1.1},
       {"keyAmid4KbOfDigitsAfterATab", 1120, [this](int i) { text.shortDigitsAfterATab.keyAndFrame(i); }},

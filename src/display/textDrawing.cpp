@@ -301,9 +301,12 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   // Cells that wait are set as far as the view reaches: lines further down, or glyphs further along, show nothing.
   auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   if (!isLaid() && !inView) layOutRest();
-  while (!isLaid() && style_.width > 0 && (lines_.empty() || lines_.back().top <= seen.bottom - corner.y)) {
+  while (!isLaid() && style_.width > 0 && !isTailWaiting_ &&
+         (lines_.empty() || lines_.back().top <= seen.bottom - corner.y)) {
     laying.layNextLine();
   }
+  // A last line that goes on through a long run of spaces is laid as far along as the view reaches.
+  if (isTailWaiting_) laying.layTail(cells_.size(), seen.right - corner.x);
   // One line that waits is laid out only as far as the view reaches, unless it is short enough to show whole or not at
   // all: that one is laid out whole, so that it shows as a text laid out anew does, whatever was read of it before.
   if (!isLaid() && style_.width == 0) {
@@ -352,13 +355,14 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       }
       const auto index = static_cast<std::size_t>(line - lines_.begin());
       auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(firstOfLine(index));
+      const bool isTail = isTailWaiting_ && index + 1 == lines_.size();
       const std::size_t lineStop = isLaid() || style_.width > 0 ? lineEnd(index) : laidTo_;
       auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
       if (inView) {  // and of a long line only the glyphs that can show
         auto x = [](const Cell& each) { return each.corner.x; };
         const auto lineStart = cell;
         const float from = seen.left - corner.x, to = seen.right - corner.x;
-        if (cell != end && end - cell <= kWholeLine && (isLaid() || style_.width > 0)) {
+        if (cell != end && end - cell <= kWholeLine && (isLaid() || style_.width > 0) && !isTail) {
           if (!showsWholeBetween(x(*cell), x(*std::prev(end)), from, to, tellsLeeway ? &room : nullptr)) end = cell;
         } else {
           // A line whose first and last glyphs can show shows whole: no search finds less.

@@ -78,6 +78,18 @@ std::size_t stepsBackTo(const CodeAt& codeAt, std::size_t size, std::size_t at) 
   return 0;
 }
 
+/// The last place after `first` and at most `at`, near `at`, where a character begins whatever stands before it, among
+/// the codes that `codeAt` gives; `first` where none is near. A step forward from there finds the characters that a
+/// step from `first` finds, so that a line cut far from its start is not read from it.
+template <typename CodeAt>
+std::size_t characterStartNear(const CodeAt& codeAt, std::size_t first, std::size_t at) {
+  constexpr std::size_t kNear = 64;
+  for (std::size_t place = at; place > first && at - place < kNear; --place) {
+    if (partsAlways(codeAt(place - 1), codeAt(place))) return place;
+  }
+  return first;
+}
+
 }  // namespace
 
 /// Room kept on the thread for what a key in a field needs again and again: the stretch whose breaks are found again
@@ -154,6 +166,7 @@ void TextLayout::layOutAnew(const StyledText& text, const TextStyle& style) {
 void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::size_t measured) {
   forgetDrawn();
   hasTabBesideAMark_ = false;
+  isTailWaiting_ = false;
   style_ = style;
   resourcesId_ = resources().id();
   hasColors_ = !text.colors.empty();
@@ -166,7 +179,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
     occasional_->colors.clear();  // as nearly every text has none of its own
   }
   if (occasional_) {  // of the text before
-    occasional_->spaces = {};
+    forgetRuns();
     occasional_->shiftedBy = 0;
     occasional_->othersWidest = {};
   }
@@ -393,7 +406,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   forgetDrawn();
   if (!hasPlaces_ || hasColors_ || !isInOrder_ || resourcesId_ != resources().id() ||
       first + removed >= cells_.size() || codes.size() + removed + 1 != cells_.size() + added) {
-    if (occasional_) occasional_->spaces = {};  // it is to be laid out afresh from codes it knows nothing of
+    forgetRuns();  // it is to be laid out afresh from codes it knows nothing of
     return false;
   }
   const bool wraps = style_.width > 0;
@@ -457,6 +470,15 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     std::ranges::fill(mayBreak_.replace(first, removed, added), 0);
     const BreaksChanged found = findBreaksAfterEdit(codes, first, added, tookSpacesOnly);
     breaksChanged = {std::min(first, found.first), std::max(first + added, found.end)};
+    // Outside the breaks changed, they are as they were.
+    if (occasional_ && occasional_->unbroken.end > breaksChanged.first) {
+      SpacesRun& unbroken = occasional_->unbroken;
+      if (unbroken.start < breaksChanged.first) {
+        unbroken.end = breaksChanged.first;
+      } else if (unbroken.start < breaksChanged.end) {
+        unbroken = {};
+      }
+    }
   }
 
   // From the line that holds the edit, or one before it that looked at a break that changed, or in its paragraph at a
@@ -476,6 +498,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     const std::size_t kept = firstLine == holder ? first : firstOfLine(firstLine + 1);
     settleLinesBefore(firstLine);
     lines_.resize(firstLine);
+    isTailWaiting_ = false;
     if (occasional_) occasional_->shiftedBy = 0;  // the lines laid out from here on hold where they begin
     laidTo_ = start;
     if (kept > start && style_.align == 0) layNextLine(kept);
@@ -655,16 +678,46 @@ std::size_t TextLayout::spacesFrom(const EditedCodes& codes, std::size_t end) {
 
 void TextLayout::keepSpacesAcross(std::size_t first, std::size_t removed, std::size_t added) {
   if (!occasional_) return;
-  SpacesRun& run = occasional_->spaces;
-  if (first >= run.end) return;       // after it, or there is none
-  if (first + removed < run.start) {  // before it, and before the code before it
-    run.start = run.start - removed + added;
-    run.end = run.end - removed + added;
-  } else if (first > run.start) {  // within it: the spaces before the edit stay
-    run.end = first;
-  } else {
-    run = {};
+  auto keep = [&](SpacesRun& run) {
+    if (first >= run.end) return;       // after it, or there is none
+    if (first + removed < run.start) {  // before it, and before the code before it
+      run.start = run.start - removed + added;
+      run.end = run.end - removed + added;
+    } else if (first > run.start) {  // within it: the cells before the edit stay
+      run.end = first;
+    } else {
+      run = {};
+    }
+  };
+  keep(occasional_->spaces);
+  keep(occasional_->blanks);
+  keep(occasional_->unbroken);
+  // The spaces and blanks ahead stay so after the edit, up to where they ended, which the edit leaves.
+  auto keepAhead = [&](SpacesRun& ahead) {
+    if (first > ahead.end) return;
+    if (first + removed <= ahead.start) {
+      ahead.start = ahead.start - removed + added;
+      ahead.end = ahead.end - removed + added;
+    } else if (first + removed < ahead.end) {
+      ahead = {first + added, ahead.end - removed + added};
+    } else {
+      ahead = {};
+    }
+  };
+  keepAhead(occasional_->ahead);
+  keepAhead(occasional_->blanksAhead);
+}
+
+std::size_t TextLayout::blanksFrom(std::size_t first, std::size_t end) const {
+  if (occasional_) {
+    const SpacesRun& kept = occasional_->blanks;
+    if (end > kept.start && end <= kept.end) return std::max(first, kept.start);
   }
+  std::size_t start = end;
+  while (start > first && cells_[start - 1].code == ' ') --start;
+  // Kept where it is long enough to be worth the room, so that most texts have none.
+  if (end - start > kFreshSearch) occasional().blanks = {start, end};
+  return start;
 }
 
 TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& codes, std::size_t first,
@@ -720,11 +773,27 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
     if (beginsBreaksAfresh(codes, at)) return true;
     return notSpace == kNone ? isSpaced && at >= first + added + 2 : isReadAsItself(codes[notSpace]);
   };
-  std::size_t again = first + added + 1;
-  while (again < last && codes[again - 1] != '\n' && !isFreshAfter(again)) ++again;
-  if (again >= last && last < codes.size()) {  // nowhere near: to the paragraph's end
-    const std::size_t hardBreak = codes.find('\n', last);
-    again = hardBreak == std::u32string_view::npos ? codes.size() : hardBreak + 1;
+  // Past a letter typed amid a long run of spaces that goes on to the paragraph's end, no line may end inside the run
+  // and none after its last space but at the text's end, whatever stood before it: the breaks past the edit are as they
+  // were. The run is counted on once, and kept (`ahead`).
+  const std::size_t past = first + added;
+  auto isSpacedToTheEnd = [&](std::size_t end) { return end == codes.size() || codes[end] == '\n'; };
+  const SpacesRun* ahead = occasional_ ? &occasional_->ahead : nullptr;
+  const bool isAhead = ahead && past >= ahead->start && past < ahead->end && isSpacedToTheEnd(ahead->end);
+  std::size_t again = past + 1;
+  while (!isAhead && again < last && codes[again - 1] != '\n' && !isFreshAfter(again)) ++again;
+  if (!isAhead && again >= last && last < codes.size()) {  // nowhere near: to the paragraph's end
+    std::size_t end = last;
+    if (notSpace == kNone) {  // spaces alone from the edit on
+      while (end < codes.size() && codes[end] == ' ') ++end;
+      if (isSpacedToTheEnd(end) && end - past > kFreshSearch) occasional().ahead = {past, end};
+    }
+    if (end > last && isSpacedToTheEnd(end)) {
+      again = past + 1;
+    } else {
+      const std::size_t hardBreak = codes.find('\n', end);
+      again = hardBreak == std::u32string_view::npos ? codes.size() : hardBreak + 1;
+    }
   }
   again = std::min(again, codes.size());
   std::size_t readTo = again;
@@ -908,7 +977,13 @@ void TextLayout::layOutUpTo(std::size_t end) const {
   auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   end = std::min(end, cells_.size());
   if (style_.width > 0) {
-    while (laidTo_ < end) laying.layNextLine();
+    while (laidTo_ < end) {
+      if (isTailWaiting_) {
+        laying.layTail(end, std::numeric_limits<float>::infinity());
+      } else {
+        laying.layNextLine();
+      }
+    }
   } else if (laidTo_ < end) {
     laying.layAlong(end, std::numeric_limits<float>::infinity());
   }
@@ -920,13 +995,65 @@ void TextLayout::layNextLine(std::size_t from) {
   // The cells before `from` stand where the pen set them, the line being at the left.
   const Cell* before = from > first ? &cells_[from - 1] : nullptr;
   const float pen = before ? before->corner.x + (before->advance + style_.charSpace) : 0;
-  const Filled filled = fillLine(first, from, pen, {});
+  const std::size_t stop = tailFrom(from);
+  const Filled filled = fillLine(first, from, pen, {}, stop);
   const float top = lines_.empty() ? 0 : lines_.back().top + (lineHeight() + style_.lineSpace);
+  if (filled.end == cells_.size() && stop < cells_.size()) {
+    // It goes on through the spaces ahead to the text's end, which wait; the line is at the left, and its width is
+    // found once they are laid.
+    lines_.push_back({first, top, 0, filled.reached});
+    setOnLine(first, from, stop, {0, top});
+    const Cell* last = stop > first ? &cells_[stop - 1] : nullptr;
+    pendingPen_ = last && stop > from ? last->corner.x + (last->advance + style_.charSpace) : pen;
+    laidTo_ = stop;
+    isTailWaiting_ = true;
+    return;
+  }
   const float width = widthOf(first, filled.end);
   lines_.push_back({first, top, width, filled.reached});
   setOnLine(first, from, filled.end, {(size_.x - width) * style_.align, top});
   laidTo_ = filled.end;
   if (isLaid()) finishLaying();
+}
+
+std::size_t TextLayout::tailFrom(std::size_t from) const {
+  // A short rest is laid at once, and a line that begins with no blank but before one, as nearly all do, at once too.
+  const std::size_t none = cells_.size(), last = none - 1;
+  if (from + kFreshSearch >= last || style_.align != 0) return none;
+  auto isTail = [&](const SpacesRun& run) {
+    return run.end == last && from < run.end && run.end - std::max(from, run.start) > kFreshSearch;
+  };
+  if (occasional_ && isTail(occasional_->ahead)) return std::max(from, occasional_->ahead.start);
+  if (occasional_ && isTail(occasional_->blanksAhead)) return std::max(from, occasional_->blanksAhead.start);
+  // Else blanks that begin the line or follow its first cell, as after a letter typed amid a paragraph of tabs, are
+  // counted on once.
+  const std::size_t start = cells_[from].code == ' ' ? from : from + 1;
+  if (cells_[start].code != ' ' || style_.font->kerns()) return none;
+  std::size_t end = start;
+  while (end < last && cells_[end].code == ' ') ++end;
+  if (end != last || end - start <= kFreshSearch) return none;
+  occasional().blanksAhead = {start, end};
+  return start;
+}
+
+void TextLayout::layTail(std::size_t end, float right) {
+  forgetDrawn();
+  // As fillLine sets them, with no kerning, on the line's top at the left.
+  const float top = lines_.back().top;
+  float pen = pendingPen_;
+  std::size_t i = laidTo_;
+  while (i < end) {
+    Cell& cell = cells_[i++];
+    cell.corner = Vec{pen, 0} + Vec{0, top};
+    pen += cell.advance + style_.charSpace;
+    if (cell.corner.x > right) break;
+  }
+  laidTo_ = i, pendingPen_ = pen;
+  if (isLaid()) {
+    isTailWaiting_ = false;
+    lines_.back().width = widthOf(lines_.back().first, cells_.size());
+    finishLaying();
+  }
 }
 
 void TextLayout::layAlong(std::size_t end, float right) {
@@ -987,6 +1114,7 @@ void TextLayout::placeNothing() {
   laidTo_ = cells_.size();
   for (Cell& cell : cells_.whole()) cell.corner = {}, cell.advance = 0;
   lines_.assign(1, {0, 0, 0, 0});
+  isTailWaiting_ = false;
   if (occasional_) occasional_->shiftedBy = 0, occasional_->othersWidest = {};
   isInOrder_ = true;
   size_ = {};
@@ -996,9 +1124,15 @@ void TextLayout::placeNothing() {
 
 /// Sets cells side by side from `first` on, and gives the first cell of the next line. A line with nowhere to break is
 /// cut between two characters as drawn, never inside one (a flag, a letter and its marks), and a character wider than
-/// the line takes a line of its own, whole. The characters of the line are found once each, from its start on, however
-/// many of its glyphs overflow: one long run of joined emoji is one character, and is read once.
+/// the line takes a line of its own, whole. The characters of the line are found once each, from its start on or from
+/// one that begins near the first glyph that overflows, however many of its glyphs overflow: one long run of joined
+/// emoji is one character, and is read once, and a line of tabs cut before a letter is not read from its start.
 TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes) {
+  return fillLine(first, from, pen, codes, cells_.size());
+}
+
+TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes,
+                                        std::size_t stop) {
   constexpr float kRoundingSlack = 0.01F;
   // Going on along a line laid before up to `from`: it ends there if a line break does, else it may end after the last
   // place before `from` that a line may end after.
@@ -1028,7 +1162,7 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
     hasKerned_ = hasKerned_ || hasKerned;
     return Filled{end, reached};
   };
-  for (std::size_t i = from; i < count; ++i) {
+  for (std::size_t i = from; i < stop; ++i) {
     Cell& cell = cells[i - from];
     if (i > first) {
       const float kerning = style_.font->kerning(before, cell.code, style_.size);
@@ -1042,11 +1176,16 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
       if (!hasCutCodes) {
         hasCutCodes = true;
         isOwnCodes = codes.size() + 1 != count;
+        // The characters are stepped over from one that begins near the overflow, or else from the line's start.
         if (!isOwnCodes) {
-          cutCodesAt = stepsBackTo([&](std::size_t at) { return codes[at]; }, codes.size(), first);
+          auto codeAt = [&](std::size_t at) { return codes[at]; };
+          characterStart = characterEnd = characterStartNear(codeAt, first, i);
+          cutCodesAt = stepsBackTo(codeAt, codes.size(), characterEnd);
           cutCodes = codes.stretch(cutCodesAt, codes.size());
         } else {
-          cutCodesAt = stepsBackTo([&](std::size_t at) { return cells_[at].code; }, count - 1, first);
+          auto codeAt = [&](std::size_t at) { return cells_[at].code; };
+          characterStart = characterEnd = characterStartNear(codeAt, first, i);
+          cutCodesAt = stepsBackTo(codeAt, count - 1, characterEnd);
           ownCodes = &keyRoom().cutCodes;
           ownCodes->clear();
           ownCodesUpTo(i + 1);
@@ -1073,6 +1212,24 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
 }
 
 std::size_t TextLayout::lastBreakBefore(std::size_t first, std::size_t from) const {
+  // A long stretch without a break, kept, is passed at once, and the breaks after it read back as far as it.
+  const SpacesRun* kept = occasional_ ? &occasional_->unbroken : nullptr;
+  if (!kept || kept->end <= std::max(first, kept->start) || kept->start >= from) {
+    const std::size_t found = lastBreakReadBack(first, from);
+    // Kept where it is long enough to be worth the room.
+    if (from - found > kFreshSearch) occasional().unbroken = {found, from};
+    return found;
+  }
+  const std::size_t keptEnd = std::min(kept->end, from);
+  if (const std::size_t found = lastBreakReadBack(keptEnd, from); found > keptEnd) return found;
+  // None from the stretch's start up to `from`.
+  if (kept->start <= first) return first;
+  const std::size_t found = lastBreakReadBack(first, kept->start);
+  occasional_->unbroken = {found, std::max(from, kept->end)};
+  return found;
+}
+
+std::size_t TextLayout::lastBreakReadBack(std::size_t first, std::size_t from) const {
   // Read back from `from`, eight at a time where they lie side by side: a line of spaces has no break but at its end.
   const auto [before, after] = mayBreak_.pieces(first, from);
   auto lastIn = [](std::span<const char> breaks) {
@@ -1092,9 +1249,11 @@ std::size_t TextLayout::lastBreakBefore(std::size_t first, std::size_t from) con
 float TextLayout::widthOf(std::size_t first, std::size_t end) const {
   bool wraps = cells_[end - 1].code == ' ';
   while (end > first && (cells_[end - 1].code < ' ' || (wraps && cells_[end - 1].code == ' '))) {
-    // A long run of spaces kept is passed at once.
+    // A long run of spaces or blanks kept is passed at once.
     const SpacesRun* spaces = wraps ? spacesKeptTo(end) : nullptr;
-    end = spaces ? std::max(first, spaces->start) : end - 1;
+    end = spaces                                 ? std::max(first, spaces->start)
+          : wraps && cells_[end - 1].code == ' ' ? blanksFrom(first, end)
+                                                 : end - 1;
   }
   if (end == first) return 0;
   const Cell& last = cells_[end - 1];

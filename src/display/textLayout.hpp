@@ -162,9 +162,11 @@ class TextLayout : private TextLayoutFindings {
   /// first changed line, or in one line that does not wrap nothing past the edit: those cells are set as they are
   /// read, by `cells()`, `cell`, the size or `draw`, which sets only as far as the view reaches. The first changed
   /// line of a text at the left is laid from the edit on, or from its end where the edit came after it: a key in a long
-  /// line of spaces, which wraps nowhere, costs what it moves. An aligned line's
-  /// width, which places it, is known with them waiting, where its sums are exact. So a key costs what shows, however
-  /// long the text; a layout that follows edits is read on one thread.
+  /// line of spaces or of tabs, which wraps nowhere, costs what it moves, the line's last break and the blanks that it
+  /// ends in counted back once and kept; a letter amid a long run of spaces that goes on to the text's end begins a
+  /// line whose spaces wait along it, as far as they are read. An aligned line's width, which places it, is known with
+  /// them waiting, where its sums are exact. So a key costs what shows, however long the text; a layout that follows
+  /// edits is read on one thread.
   bool follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added);
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added) {
     return follow(EditedCodes(codes), first, removed, added);
@@ -269,8 +271,15 @@ class TextLayout : private TextLayoutFindings {
   /// The cell after the last in the line from `first` that may end the line before `from`, as a fresh line from
   /// `first` reads its breaks; `first` where none may.
   std::size_t lastBreakBefore(std::size_t first, std::size_t from) const;
+  /// The same, read back from `from` through the breaks.
+  std::size_t lastBreakReadBack(std::size_t first, std::size_t from) const;
   /// Sets the cells of the one line of a text that does not wrap from laidTo_ up to `end`, or until one past `right`.
   void layAlong(std::size_t end, float right);
+  /// The same, of the last line of a text that wraps, whose cells past laidTo_ wait (isTailWaiting_).
+  void layTail(std::size_t end, float right);
+  /// Where a line laid from `from` would meet the run of spaces ahead that goes on to the text's end, so that the cells
+  /// from there wait; none (the cells' count) where no such run is kept.
+  std::size_t tailFrom(std::size_t from) const;
   /// What is known once the last cell has its place: the size, and where it does not wrap the widest line.
   void finishLaying();
   /// Where the lowest line ends, or 0 where that is higher: the height of the lines.
@@ -291,6 +300,9 @@ class TextLayout : private TextLayoutFindings {
   /// Sets cells side by side from `first` on, the pen standing at `pen` at the cell `from`. Where `codes` are not
   /// given, the cells' own codes stand for them.
   Filled fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes);
+  /// The same, setting none from `stop` on: where the line goes on to there, the cells after it are taken to be those
+  /// of a run of spaces to the text's end, which the line ends with.
+  Filled fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes, std::size_t stop);
   struct BreaksChanged {
     std::size_t first, end;  ///< the first cell whose break changed, and the cell after the last
   };
@@ -335,7 +347,9 @@ class TextLayout : private TextLayoutFindings {
   /// The cell after the last of the line.
   std::size_t lineEnd(std::size_t line) const {
     if (line + 1 < lines_.size()) return firstOfLine(line + 1);
-    return style_.width > 0 ? laidTo_ : cells_.size();  // where lines wait, the last laid out ends where they begin
+    // Where lines wait, the last laid out ends where they begin, or of one that goes on through the spaces ahead, where
+    // its cells laid out end.
+    return style_.width > 0 ? laidTo_ : cells_.size();
   }
   /// The first cell of the line, and the cell after the last that laying it out looked at, as the keys since moved
   /// them.
@@ -404,8 +418,8 @@ class TextLayout : private TextLayoutFindings {
   /// colours of a text that has its own, and what its draws picked (`picked`). It is made as one of them is first
   /// kept, and kept, emptied, as they are forgotten.
   /// Codes from `start` up to `end` that are all spaces, the one before them none or the start of the text: a run of
-  /// spaces, whose start a key that ends it need not count back to again, nor the width of a line that ends in it.
-  /// None where `end` is not past `start`.
+  /// spaces, whose start a key that ends it need not count back to again, nor the width of a line that ends in it; or
+  /// cells of another such run, as Occasional says. None where `end` is not past `start`.
   struct SpacesRun {
     std::size_t start = 0, end = 0;
   };
@@ -421,6 +435,18 @@ class TextLayout : private TextLayoutFindings {
     std::optional<Picked> picked;
     /// A long run of spaces that a key counted back, kept across the edits that leave it spaces.
     SpacesRun spaces;
+    /// Cells that all hold a blank, a space or a tab as one (`blanks`), and cells after none of which a line may end
+    /// (`unbroken`), each kept where a long stretch of them was counted back for a line's width or its last break: a
+    /// key after a paragraph of tabs, which wraps nowhere, counts neither back again. Kept across edits as the run of
+    /// spaces is, and `unbroken` cut where a key's breaks changed.
+    SpacesRun blanks, unbroken;
+    /// A long run of spaces after a key, up to where the codes that are no space begin again, counted on once: a
+    /// letter typed amid a long run of spaces finds the breaks past it as they were, where the run reaches its
+    /// paragraph's end, and the line that the letter begins goes on through it as it is read.
+    SpacesRun ahead;
+    /// A long run of blank cells, spaces or tabs, from near a line's start to the text's end, counted on once as the
+    /// line was laid: the line goes on through it as it is read. Kept across edits as the spaces ahead are.
+    SpacesRun blanksAhead;
     /// The lines from `shiftedFrom` on begin, and were read up to, `shiftedBy` cells further on than they hold, in the
     /// arithmetic of std::size_t: a key moves only the lines between its line and the last key's, as a gap buffer
     /// moves only what lies between two edits.
@@ -441,8 +467,17 @@ class TextLayout : private TextLayoutFindings {
   /// a long one is kept, so that the next key near its end finds its start at once.
   std::size_t spacesFrom(const EditedCodes& codes, std::size_t end);
   /// Keeps the run of spaces that it holds across an edit of the `removed` codes from `first` on, now `added`: as far
-  /// as it stays a run of spaces after the same code.
+  /// as it stays a run of spaces after the same code; and the blanks and the stretch without a break so too.
   void keepSpacesAcross(std::size_t first, std::size_t removed, std::size_t added);
+  /// Forgets the runs kept, as the codes are laid out afresh.
+  void forgetRuns() {
+    if (occasional_) {
+      Occasional& runs = *occasional_;
+      runs.spaces = runs.blanks = runs.unbroken = runs.ahead = runs.blanksAhead = {};
+    }
+  }
+  /// Where the blank cells that end at `end` begin, no further back than `first`: a long run is kept.
+  std::size_t blanksFrom(std::size_t first, std::size_t end) const;
   /// The run of spaces kept that `end` ends or lies in, if any.
   const SpacesRun* spacesKeptTo(std::size_t end) const {
     if (!occasional_) return nullptr;
@@ -470,11 +505,15 @@ class TextLayout : private TextLayoutFindings {
   /// Whether its draws picked what `occasional_` holds.
   mutable bool isPicked_ = false;
   /// Of one line whose cells past an edit wait, whether its width is known, as an aligned line's is kept.
-  bool isWidthKept_ = false;
+  bool isWidthKept_ : 1 = false;
   /// Of every two codes side by side that it has held since it was laid out, in a style that wraps: whether a tab stood
   /// beside a code that a space in its place would join into one character, as a cell holds a tab as a space. Beside
-  /// the findings, in room that the layout has to spare.
-  bool hasTabBesideAMark_ = false;
+  /// the findings, in room that the layout has to spare: a bit, as the flags beside it are.
+  bool hasTabBesideAMark_ : 1 = false;
+  /// Of a text that wraps at the left, whether its last line goes on from laidTo_ through a run of spaces to the text's
+  /// end (`Occasional::ahead`), which no glyph of overflows: those cells wait along it, the pen at pendingPen_, and the
+  /// line's width is found once they are laid.
+  bool isTailWaiting_ : 1 = false;
   static constexpr std::uint32_t kNoneTaken = ~std::uint32_t{0};
   mutable std::uint32_t takenFrom_ = kNoneTaken;
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <set>
@@ -593,7 +594,7 @@ TEST(TextLayout, AKeyInAParagraphOfAnyScriptFindsItsBreaksNearItAsAFreshLayoutDo
         std::u32string codes = paragraphOf(script, 1'500, random);
         const TextStyle style{&font, 24, width};
         TextLayout kept({codes}, style);
-        for (int step = 0; step < 120; ++step) {
+        for (int step = 0; step < 300; ++step) {
           const std::size_t at = random() % 3 == 0 ? codes.size() : random() % (codes.size() + 1);
           const std::size_t removed = random() % 3 == 0 ? std::min<std::size_t>(random() % 4, codes.size() - at) : 0;
           const std::u32string with =
@@ -654,6 +655,87 @@ TEST(TextLayout, AKeyNearALongRunOfSpacesIsAFreshLayoutOfTheEditedText) {
       ASSERT_EQ(differenceOf(kept, TextLayout({codes}, style)), "")
           << "after step " << step << ": " << with.size() << " codes for " << removed << " at " << at;
     }
+  }
+}
+
+/// Keys in long runs of spaces and of tabs, which wrap nowhere: letters, spaces, tabs, marks and ideographs typed,
+/// Backspace and Delete, at random places amid the runs and near their ends, with both breakers, leave the layout a
+/// fresh one of the edited text, as a field reads it after each key (the cell at the caret, what shows about it, its
+/// width) and now and then whole. The runs of blanks and the stretches without a break that a layout keeps are tested
+/// here against a fresh layout, which keeps none.
+TEST(TextLayout, KeysAmidLongRunsOfSpacesAndTabsAreAFreshLayoutOfTheEditedText) {
+  const std::u32string typed[] = {U"a", U" ", U"\t", U"\u0301", U"大", U"", U"\t\t", U"  ", U"("};
+  for (const bool isBackend : {false, true}) {
+    const std::unique_ptr<Resources> breaker =
+        isBackend ? std::make_unique<sdl::Assets>() : std::make_unique<Resources>();
+    for (const auto& [width, align, spacing] : {std::tuple(97.0F, 0.0F, 0.0F),
+                                                {700.0F, 0.0F, 0.0F},
+                                                {230.0F, 0.0F, 1.5F},
+                                                {700.0F, 1.0F, 0.0F},
+                                                {0.0F, 0.0F, 0.0F}}) {
+      SCOPED_TRACE(testing::Message() << (isBackend ? "the backend's" : "the core") << " breaker, wrapped at " << width
+                                      << ", aligned at " << align << ", spaced by " << spacing);
+      const TextStyle style{&breaker->font(""), 24, width, align, spacing, 2 * spacing};
+      std::u32string codes = std::u32string(3'000, U'\t') + U"大" + std::u32string(2'500, U' ') + U"词" +
+                             std::u32string(2'000, U'\t') + std::u32string(1'500, U' ');
+      TextLayout kept({codes}, style);
+      std::mt19937 random(41);
+      std::size_t last = 0;
+      for (int step = 0; step < 300; ++step) {
+        // Mostly near where the last key was, as a player types, else anywhere.
+        std::size_t at =
+            random() % 3 == 0 ? random() % (codes.size() + 1) : std::min(codes.size(), last + random() % 3);
+        const std::u32string& with = typed[random() % std::size(typed)];
+        // Backspace, Delete or a few codes selected and typed over.
+        const std::size_t removed =
+            with.empty() || random() % 4 == 0 ? std::min<std::size_t>(1 + random() % 3, codes.size() - at) : 0;
+        if (with.empty() && removed > 0 && at > 0 && random() % 2 == 0) --at;  // Backspace
+        codes.replace(at, removed, with);
+        last = at + with.size();
+        if (!kept.follow(codes, at, removed, with.size())) kept.layOutAnew({codes}, style);
+        const TextLayout fresh({codes}, style);
+        const Vec near = fresh.cells()[last].corner;
+        const Box view{near.x - 100, near.y - 30, near.x + 100, near.y + 30};
+        std::string difference;
+        auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+        switch (random() % 5) {
+          case 3:  // a view no wider than a letter, about the caret
+            if (drawnIn(kept, view.grown(-95)) != drawnIn(fresh, view.grown(-95)))
+              difference = "what a narrow view shows";
+            break;
+          case 0:
+            if (bits(kept.cell(last).corner.x) != bits(near.x) || bits(kept.cell(last).corner.y) != bits(near.y))
+              difference = "the cell at the caret";
+            break;
+          case 1:
+            if (drawnIn(kept, view) != drawnIn(fresh, view)) difference = "what it draws about the caret";
+            break;
+          case 2:
+            if (bits(kept.width()) != bits(fresh.width())) difference = "the width";
+            break;
+          default:
+            difference = differenceOf(kept, fresh);
+        }
+        ASSERT_EQ(difference, "") << "after step " << step << ": " << with.size() << " codes for " << removed << " at "
+                                  << at;
+      }
+      EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "");
+    }
+  }
+  // A letter typed over a tab or a space amid the blanks that a line goes on through, as long as before, ends that
+  // line there.
+  Resources breaker;
+  const TextStyle style{&breaker.font(""), 24, 700};
+  for (const char32_t blank : {U'\t', U' '}) {
+    std::u32string codes = U"x" + std::u32string(1'000, blank);
+    TextLayout kept({codes}, style);
+    codes.insert(300, U"a");
+    ASSERT_TRUE(kept.follow(codes, 300, 0, 1));
+    EXPECT_EQ(kept.cell(302).corner.x, TextLayout({codes}, style).cells()[302].corner.x);
+    kept.cells();  // laid whole
+    codes[600] = U'b';
+    ASSERT_TRUE(kept.follow(codes, 600, 1, 1));
+    EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << (blank == ' ' ? "spaces" : "tabs");
   }
 }
 
