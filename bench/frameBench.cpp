@@ -572,6 +572,52 @@ struct LinesInALine {
   std::size_t caret = 0;  ///< in code points
 };
 
+/// A field of 64 KB of Chinese words with the keyboard, in a parent turned by 37 degrees, its caret after 37 % of them,
+/// of one line or of many: a key typed and taken back in turn, each with its frame, and the caret's blink, a frame half
+/// a second on that draws it shown or hidden.
+struct TurnedField {
+  explicit TurnedField(bool isMultiText, std::size_t bytes = 64'000) {
+    auto& parent = stage.root().insertWithTag("g", cUI::newGroup()).as<display::Group>();
+    parent.x = 375, parent.y = 667, parent.rotation = 37;
+    field = &parent
+                 .insertWithTag(
+                     "field",
+                     cUI::newInputField({.width = 500, .height = isMultiText ? 400 : 60, .isMultiText = isMultiText}))
+                 .as<ui::InputField>();
+    std::string text;
+    while (text.size() + kChineseWords.size() <= bytes) text += kChineseWords;
+    show(text);
+  }
+  /// Shows `text` with the caret after 37 % of its words, typed there before the rest.
+  void show(std::string_view text) {
+    const std::size_t caretByte = text.size() * 37 / 100 / kChineseWords.size() * kChineseWords.size();
+    field->setText(text.substr(caretByte));
+    stage.focusOn(*field);
+    field->press(display::Key::home);
+    field->type(text.substr(0, caretByte));
+    stage.frame();
+  }
+  void keyAndFrame(int i) {
+    if (i % 2 == 0) {
+      field->type("a");
+    } else {
+      field->press(display::Key::backspace);
+    }
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  void blinkFrame() { benchmark::DoNotOptimize(stage.frame(0.5F).data()); }
+  /// Whether its frame differs from a fresh field's of its text, the caret shown or hidden.
+  bool differs() {
+    TurnedField anew(field->isMultiText, 0);
+    anew.show(field->text());
+    const display::DrawList drawn = stage.frame(0);
+    return drawn != anew.stage.frame(0) && drawn != anew.stage.frame(0.5F);
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::InputField* field = nullptr;
+};
+
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
 /// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
@@ -626,6 +672,7 @@ struct TextFrames {
       anew.field->compose(line->composing);
       found += line->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
+    found += turnedParagraph.differs() + turnedLine.differs();
     return found;
   }
 
@@ -653,6 +700,7 @@ struct TextFrames {
   LongParagraph longDigitsAfterATab{64'000, kDigits, LongParagraph::Amid{"\t"}};
   LongParagraph shortHangulLetters{4'000, kHangulLetters, LongParagraph::Amid{}};
   LongParagraph longHangulLetters{64'000, kHangulLetters, LongParagraph::Amid{}};
+  TurnedField turnedParagraph{true}, turnedLine{false};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -1083,6 +1131,11 @@ struct MeasuredFrames {
       {"keyInALineAtTheRightOf4Kb", 61, [this](int i) { text.shortAtTheRight.keyAndFrame(i); }},
       {"keyInALineAtTheRightOf64Kb", 61, [this](int i) { text.longAtTheRight.keyAndFrame(i); },
        "keyInALineAtTheRightOf4Kb", 1.1},
+      // A field under a turned parent lays out and draws what shows, as one upright does.
+      {"keyInATurnedParagraphOf64Kb", 710, [this](int i) { text.turnedParagraph.keyAndFrame(i); }},
+      {"blinkInATurnedParagraphOf64Kb", 340, [this](int) { text.turnedParagraph.blinkFrame(); }},
+      {"keyInATurnedLineOf64Kb", 69, [this](int i) { text.turnedLine.keyAndFrame(i); }},
+      {"blinkInATurnedLineOf64Kb", 58, [this](int) { text.turnedLine.blinkFrame(); }},
       // The frames after a change of what shows.
       {"textAfterAShow", 46, [this](int i) { showOrHideThenWrite(true, i); }},
       {"textAfterAHide", 46, [this](int i) { showOrHideThenWrite(false, i); }},
