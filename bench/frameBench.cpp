@@ -672,7 +672,7 @@ struct TextFrames {
       anew.field->compose(line->composing);
       found += line->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
-    found += turnedParagraph.differs() + turnedLine.differs();
+    found += turnedParagraph->differs() + turnedLine->differs();
     return found;
   }
 
@@ -700,7 +700,17 @@ struct TextFrames {
   LongParagraph longDigitsAfterATab{64'000, kDigits, LongParagraph::Amid{"\t"}};
   LongParagraph shortHangulLetters{4'000, kHangulLetters, LongParagraph::Amid{}};
   LongParagraph longHangulLetters{64'000, kHangulLetters, LongParagraph::Amid{}};
-  TurnedField turnedParagraph{true}, turnedLine{false};
+  /// Made as it is first measured, after the other kinds: held while those ran, it would leave the heap otherwise for
+  /// them (the frames after a show or a hide counted a hundredth less).
+  struct MadeLater {
+    bool isMultiText;
+    std::unique_ptr<TurnedField> made;
+    TurnedField* operator->() {
+      if (!made) made = std::make_unique<TurnedField>(isMultiText);
+      return made.get();
+    }
+  };
+  MadeLater turnedParagraph{true}, turnedLine{false};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -749,6 +759,14 @@ struct MeasuredFrames {
     /// and no cheaper but by a fiftieth of `against`, as where the elements lie moves a few instructions.
     const char* stepFrom = nullptr;
     double stepBound = 0;
+  };
+
+  /// Measured after every other kind: a field under a turned parent lays out and draws what shows, as one upright does.
+  std::vector<Measure> laterMeasures = {
+      {"keyInATurnedParagraphOf64Kb", 710, [this](int i) { text.turnedParagraph->keyAndFrame(i); }},
+      {"blinkInATurnedParagraphOf64Kb", 340, [this](int) { text.turnedParagraph->blinkFrame(); }},
+      {"keyInATurnedLineOf64Kb", 69, [this](int i) { text.turnedLine->keyAndFrame(i); }},
+      {"blinkInATurnedLineOf64Kb", 58, [this](int) { text.turnedLine->blinkFrame(); }},
   };
 
   int differs() {
@@ -1131,11 +1149,6 @@ struct MeasuredFrames {
       {"keyInALineAtTheRightOf4Kb", 61, [this](int i) { text.shortAtTheRight.keyAndFrame(i); }},
       {"keyInALineAtTheRightOf64Kb", 61, [this](int i) { text.longAtTheRight.keyAndFrame(i); },
        "keyInALineAtTheRightOf4Kb", 1.1},
-      // A field under a turned parent lays out and draws what shows, as one upright does.
-      {"keyInATurnedParagraphOf64Kb", 710, [this](int i) { text.turnedParagraph.keyAndFrame(i); }},
-      {"blinkInATurnedParagraphOf64Kb", 340, [this](int) { text.turnedParagraph.blinkFrame(); }},
-      {"keyInATurnedLineOf64Kb", 69, [this](int i) { text.turnedLine.keyAndFrame(i); }},
-      {"blinkInATurnedLineOf64Kb", 58, [this](int) { text.turnedLine.blinkFrame(); }},
       // The frames after a change of what shows.
       {"textAfterAShow", 46, [this](int i) { showOrHideThenWrite(true, i); }},
       {"textAfterAHide", 46, [this](int i) { showOrHideThenWrite(false, i); }},
@@ -1600,6 +1613,14 @@ void InstructionsOfFrames(benchmark::State& state) {
       CALLGRIND_DUMP_STATS_AT(measure->name.c_str());
       state.counters[measure->name + "Allocations"] = static_cast<double>(allocations - before);
     }
+    for (const MeasuredFrames::Measure& measure : frames.laterMeasures) {
+      for (int i = 0; i < kFrames; ++i) measure.frame(i);
+      const std::size_t before = allocations;
+      CALLGRIND_ZERO_STATS;
+      for (int i = kFrames; i < 2 * kFrames; ++i) measure.frame(i);
+      CALLGRIND_DUMP_STATS_AT(measure.name);
+      state.counters[std::string(measure.name) + "Allocations"] = static_cast<double>(allocations - before);
+    }
   }
   for (const ManyWrites::Measure* each : counted) {
     const ManyWrites::Measure& measure = *each;
@@ -1614,6 +1635,9 @@ void InstructionsOfFrames(benchmark::State& state) {
   }
   state.counters["allocations"] = kAllocations;
   state.counters["frames"] = kFrames;
+  for (const MeasuredFrames::Measure& measure : frames.laterMeasures) {
+    state.counters[std::string(measure.name) + "Bound"] = measure.bound;
+  }
   for (const MeasuredFrames::Measure& measure : frames.measures) {
     state.counters[std::string(measure.name) + "Bound"] = measure.bound;
     for (const char* other : measure.timesOf) state.counters[std::string(measure.name) + "BoundOf:" + other] = 1;
