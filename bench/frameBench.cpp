@@ -587,6 +587,52 @@ struct LinesInALine {
   std::size_t caret = 0;  ///< in code points
 };
 
+/// A field of 64 KB of Chinese words with the keyboard, in a parent turned by 37 degrees, its caret after 37 % of them,
+/// of one line or of many: a key typed and taken back in turn, each with its frame, and the caret's blink, a frame half
+/// a second on that draws it shown or hidden.
+struct TurnedField {
+  explicit TurnedField(bool isMultiText, std::size_t bytes = 64'000) {
+    auto& parent = stage.root().insertWithTag("g", cUI::newGroup()).as<display::Group>();
+    parent.x = 375, parent.y = 667, parent.rotation = 37;
+    field = &parent
+                 .insertWithTag(
+                     "field",
+                     cUI::newInputField({.width = 500, .height = isMultiText ? 400 : 60, .isMultiText = isMultiText}))
+                 .as<ui::InputField>();
+    std::string text;
+    while (text.size() + kChineseWords.size() <= bytes) text += kChineseWords;
+    show(text);
+  }
+  /// Shows `text` with the caret after 37 % of its words, typed there before the rest.
+  void show(std::string_view text) {
+    const std::size_t caretByte = text.size() * 37 / 100 / kChineseWords.size() * kChineseWords.size();
+    field->setText(text.substr(caretByte));
+    stage.focusOn(*field);
+    field->press(display::Key::home);
+    field->type(text.substr(0, caretByte));
+    stage.frame();
+  }
+  void keyAndFrame(int i) {
+    if (i % 2 == 0) {
+      field->type("a");
+    } else {
+      field->press(display::Key::backspace);
+    }
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+  void blinkFrame() { benchmark::DoNotOptimize(stage.frame(0.5F).data()); }
+  /// Whether its frame differs from a fresh field's of its text, the caret shown or hidden.
+  bool differs() {
+    TurnedField anew(field->isMultiText, 0);
+    anew.show(field->text());
+    const display::DrawList drawn = stage.frame(0);
+    return drawn != anew.stage.frame(0) && drawn != anew.stage.frame(0.5F);
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::InputField* field = nullptr;
+};
+
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
 /// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
@@ -658,6 +704,7 @@ struct TextFrames {
       anew.field->compose(line->composing);
       found += line->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
+    found += turnedParagraph->differs() + turnedLine->differs();
     return found;
   }
 
@@ -691,6 +738,17 @@ struct TextFrames {
   LongParagraph longDigitsAfterATab{64'000, kDigits, LongParagraph::Amid{"\t"}};
   LongParagraph shortHangulLetters{4'000, kHangulLetters, LongParagraph::Amid{}};
   LongParagraph longHangulLetters{64'000, kHangulLetters, LongParagraph::Amid{}};
+  /// Made as it is first measured, after the other kinds: held while those ran, it would leave the heap otherwise for
+  /// them (the frames after a show or a hide counted a hundredth less).
+  struct MadeLater {
+    bool isMultiText;
+    std::unique_ptr<TurnedField> made;
+    TurnedField* operator->() {
+      if (!made) made = std::make_unique<TurnedField>(isMultiText);
+      return made.get();
+    }
+  };
+  MadeLater turnedParagraph{true}, turnedLine{false};
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -739,6 +797,14 @@ struct MeasuredFrames {
     /// and no cheaper but by a fiftieth of `against`, as where the elements lie moves a few instructions.
     const char* stepFrom = nullptr;
     double stepBound = 0;
+  };
+
+  /// Measured after every other kind: a field under a turned parent lays out and draws what shows, as one upright does.
+  std::vector<Measure> laterMeasures = {
+      {"keyInATurnedParagraphOf64Kb", 710, [this](int i) { text.turnedParagraph->keyAndFrame(i); }},
+      {"blinkInATurnedParagraphOf64Kb", 340, [this](int) { text.turnedParagraph->blinkFrame(); }},
+      {"keyInATurnedLineOf64Kb", 69, [this](int i) { text.turnedLine->keyAndFrame(i); }},
+      {"blinkInATurnedLineOf64Kb", 58, [this](int) { text.turnedLine->blinkFrame(); }},
   };
 
   int differs() {
@@ -1595,6 +1661,14 @@ void InstructionsOfFrames(benchmark::State& state) {
       CALLGRIND_DUMP_STATS_AT(measure->name.c_str());
       state.counters[measure->name + "Allocations"] = static_cast<double>(allocations - before);
     }
+    for (const MeasuredFrames::Measure& measure : frames.laterMeasures) {
+      for (int i = 0; i < kFrames; ++i) measure.frame(i);
+      const std::size_t before = allocations;
+      CALLGRIND_ZERO_STATS;
+      for (int i = kFrames; i < 2 * kFrames; ++i) measure.frame(i);
+      CALLGRIND_DUMP_STATS_AT(measure.name);
+      state.counters[std::string(measure.name) + "Allocations"] = static_cast<double>(allocations - before);
+    }
   }
   for (const ManyWrites::Measure* each : counted) {
     const ManyWrites::Measure& measure = *each;
@@ -1609,6 +1683,9 @@ void InstructionsOfFrames(benchmark::State& state) {
   }
   state.counters["allocations"] = kAllocations;
   state.counters["frames"] = kFrames;
+  for (const MeasuredFrames::Measure& measure : frames.laterMeasures) {
+    state.counters[std::string(measure.name) + "Bound"] = measure.bound;
+  }
   for (const MeasuredFrames::Measure& measure : frames.measures) {
     state.counters[std::string(measure.name) + "Bound"] = measure.bound;
     for (const char* other : measure.timesOf) state.counters[std::string(measure.name) + "BoundOf:" + other] = 1;

@@ -110,7 +110,8 @@ void Canvas::addPart(const Picture& picture, Box source, Box area, Rgba color) c
 
 std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
   sink_.noteAreaTaken(tellsLeeway);
-  if (!transform_.isUpright()) return std::nullopt;
+  if (!transform_.isUpright()) [[unlikely]]
+    return visibleAreaTurned();
   // Both corners taken back as Transform::undo takes each, through one determinant.
   const Vec xAxis = transform_.xAxis, yAxis = transform_.yAxis, origin = transform_.origin;
   const float area = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
@@ -121,6 +122,23 @@ std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
   };
   const Vec one = undo(visible_.corner()), other = undo({visible_.right, visible_.bottom});
   return Box{std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x), std::max(one.y, other.y)};
+}
+
+std::optional<Box> Canvas::visibleAreaTurned() const {
+  // A scroll view's kept content moves by a leeway along the axes of the view, which one along its own would not give:
+  // what draws there tests each of its areas, as its sights note.
+  if (keeper()) return std::nullopt;
+  // The upright box around the four corners of what shows, taken back: it holds every point that shows.
+  const std::array corners{visible_.corner(), Vec{visible_.right, visible_.top}, Vec{visible_.left, visible_.bottom},
+                           Vec{visible_.right, visible_.bottom}};
+  Box around{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const Vec corner : corners) {
+    const std::optional<Vec> back = transform_.undo(corner);
+    if (!back || !std::isfinite(back->x) || !std::isfinite(back->y)) return std::nullopt;
+    around = {std::min(around.left, back->x), std::min(around.top, back->y), std::max(around.right, back->x),
+              std::max(around.bottom, back->y)};
+  }
+  return around;
 }
 
 void Canvas::noteLeeway(Vec leeway) const { noteLeeway(Box{-leeway.x, -leeway.y, leeway.x, leeway.y}); }

@@ -85,8 +85,10 @@ class Canvas : public CanvasRecord {
     sink_.noteTest(seen, inSight, visible_);
     return inSight;
   }
-  /// The part of its own coordinates that can show, where its transform keeps boxes upright; else none. What draws by
-  /// it tells, where `tellsLeeway`, how far its choice holds (`noteLeeway`).
+  /// The part of its own coordinates that can show: where its transform keeps boxes upright, exactly; where it turns
+  /// or skews them, the upright box around what shows taken back through it, but none in a scroll view's content; none
+  /// where it squashes the plane flat. What draws by it tells, where `tellsLeeway`, how far its choice holds
+  /// (`noteLeeway`).
   std::optional<Box> visibleArea(bool tellsLeeway = false) const;
   /// Says how far, in its own units along each axis, the part of itself that can show may move before what was drawn
   /// by it would change.
@@ -142,6 +144,8 @@ class Canvas : public CanvasRecord {
   /// As standIn, where `area` was found to show.
   void drawStandIn(const StandIn& standIn, Box area, Color tint) const;
   void addPart(const Picture& picture, Box source, Box area, Rgba color) const;
+  /// visibleArea through a transform that turns or skews boxes.
+  std::optional<Box> visibleAreaTurned() const;
 };
 
 static_assert(sizeof(Canvas) == sizeof(CanvasRecord), "a canvas is its record, which the ways keep");

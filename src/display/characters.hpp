@@ -71,6 +71,12 @@ bool isBlankButTheSpace(char32_t code);
 /// one.
 bool isReadAsItself(char32_t code);
 
+/// Whether `code` ends a line wherever it stands: the line feed, the next line (U+0085), and the line and paragraph
+/// separators (U+2028, U+2029). A layout breaks its line after each, and none draws.
+constexpr bool endsLine(char32_t code) {
+  return code == '\n' || (code >= 0x85 && (code == 0x85 || code == 0x2028 || code == 0x2029));
+}
+
 /// Whether `code` is among the common code points that no other of them joins: printable ASCII, the letters of Latin-1
 /// and Latin Extended-A and -B, the letters and signs of Greek, Cyrillic (but for its own combining marks), Armenian
 /// and Georgian, Chinese and Japanese punctuation, kana, the ideographs (planes 2 and 3 whole), Hangul syllables and

@@ -59,6 +59,13 @@ bool tabJoinsAsASpace(char32_t before, char32_t after) {
   return (before == '\t' && !partsAlways(U' ', after)) || (after == '\t' && !partsAlways(before, U' '));
 }
 
+/// The code that a cell holds for `code` of its text: a tab stands as a blank, and each code that ends a line as the
+/// line feed, which the lines and their breaks are cut at.
+constexpr char32_t cellCodeOf(char32_t code) {
+  if (code == '\t') return ' ';
+  return endsLine(code) ? U'\n' : code;
+}
+
 /// Whether `code` is a regional letter, two of which make a flag.
 constexpr bool isRegional(char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
 
@@ -216,7 +223,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
     };
     for (std::size_t i = 0; i < codes.size(); ++i) {
       const char32_t given = codes[i];
-      const char32_t code = given == '\t' ? ' ' : given;
+      const char32_t code = cellCodeOf(given);
       const float advance = i < measured && cells[i].code == code ? cells[i].advance
                             : code < ' '                          ? 0
                                                                   : font.advance(code, size);
@@ -252,7 +259,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
     cells.assign(codes.size() + 1, Cell{});
     laidTo_ = cells.size();
     for (std::size_t i = 0; i < codes.size(); ++i) {
-      char32_t code = codes[i] == '\t' ? ' ' : codes[i];
+      char32_t code = cellCodeOf(codes[i]);
       Cell& cell = cells[i];
       cell.code = code;
       cell.advance = code < ' ' || !isLaidOut ? 0 : style.font->advance(code, style.size);
@@ -411,10 +418,13 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   }
   const bool wraps = style_.width > 0;
   const std::u32string_view typed = codes.stretch(first, first + added);
-  for (const char32_t code : typed) noteAdvance(code, code < ' ' ? 0 : style_.font->advance(code, style_.size));
+  for (const char32_t code : typed) {
+    const char32_t shown = cellCodeOf(code);
+    noteAdvance(code, shown < ' ' ? 0 : style_.font->advance(shown, style_.size));
+  }
   // The codes side by side change only where the edit is: the typed ones, and those on either side of them.
   if (hasTab_) noteTabsBesideMarks(codes, first, std::min(codes.size(), first + added + 1));
-  const bool typesALineBreak = typed.find('\n') != std::u32string_view::npos;
+  const bool typesALineBreak = std::ranges::any_of(typed, endsLine);
   // The cells past the edit wait until they are read, where they may: in a text that wraps, from the first line that
   // the edit changes; in one line that does not wrap, from the edit on, a line break neither typed nor taken away.
   // One line that does not wrap and stays one: its alignment moves it by nothing within the layout, whose width is the
@@ -461,7 +471,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     laidTo_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(laidTo_) + by);
   }
   for (std::size_t i = 0; i < added; ++i) {
-    char32_t code = codes[first + i] == '\t' ? ' ' : codes[first + i];
+    char32_t code = cellCodeOf(codes[first + i]);
     made[i] = {code, {}, code < ' ' ? 0 : style_.font->advance(code, style_.size)};
     if (isGrainKnown_) noteStep(made[i].advance);
   }

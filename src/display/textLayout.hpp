@@ -187,8 +187,9 @@ class TextLayout : private TextLayoutFindings {
   }
   float widestLine() const;
   float lineHeight() const { return hasPlaces_ ? style_.font->lineHeight(style_.size) : 0; }
-  /// One for each character, and a last one with the code 0 for the end of the text. After an edit, the cells are
-  /// held with a gap where it was: this closes it, moving those after it.
+  /// One for each character, and a last one with the code 0 for the end of the text. A cell holds a tab as a space,
+  /// and a code that ends a line (endsLine) as a line feed. After an edit, the cells are held with a gap where it was:
+  /// this closes it, moving those after it.
   const std::vector<Cell>& cells() const {
     layOutRest();
     return cells_.closed();

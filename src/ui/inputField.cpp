@@ -19,12 +19,12 @@ namespace {
 constexpr float kCaretWidth = 2;
 constexpr float kBlink = 0.5F;  ///< seconds shown, then as long hidden
 
-/// Whether a field drops a control character that is typed or composed into it: every one but a line break in a field
-/// of many lines.
-/// Whether typing drops `code`: a control, the delete and the controls after it among them, but a line break in a
-/// field of many lines, where a line feed, a next line and the line and paragraph separators each end a line.
-bool dropsControl(char32_t code, bool isMultiText) {
-  if (code == '\n' || code == 0x85 || code == 0x2028 || code == 0x2029) return !isMultiText;
+/// Whether a field drops `code` as it is typed or composed into it: a field of digits every code but a digit, any
+/// other a control, the delete and the controls after it among them, but one that ends a line (display::endsLine) in a
+/// field of many lines.
+bool dropsTyped(char32_t code, bool isDigitsOnly, bool isMultiText) {
+  if (isDigitsOnly) return code < '0' || code > '9';
+  if (display::endsLine(code)) return !isMultiText;
   return code < ' ' || (code >= 0x7F && code <= 0x9F);
 }
 
@@ -154,8 +154,8 @@ void InputField::type(std::string_view text) {
   if (!editing_) return;
   noteShownChanged();
   std::u32string typed = display::decodeUtf8(text);
-  std::erase_if(typed, [this, multiText = isMultiText.get()](char32_t code) {
-    return inputType == "number" ? code < '0' || code > '9' : dropsControl(code, multiText);
+  std::erase_if(typed, [digitsOnly = isDigitsOnly(), multiText = isMultiText.get()](char32_t code) {
+    return dropsTyped(code, digitsOnly, multiText);
   });
   // What is typed ends the composition.
   (void)showComposition({});
@@ -178,9 +178,11 @@ std::size_t InputField::showComposition(std::string_view text, std::size_t caret
   std::u32string& next = editing.nextComposition;
   next.clear();
   display::appendDecoded(text, next);
-  // The control characters that typing drops are dropped, so that the composition shows what committing it types; the
-  // caret stays between the same codes.
-  auto drops = [multiText = isMultiText.get()](char32_t code) { return dropsControl(code, multiText); };
+  // What typing drops is dropped, so that the composition shows what committing it types; the caret stays between the
+  // same codes.
+  auto drops = [digitsOnly = isDigitsOnly(), multiText = isMultiText.get()](char32_t code) {
+    return dropsTyped(code, digitsOnly, multiText);
+  };
   if (auto dropped = std::ranges::find_if(next, drops); dropped != next.end()) [[unlikely]] {
     auto kept = static_cast<std::size_t>(dropped - next.begin());
     for (std::size_t i = kept; i < next.size(); ++i) {

@@ -95,6 +95,8 @@ class InputField : public display::Object, public display::TypingTarget {
   std::size_t showComposition(std::string_view text, std::size_t caret = 0);
   /// Whether nothing shows but the placeholder, which reads none of the text.
   bool isShownEmpty() const;
+  /// Whether the keyboard is asked for digits, which are then all that it types.
+  bool isDigitsOnly() const { return inputType == "number"; }
   /// The characters before and after the caret, as they step over the text.
   std::size_t characterStartBeforeCaret();
   /// Moves the caret past the character that an edit made it stand inside of, if one did.

@@ -842,12 +842,12 @@ TEST(ADirectWrite, OfAControlsFieldOrItsValueIsDrawnInTheNextFrame) {
          stage.focusOn(field);
          stage.focus()->compose("nihao");
        }},
-      {"number inputField with the keyboard: a composition ended by letters it refuses", aField,
+      {"number inputField with the keyboard: a composition of digits ended by letters it refuses", aField,
        [](Object& /*field*/, Stage& stage) { stage.focus()->type("ni"); }, Shows::changing,
        [](Object& field, Stage& stage) {
          field.as<ui::InputField>().inputType = "number";
          stage.focusOn(field);
-         stage.focus()->compose("ni", 0);
+         stage.focus()->compose("12", 0);
        }},
       {"inputField with the keyboard: setText", aField,
        on<ui::InputField>([](ui::InputField& field) { field.setText("another name"); }), Shows::changing, focus},

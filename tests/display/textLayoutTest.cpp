@@ -827,6 +827,34 @@ TEST(TextLayout, KeysAmidManyLinesAreAFreshLayoutOfTheEditedText) {
   }
 }
 
+/// The next line and the line and paragraph separators end a line as a line feed does and draw nothing: laid out, and
+/// typed into a text or taken out of it that a layout follows, at the left, centred and wrapped.
+TEST(TextLayout, ACodeThatEndsALineEndsItAsALineFeedDoes) {
+  sdl::Assets assets;
+  const Font& font = assets.font("");
+  const std::pair<const char*, TextStyle> styles[] = {
+      {"at the left", {&font, 24}}, {"centred", {&font, 24, 0, 0.5F}}, {"wrapped", {&font, 24, 120}}};
+  for (const auto& [what, style] : styles) {
+    for (const char32_t end : {U'\u2028', U'\u2029', U'\u0085'}) {
+      SCOPED_TRACE(testing::Message() << what << ", U+" << std::hex << static_cast<unsigned>(end));
+      auto withEnds = [&](std::u32string codes, char32_t each) {
+        std::ranges::replace(codes, U'|', each);
+        return codes;
+      };
+      const std::u32string text = U"大人|门客 words that wrap||";
+      EXPECT_EQ(differenceOf(TextLayout({withEnds(text, end)}, style), TextLayout({withEnds(text, '\n')}, style)), "");
+      // One typed into a line, then taken out again.
+      const std::u32string line = U"大人门客 words";
+      const std::u32string typed = line.substr(0, 2) + end + line.substr(2);
+      TextLayout kept({line}, style);
+      if (!kept.follow(typed, 2, 0, 1)) kept.layOutAnew({typed}, style);
+      EXPECT_EQ(differenceOf(kept, TextLayout({withEnds(U"大人|门客 words", '\n')}, style)), "");
+      if (!kept.follow(line, 2, 1, 0)) kept.layOutAnew({line}, style);
+      EXPECT_EQ(differenceOf(kept, TextLayout({line}, style)), "");
+    }
+  }
+}
+
 /// A key in a run of spaces, at either end of it or in what stands before it, finds the breaks that what stands before
 /// the run makes at its end, by both breakers: after the start of the text or of a paragraph, a letter, opening and
 /// closing brackets, quotation marks, a zero-width space, dashes, a mark on a bracket, a joiner; before a word, a

@@ -100,6 +100,44 @@ TEST_F(AField, TheCaretStandsWithinTheCompositionAndBlinksWhileStill) {
   EXPECT_FLOAT_EQ(stage.focus()->untilBlink(), 0.3F);
 }
 
+/// A field of digits shows of a composition what committing it types: the digits alone, the caret between the same
+/// codes.
+TEST(AFieldOfDigits, ShowsOnlyTheDigitsOfAComposition) {
+  Stage stage{{400, 200}};
+  auto& field =
+      stage.root()
+          .insertWithTag("field", cUI::newInputField({.width = 300, .x = 200, .y = 100, .inputType = "number"}))
+          .as<ui::InputField>();
+  stage.focusOn(field);
+  field.type("12");
+  auto shown = [&] {
+    std::u32string codes;
+    std::size_t caretAfter = 0;
+    std::optional<float> caret;
+    const DrawList list = stage.frame();
+    for (const DrawCommand& command : list) {
+      auto* quad = std::get_if<DrawQuad>(&command);
+      if (quad && quad->area.width() == 2 && quad->area.height() > 2) caret = quad->transform(quad->area.corner()).x;
+    }
+    for (const DrawCommand& command : list) {
+      auto* glyph = std::get_if<DrawGlyph>(&command);
+      if (!glyph) continue;
+      codes += glyph->code;
+      caretAfter += caret && glyph->transform(glyph->pen).x < *caret - 0.5F;
+    }
+    return std::pair(encodeUtf8(codes), caretAfter);
+  };
+  field.compose("ab3", 3);
+  EXPECT_EQ(shown(), std::pair(std::string("123"), std::size_t{3}));
+  field.compose("a4b5x", 2);  // between the 4 and the b: after the 4
+  EXPECT_EQ(shown(), std::pair(std::string("1245"), std::size_t{3}));
+  field.compose("ab");
+  EXPECT_EQ(shown().first, "12");
+  field.type("ab3");
+  EXPECT_EQ(field.text(), "123");
+  EXPECT_EQ(shown().first, "123");
+}
+
 /// The keyboard is the stage's to give: a controller asks it with `stage.focusOn`, and the field given it shows a caret
 /// that blinks and takes the keys, while the one that had it shows none.
 TEST(AFormsField, GivenTheKeyboardByItsControllerBlinksAndTakesTheKeysFromTheOneBefore) {
@@ -297,6 +335,70 @@ TEST(AFieldOfManyLines, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
     other.setText(field.text());
     if (i == 3) other.setText(std::string(field.text()).insert(std::string_view("「门客」").size(), "ni hao"));
     EXPECT_EQ(glyphs(drawn), glyphs(fresh.frame()));
+  }
+}
+
+/// The line and paragraph separators and the next line each end a line and draw nothing, as a line feed does: typed
+/// into a field of many lines, the caret stepping over them and one taken back, the field draws the glyphs and the
+/// caret that it draws with a line feed in their place; so do texts set with them, wrapping or not.
+TEST(AFieldOfManyLines, EndsALineAtEachCodeThatEndsOneAsAtALineFeed) {
+  using enum Key;
+  const ui::InputFieldOptions options{.width = 200, .height = 300, .x = 200, .y = 200, .isMultiText = true};
+  /// The glyphs on the stage, then where the caret stands, if it shows.
+  auto drawn = [](Stage& stage) {
+    std::vector<std::tuple<char32_t, float, float>> found;
+    for (const DrawCommand& command : stage.frame()) {
+      if (auto* glyph = std::get_if<DrawGlyph>(&command)) {
+        const Vec at = glyph->transform(glyph->pen);
+        found.emplace_back(glyph->code, at.x, at.y);
+      } else if (auto* quad = std::get_if<DrawQuad>(&command); quad && quad->area.width() == 2) {
+        const Vec at = quad->transform(quad->area.corner());
+        found.emplace_back(0, at.x, at.y);
+      }
+    }
+    return found;
+  };
+  for (const std::string_view lineEnd : {"\u2028", "\u2029", "\u0085"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+    Stage stage{{400, 400}}, byLineFeed{{400, 400}};
+    auto& field = stage.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+    auto& other = byLineFeed.root().insertWithTag("field", cUI::newInputField(options)).as<ui::InputField>();
+    stage.focusOn(field);
+    byLineFeed.focusOn(other);
+    const std::tuple<std::function<void(ui::InputField&, std::string_view)>, const char*> steps[] = {
+        {[](ui::InputField& each, std::string_view ends) { each.type("大人" + std::string(ends) + "门客"); }, "typed"},
+        {[](ui::InputField& each, std::string_view) { each.press(left), each.press(left), each.press(left); },
+         "stepped back over it"},
+        {[](ui::InputField& each, std::string_view) { each.press(right); }, "stepped over it"},
+        {[](ui::InputField& each, std::string_view) { each.press(backspace); }, "taken back"},
+        {[](ui::InputField& each, std::string_view ends) { each.type(std::string(ends) + std::string(ends)); },
+         "typed twice"},
+        {[](ui::InputField& each, std::string_view) { each.press(Key::end); }, "the caret at the end"},
+    };
+    for (const auto& [step, what] : steps) {
+      SCOPED_TRACE(what);
+      step(field, lineEnd);
+      step(other, "\n");
+      const auto glyphs = drawn(stage);
+      EXPECT_EQ(glyphs, drawn(byLineFeed));
+      EXPECT_EQ(std::ranges::count_if(glyphs, [](const auto& glyph) { return std::get<0>(glyph) != 0; }), 4);
+      EXPECT_EQ(stage.differenceFromAnew(), "");
+    }
+    for (const ui::TextOptions& text :
+         {ui::TextOptions{.x = 200, .y = 200}, ui::TextOptions{.width = 50, .x = 200, .y = 200}}) {
+      Stage labelled{{400, 400}}, labelledByLineFeed{{400, 400}};
+      labelled.root()
+          .insertWithTag("label", cUI::newText(text))
+          .as<ui::Text>()
+          .setText("a few words" + std::string(lineEnd) + std::string(lineEnd) + "大人" + std::string(lineEnd));
+      labelledByLineFeed.root()
+          .insertWithTag("label", cUI::newText(text))
+          .as<ui::Text>()
+          .setText("a few words\n\n大人\n");
+      const auto glyphs = drawn(labelled);
+      EXPECT_EQ(glyphs.size(), 11U);
+      EXPECT_EQ(glyphs, drawn(labelledByLineFeed));
+    }
   }
 }
 
