@@ -21,7 +21,7 @@ struct ScrollViewOptions {
   bool horizontalScrollDisabled = false;
   bool verticalScrollDisabled = false;
   bool isBounceEnabled = false;
-  Num Friction;  ///< 0.97: the share of its speed that a fling keeps from frame to frame
+  Num Friction;  ///< 0.97: the share of its speed that a fling keeps each 60th of a second, however long its frames
 };
 
 }  // namespace display

@@ -133,7 +133,8 @@ TEST_F(OnStage, OnlyABouncingViewGoesPastItsEndAndItSpringsBack) {
 }
 
 // Let go past either end, a bouncing view eases back to it over frames, from the side that it was pulled to: it never
-// snaps to its end or past it into what it scrolls, and it comes to rest at the end itself.
+// snaps to its end or past it into what it scrolls, and it comes to rest at the end itself. The finger's speed outward
+// at the lift holds it about where it was for the first frame.
 TEST_F(OnStage, ABouncingViewEasesBackToTheEndThatItWasPulledPast) {
   ScrollView& view = addColumn(true);
   const double range = 3800;
@@ -158,7 +159,7 @@ TEST_F(OnStage, ABouncingViewEasesBackToTheEndThatItWasPulledPast) {
       if (frame + 1 < past.size()) {
         EXPECT_GT(past[frame], past[frame - 1] / 2) << "eases at frame " << frame;
       }
-      EXPECT_LE(past[frame], past[frame - 1] * 0.95) << "comes back at frame " << frame;
+      EXPECT_LE(past[frame], past[frame - 1] * (frame == 1 ? 1 : 0.95)) << "comes back at frame " << frame;
     }
   }
 }
