@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,14 +186,23 @@ TEST(AWriteWhileAGroupAboveIsHidden, DrawsAndMeasuresAsTheTreeOnceItShows) {
         for (const Way& way : ways) {
           SCOPED_TRACE(std::string(holder.what) + (inARow ? ", in a list's row, " : ", outside a list, ") +
                        (isOwnGroupHidden ? "its own group hidden, " : "the panel hidden, ") + way.what);
-          Screen screen(holder.rotation, holder.xScale);
-          ASSERT_EQ(screen.framed(), "");
-          ASSERT_EQ(screen.framed(), "");
+          // A heap left otherwise by what ran before may give no row's button just after a dot: the screen is
+          // made again, those before it kept till the case ends, so that each takes blocks the others don't hold.
+          std::vector<std::unique_ptr<Screen>> made;
+          Object* button = nullptr;
+          while (!button && made.size() < 8) {
+            Screen& screen = *made.emplace_back(std::make_unique<Screen>(holder.rotation, holder.xScale));
+            ASSERT_EQ(screen.framed(), "");
+            ASSERT_EQ(screen.framed(), "");
+            button = inARow ? screen.rowButtonJustAfterADot() : screen.loose;
+            if (!button && kKeepsSizesApart) {
+              button = screen.list->children().front()->asGroup()->children().back().get();
+            }
+          }
+          ASSERT_NE(button, nullptr) << "no row's button lies just after a dot";
+          Screen& screen = *made.back();
           // The group hidden for a frame and shown again, so that the search lets go of what lies below it and takes
           // it back.
-          Object* button = inARow ? screen.rowButtonJustAfterADot() : screen.loose;
-          if (!button && kKeepsSizesApart) button = screen.list->children().front()->asGroup()->children().back().get();
-          ASSERT_NE(button, nullptr) << "no row's button lies just after a dot";
           Group& group = isOwnGroupHidden ? *button->parent() : *screen.panel;
           group.isVisible = false;
           ASSERT_EQ(screen.framed(), "");
