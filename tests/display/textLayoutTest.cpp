@@ -387,6 +387,8 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       {"wrapped at the right, spaced", {&font, 20, 151, 1, 0.75F, 2}},
       {"wrapped and centred, narrower than a long word", {&font, 24, 120, 0.5F}},
       {"wrapped at the left, in a bitmap font that kerns", {&kerning, 22, 200}},
+      // Whose lines after a key wait till they are read.
+      {"wrapped at the left, in a bitmap font", {&bitmap, 22, 200}},
   };
   // Each followed from the codes side by side, and from codes held with a gap where the last edit was, which reads of
   // stretches of them move here and there.
@@ -459,6 +461,28 @@ TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
       EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << what;
       EXPECT_GT(followed, 150) << what;
       EXPECT_EQ(std::u32string(held.begin(), held.end()), codes);
+    }
+  }
+  // Keys in a wrapping text in a font that does not kern, read only from the third on: the second comes past the lines
+  // laid after the first, and those after it wait; each then settles the lines before it as a fresh layout lays them.
+  std::u32string words;
+  for (int i = 0; i < 120; ++i) words += U"aaa AV aVa VVAa ";
+  const TextStyle waiting{&bitmap, 22, 200};
+  TextLayout laid({words}, waiting);
+  (void)laid.size();
+  const std::size_t half = words.size() / 2;
+  const std::tuple<std::size_t, std::size_t, std::u32string> keys[] = {{5, 0, U"x"},
+                                                                       {half, 0, U"yy"},
+                                                                       {words.size() * 3 / 4, 0, U"z"},
+                                                                       {words.size() * 5 / 8, 0, U"w"},
+                                                                       {words.size() * 9 / 16, 2, U""},
+                                                                       {words.size() * 11 / 16, 1, U"v"}};
+  for (std::size_t step = 0; step < std::size(keys); ++step) {
+    const auto& [at, removed, with] = keys[step];
+    words.replace(at, removed, with);
+    if (!laid.follow(words, at, removed, with.size())) laid.layOutAnew({words}, waiting);
+    if (step >= 2) {
+      EXPECT_EQ(differenceOf(laid, TextLayout({words}, waiting)), "") << "key " << step;
     }
   }
   // After a hard break, a line may end after a blank that begins a paragraph, as it may not at the start of the text: a
@@ -739,6 +763,36 @@ TEST(TextLayout, KeysAmidLongRunsOfSpacesAndTabsAreAFreshLayoutOfTheEditedText) 
   }
 }
 
+/// Tabs typed one at a time, and now and then a mark, a joiner, a spacing mark or a sign that prepends, in a wrapping
+/// text of words longer than a line, which lines cut between characters, in a font that does not kern, whose lines
+/// after a key wait: a tab typed before a mark already there is one character with it, as a space would be, and the
+/// layout is a fresh one of the edited text, as it is read every few keys.
+TEST(TextLayout, TabsTypedBesideMarksAlreadyThereAreAFreshLayoutOfTheEditedText) {
+  sdl::Assets assets;
+  const Picture page{.path = "letters.png", .size = {256, 256}};
+  const BitmapFont bitmap(FntFile::parse("info size=30\ncommon lineHeight=34\npage id=0 file=\"letters.png\"\n"
+                                         "char id=97 x=40 y=0 width=15 height=30 xadvance=16\n"
+                                         "char id=32 x=0 y=0 width=0 height=0 xadvance=9\n"),
+                          {{0, &page}}, assets.font(""));
+  const TextStyle style{&bitmap, 22, 47};
+  const std::u32string words[] = {U"aaaaaaaaa", U"\u0301", U"\u0600", U"\u200D", U"\u0903", U"a", U" "};
+  std::mt19937 random(47);
+  std::u32string codes;
+  for (int i = 0; i < 200; ++i) codes += words[random() % std::size(words)];
+  TextLayout kept({codes}, style);
+  for (int step = 0; step < 600; ++step) {
+    const std::size_t at = random() % (codes.size() + 1);
+    const std::u32string with = random() % 3 == 0 ? words[random() % std::size(words)] : U"\t";
+    const std::size_t removed = random() % 5 == 0 ? std::min<std::size_t>(1, codes.size() - at) : 0;
+    codes.replace(at, removed, with);
+    if (!kept.follow(codes, at, removed, with.size())) kept.layOutAnew({codes}, style);
+    if (step % 7 == 0) {
+      ASSERT_EQ(differenceOf(kept, TextLayout({codes}, style)), "")
+          << "after step " << step << ": " << with.size() << " codes for " << removed << " at " << at;
+    }
+  }
+}
+
 /// Keys in a text of many lines that does not wrap, or that wraps in a font that kerns, each of which moves the lines
 /// after it: runs of keys in one line, as a player types, jumps to lines before and after it, line breaks typed and
 /// taken away, and the widest line widened and narrowed again, at random places, leave the layout a fresh one of the
@@ -950,6 +1004,16 @@ TEST(TextLayout, ALayoutLaidOutAnewIsAFreshLayoutOfItsText) {
       EXPECT_EQ(differenceOf(anew, fresh), "") << what << ", edited";
     }
   }
+  // A key that keeps the widest of the other lines, then a text of as many lines laid out anew: a key that narrows
+  // its first line leaves it as wide as its own widest other line, not the old text's.
+  const TextStyle oneLine{&font, 24};
+  std::u32string codes = U"aaa\nb";
+  TextLayout kept({U"aaaa\nb"}, oneLine);
+  if (!kept.follow(codes, 3, 1, 0)) kept.layOutAnew({codes}, oneLine);
+  kept.layOutAnew({U"aaaaaa\naaaaa"}, oneLine);
+  codes = U"aaaa\naaaaa";
+  if (!kept.follow(codes, 4, 2, 0)) kept.layOutAnew({codes}, oneLine);
+  EXPECT_EQ(differenceOf(kept, TextLayout({codes}, oneLine)), "");
 }
 
 /// Laid out anew after one another, as a countdown's texts are, each layout is a fresh one to the bit, whether the new
@@ -1012,8 +1076,7 @@ TEST(TextLayout, ATextReadStraightIntoItsCellsIsAFreshLayoutOfItsDecodedCodes) {
   const Typeface face;  // half as wide below U+0080 as above
   const TextStyle style{&face, 24, 0, 0.5F, 1};
   std::vector<std::string> texts = {
-      "\xE5\x80\x92\xE8\xAE\xA1\xE6\x97\xB6\xEF\xBC\x9A"
-      "09:57",
+      std::string("\xE5\x80\x92\xE8\xAE\xA1\xE6\x97\xB6\xEF\xBC\x9A") + "09:57",
       {"a\0b\xE5\xA4\xA7\0", 7},
       "\xC1\xBF \xC2\x7F \xC2\xC2\x80",
       "\xE0\x9F\xBF \xE0\xA0\x7F \xE0\xA0\xC0 \xE5\x80\xE5\x80\x80",
@@ -1230,7 +1293,10 @@ TEST(LineBreaks, ALongJoinedRunTakesALineOfItsOwnAndALongWordIsCutBetweenItsLett
   std::u32string word;
   for (int i = 0; i < 30; ++i) word += U"e\u0301";
   lines.clear();
-  for (std::size_t i = 0; i < word.size(); ++i) lines.push_back(static_cast<float>(i / 10) * lineHeight);
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const std::size_t line = i / 10;  // ten codes, five characters, a line
+    lines.push_back(static_cast<float>(line) * lineHeight);
+  }
   EXPECT_EQ(topsOf(TextLayout({word}, {&font, 24, 5 * (letter + accent) + letter / 2})), lines);
 }
 

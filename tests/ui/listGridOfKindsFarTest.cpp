@@ -224,6 +224,42 @@ TEST(AVirtualGridOfKinds, SteppedFarOnKeepsItsLinesWithinBound) {
   }
 }
 
+// Stepped on from a far jump, sent back to where it began and dragged back before it, the grid lays lines back past
+// its bound and lets go of the far ones after the view; jumped on again, it finds those rows anew in bounded work. Were
+// the lines let go of after the view still counted as laid, the jump would walk the kinds from the lines kept, past
+// the bound of a frame.
+TEST(AVirtualGridOfKinds, DraggedBackBeforeALongRunFindsTheLinesItLetGoOfAfterTheView) {
+  FarGrid grid(std::size_t{1} << 32U);
+  const std::size_t start = 3'000'000'000;
+  grid.list->scrollToRow(start);
+  grid.frame();
+  for (int step = 1; step <= 14; ++step) {
+    grid.list->scrollToRow(start + std::size_t{60'000} * step);
+    ASSERT_NO_THROW(grid.frame()) << "step " << step;
+  }
+  grid.list->scrollToRow(start);
+  ASSERT_NO_THROW(grid.frame());
+  for (int step = 0; step < 6; ++step) {
+    const std::map<std::size_t, Vec> before = grid.places();
+    grid.list->scrollTo(kY, grid.list->scrollOffset(kY) - 900.25);
+    ASSERT_NO_THROW(grid.frame()) << "drag " << step;
+    ASSERT_EQ(grid.unlaidLine(), "") << "drag " << step;
+    for (const auto& [index, place] : grid.places()) {
+      if (auto was = before.find(index); was != before.end()) {
+        ASSERT_NEAR(was->second.y + 900.25, place.y, 0.01) << "row " << index << ", drag " << step;
+      }
+    }
+  }
+  for (const std::size_t to : {start + 300'000, start + 830'000}) {
+    SCOPED_TRACE("to row " + std::to_string(to));
+    grid.list->scrollToRow(to);
+    ASSERT_NO_THROW(grid.frame());
+    ASSERT_TRUE(grid.places().contains(to));
+    ASSERT_EQ(grid.unlaidLine(), "");
+    ASSERT_EQ(grid.stage.differenceFromAnew(), "");
+  }
+}
+
 // A source that gives every index a kind of its own, its cells of the three widths by index as above, as one that
 // takes the kind from an item's id and builds cells of several widths: stepped on by scrollToRow over half a million
 // rows, then jumped, dragged and given other counts at random, at a million rows, 2^32 and 2^40. Every frame reads a

@@ -128,47 +128,57 @@ const Change kChanges[] = {
      true, true},
 };
 
+// The finger lifts two frames after the change, or the touch is cancelled one frame after it, before the frame that
+// would let go of the press: either way, the next press is of the row then under the finger, and its lift taps.
 TEST(APressedRowOfAList, IsLetGoOfOnceTheListUsesItAgainAndKeptWhileItStays) {
   for (int holder = 0; holder < 3; ++holder) {
     for (const bool isVirtual : {true, false}) {
       for (const Change& change : kChanges) {
-        SCOPED_TRACE(testing::Message() << change.what << (isVirtual ? ", virtual" : ", not virtual") << ", holder "
-                                        << holder);
-        support::FreedMemoryTrap trap("pressed row");
-        ChildChoice on(holder, isVirtual);
-        // The second row's, "child 1".
-        ui::Button* pressed = &ChildChoice::dispatchOf(on.list->children()[1]);
-        const Vec finger = on.centreOf(*pressed);
-        ASSERT_EQ(on.buttonAt(finger), pressed);
-        const display::WeakRef held(pressed);
-        on.stage.touch(Touch::began, finger);
-        on.frame();
-        ASSERT_TRUE(pressed->isPressed());
+        for (const bool isCancelled : {false, true}) {
+          SCOPED_TRACE(testing::Message() << change.what << (isVirtual ? ", virtual" : ", not virtual") << ", holder "
+                                          << holder << (isCancelled ? ", cancelled" : ", lifted"));
+          support::FreedMemoryTrap trap("pressed row");
+          ChildChoice on(holder, isVirtual);
+          // The second row's, "child 1".
+          ui::Button* pressed = &ChildChoice::dispatchOf(on.list->children()[1]);
+          const Vec finger = on.centreOf(*pressed);
+          ASSERT_EQ(on.buttonAt(finger), pressed);
+          const display::WeakRef held(pressed);
+          on.stage.touch(Touch::began, finger);
+          on.frame();
+          ASSERT_TRUE(pressed->isPressed());
 
-        change.make(on);
-        on.frame();
-        on.frame();
-        const bool keeps = isVirtual ? change.keepsInVirtual : change.keepsInOthers;
-        if (held) {
-          EXPECT_EQ(pressed->isPressed(), keeps);
-        } else {
-          EXPECT_FALSE(keeps) << "the pressed row was freed";
+          change.make(on);
+          on.frame();  // the list uses the row again in its update, after the frame asked of the press
+          if (isCancelled) {
+            on.stage.touch(Touch::cancelled, finger);
+            on.frame();
+            EXPECT_EQ(on.taps, std::vector<std::string>{});
+          } else {
+            on.frame();
+            const bool keeps = isVirtual ? change.keepsInVirtual : change.keepsInOthers;
+            if (held) {
+              EXPECT_EQ(pressed->isPressed(), keeps);
+            } else {
+              EXPECT_FALSE(keeps) << "the pressed row was freed";
+            }
+            on.stage.touch(Touch::ended, finger);
+            on.frame();
+            EXPECT_EQ(on.taps, keeps ? std::vector<std::string>{"child 1"} : std::vector<std::string>{});
+          }
+
+          // The row now under the finger taps as it shows.
+          on.taps.clear();
+          ui::Button* under = on.buttonAt(finger);
+          ASSERT_NE(under, nullptr);
+          const std::string shown(
+              static_cast<ui::PrefabRoot&>(*under->parent()->parent()).field<ui::Label>("_rTxt1").text());
+          on.stage.touch(Touch::began, finger);
+          on.frame();
+          EXPECT_TRUE(under->isPressed());
+          on.stage.touch(Touch::ended, finger);
+          EXPECT_EQ(on.taps, std::vector<std::string>{shown});
         }
-        on.stage.touch(Touch::ended, finger);
-        on.frame();
-        EXPECT_EQ(on.taps, keeps ? std::vector<std::string>{"child 1"} : std::vector<std::string>{});
-
-        // The row now under the finger taps as it shows.
-        on.taps.clear();
-        ui::Button* under = on.buttonAt(finger);
-        ASSERT_NE(under, nullptr);
-        const std::string shown(
-            static_cast<ui::PrefabRoot&>(*under->parent()->parent()).field<ui::Label>("_rTxt1").text());
-        on.stage.touch(Touch::began, finger);
-        on.frame();
-        EXPECT_TRUE(under->isPressed());
-        on.stage.touch(Touch::ended, finger);
-        EXPECT_EQ(on.taps, std::vector<std::string>{shown});
       }
     }
   }
