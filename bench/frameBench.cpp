@@ -633,6 +633,19 @@ struct TurnedField {
   ui::InputField* field = nullptr;
 };
 
+/// A field of many lines of Chinese words, of `bytes` bytes, with the keyboard and its caret at the end, tapped in turn
+/// at two places in its view, a line and a half apart, each tap with its frame.
+struct TappedField {
+  explicit TappedField(std::size_t bytes) : paragraph(bytes) {}
+  void tapAndFrame(int i) {
+    const display::Vec at = i % 2 == 0 ? display::Vec{137.3F, 693.7F} : display::Vec{561.9F, 737.2F};
+    paragraph.stage.touch(display::Touch::began, at);
+    paragraph.stage.touch(display::Touch::ended, at);
+    benchmark::DoNotOptimize(paragraph.stage.frame(1 / 60.0F).data());
+  }
+  LongParagraph paragraph;
+};
+
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
 /// at a tenth over the 7.47 it takes), and a key at the end of the paragraph of 4 KB and of 64 KB, in Chinese, in
 /// Russian, in digits alone, in full stops alone, in blanks alone and in spaces alone, whose one line is laid from the
@@ -749,6 +762,12 @@ struct TextFrames {
     }
   };
   MadeLater turnedParagraph{true}, turnedLine{false};
+  /// Fields tapped, made as they are first measured, after every other kind, as the turned ones are.
+  std::unique_ptr<TappedField> shortTapped, longTapped;
+  static TappedField& made(std::unique_ptr<TappedField>& field, std::size_t bytes) {
+    if (!field) field = std::make_unique<TappedField>(bytes);
+    return *field;
+  }
 };
 
 /// The kinds of frame of the building-map search (120 elements) and of a rank list that are measured against a bare
@@ -799,12 +818,17 @@ struct MeasuredFrames {
     double stepBound = 0;
   };
 
-  /// Measured after every other kind: a field under a turned parent lays out and draws what shows, as one upright does.
+  /// Measured after every other kind: a field under a turned parent lays out and draws what shows, as one upright does;
+  /// a tap in a field of 4 and 64 KB, bounded at a tenth over what it takes (it took 215 and 217).
   std::vector<Measure> laterMeasures = {
       {"keyInATurnedParagraphOf64Kb", 710, [this](int i) { text.turnedParagraph->keyAndFrame(i); }},
       {"blinkInATurnedParagraphOf64Kb", 340, [this](int) { text.turnedParagraph->blinkFrame(); }},
       {"keyInATurnedLineOf64Kb", 69, [this](int i) { text.turnedLine->keyAndFrame(i); }},
       {"blinkInATurnedLineOf64Kb", 58, [this](int) { text.turnedLine->blinkFrame(); }},
+      // A tap in a field costs what shows, however long its text.
+      {"tapIn4KbField", 236, [this](int i) { TextFrames::made(text.shortTapped, 4'000).tapAndFrame(i); }},
+      {"tapIn64KbField", 236, [this](int i) { TextFrames::made(text.longTapped, 64'000).tapAndFrame(i); },
+       "tapIn4KbField", 1.1},
   };
 
   int differs() {

@@ -1106,6 +1106,45 @@ float TextLayout::lowestLineEnd() const {
   return std::max(std::max(0.0F, lines_.front().top + lineHeight), lines_.back().top + lineHeight);
 }
 
+std::size_t TextLayout::linesReaching(float y) const {
+  auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  while (!isLaid() && style_.width > 0 && !isTailWaiting_ && (lines_.empty() || !(lines_.back().top > y))) {
+    laying.layNextLine();
+  }
+  return lines_.size();
+}
+
+TextLayout::LineSpan TextLayout::lineSpan(std::size_t line) const {
+  // The last line laid out of a text that wraps ends where the lines that wait begin, unless it goes on to the end.
+  const bool isLast = line + 1 == lines_.size();
+  const std::size_t end = !isLast                               ? firstOfLine(line + 1)
+                          : isTailWaiting_ || style_.width == 0 ? cells_.size()
+                                                                : laidTo_;
+  return {firstOfLine(line), end, lines_[line].top};
+}
+
+std::size_t TextLayout::firstCellFrom(const LineSpan& line, float x) const {
+  // Cells that wait along the line are laid as far as `x` reaches, as a draw lays them as far as the view does.
+  auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  if (laidTo_ < line.end && (laidTo_ <= line.first || cells_[laidTo_ - 1].corner.x < x)) {
+    if (isTailWaiting_) {
+      laying.layTail(line.end, x);
+    } else {
+      laying.layAlong(line.end, x);
+    }
+  }
+  std::size_t low = line.first, high = std::min(line.end, laidTo_);
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (cells_[middle].corner.x < x) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low == laidTo_ ? line.end : low;
+}
+
 float TextLayout::widestLine() const {
   layOutRest();
   if (!isWidestKnown_) {

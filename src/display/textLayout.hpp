@@ -202,6 +202,23 @@ class TextLayout : private TextLayoutFindings {
     return cells_[at];
   }
 
+  /// Whether the lines run downwards and the cells of each, as far as they are laid out, rightwards: a search by
+  /// place then finds what lies nearest a point.
+  bool isInOrder() const { return isInOrder_; }
+  /// A line's cells, from its first up to the next line's first, the last line's with the end's cell, and its top.
+  struct LineSpan {
+    std::size_t first, end;
+    float top;
+  };
+  /// Lays out the lines that wait as far as one whose top is below `y`, and gives how many are laid out: all of them
+  /// where none is below it.
+  std::size_t linesReaching(float y) const;
+  /// The line `line` of those laid out.
+  LineSpan lineSpan(std::size_t line) const;
+  /// The first cell of `line` whose corner is at or right of `x`, or its end, where it is in order: of cells that
+  /// wait along it, only those up to the first right of `x` are laid out.
+  std::size_t firstCellFrom(const LineSpan& line, float x) const;
+
   /// A box, from its corner, outside which `draw` in an ink of `outline` adds no glyph and tests no line as showing:
   /// where it is laid out whole, in places, along one line in order, in a font of outlines. None otherwise.
   std::optional<Box> drawnWithin(float outline) const;

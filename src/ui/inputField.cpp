@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "display/caretPlace.hpp"
 #include "display/characters.hpp"
 #include "display/markup.hpp"
 #include "display/resources.hpp"
@@ -125,23 +126,8 @@ void InputField::touched(display::Touch phase, display::Vec point) {
   if (phase != display::Touch::ended || !editing_ || !editing_->composition.empty()) return;
   if (editing_->codes.empty()) return;
   auto [held, corner] = placed();
-  const std::span<const char32_t> whole = editing_->codes.whole();
-  const std::u32string_view codes{whole.data(), whole.size()};
-  const display::TextLayout& lines = *held;
-  const display::Vec at = point - corner;
-  // The nearest line, then the nearest place between two characters on it.
-  auto distance = [&](std::size_t place) {
-    const display::Vec cell = lines.cell(place).corner;
-    const float above = cell.y - at.y, below = at.y - (cell.y + lines.lineHeight());
-    return std::pair(std::max({above, below, 0.0F}), std::abs(cell.x - at.x));
-  };
-  std::size_t nearest = 0;
-  auto least = distance(0);
-  for (std::size_t place = 0; place < codes.size();) {
-    place = display::characterEndAfter(codes, place);
-    if (auto each = distance(place); each < least) nearest = place, least = each;
-  }
-  moveCaret(nearest);
+  // The nearest line by the lines' tops, then the nearest place between two characters on it.
+  moveCaret(display::placeNearest(*held, display::EditedCodes(editing_->codes), point - corner, editing_->flags));
 }
 
 void InputField::setFocused(bool isFocused) {
@@ -202,6 +188,7 @@ std::size_t InputField::showComposition(std::string_view text, std::size_t caret
   const std::size_t first = editing.caret + same, removed = before.size() - same - sameEnd;
   const std::u32string_view added = after.substr(same, after.size() - same - sameEnd);
   editing.codes.replace(first, removed, std::span<const char32_t>(added.data(), added.size()));
+  editing.flags = display::keptUpTo(editing.flags, first);
   std::swap(editing.composition, editing.nextComposition);
   if (removed == 0 && added.empty()) return caret;
   // The layout of what shows, if no other holds it, follows as it follows a key.

@@ -75,7 +75,7 @@ class InputField : public display::Object, public display::TypingTarget {
     std::u32string nextComposition;  ///< room for the one that an event brings
     std::size_t composedCaret = 0;   ///< within the composition
     float blink = 0;                 ///< seconds since the caret last moved
-    display::RegionalRun flags;      ///< the run of regional letters that steps back last counted
+    display::RegionalRun flags;      ///< the run of regional letters that steps back or a tap last counted
     HeldLayout lines;                ///< of what shows, laid out from the codes, until it changes
   };
 
