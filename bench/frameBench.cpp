@@ -452,6 +452,10 @@ constexpr std::string_view kTabs = "\t";
 /// Hangul in its letters, each syllable a leading consonant, a vowel and most of them a final consonant, with no blank
 /// between the words.
 constexpr std::string_view kHangulLetters = "\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165";
+/// The long vowel mark of katakana, and the black star, each alone, as a player holds its key down: no letter stands
+/// among them to find the breaks afresh from.
+constexpr std::string_view kLongVowelMarks = "ー";
+constexpr std::string_view kStars = "★";
 
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
@@ -652,7 +656,8 @@ struct TappedField {
 /// key on, the second as dear as the first within 1.1 times; a key at the end of a paragraph of tabs alone of 4, 64 and
 /// 640 KB, a letter typed amid 4, 64 and 640 KB of spaces (after 41.37, 58.21 and 29.63 % of them) and amid 4 and 64
 /// KB of tabs (after half of them), so too; a key
-/// amid the paragraph of Russian and of digits that a tab begins, and of Hangul in its letters, so too; a key at the
+/// amid the paragraph of Russian and of digits that a tab begins, of Hangul in its letters, and of long vowel marks
+/// and of stars alone after two ideographs, so too; a key at the
 /// start of a line of lines of 4, 64 and 640 KB, and after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each
 /// as dear as the first within 1.1 times; none of them allocates once it has run. `differs` compares the map with a
 /// fresh one whose text is written alike, and each paragraph with a fresh one of its text.
@@ -688,7 +693,11 @@ struct TextFrames {
         {&shortHangulLetters, kHangulLetters, {}},
         {&longHangulLetters, kHangulLetters, {}},
         {&shortTabsAmid, kTabs, {}},
-        {&longTabsAmid, kTabs, {}}};
+        {&longTabsAmid, kTabs, {}},
+        {&shortLongVowelMarks, kLongVowelMarks, {"大人"}},
+        {&longLongVowelMarks, kLongVowelMarks, {"大人"}},
+        {&shortStars, kStars, {"大人"}},
+        {&longStars, kStars, {"大人"}}};
     for (const auto& [paragraph, words, lead] : amid) {
       const std::string shown(paragraph->field->text());
       LongParagraph anew(0, words);
@@ -751,6 +760,10 @@ struct TextFrames {
   LongParagraph longDigitsAfterATab{64'000, kDigits, LongParagraph::Amid{"\t"}};
   LongParagraph shortHangulLetters{4'000, kHangulLetters, LongParagraph::Amid{}};
   LongParagraph longHangulLetters{64'000, kHangulLetters, LongParagraph::Amid{}};
+  LongParagraph shortLongVowelMarks{4'000, kLongVowelMarks, LongParagraph::Amid{"大人"}};
+  LongParagraph longLongVowelMarks{64'000, kLongVowelMarks, LongParagraph::Amid{"大人"}};
+  LongParagraph shortStars{4'000, kStars, LongParagraph::Amid{"大人"}};
+  LongParagraph longStars{64'000, kStars, LongParagraph::Amid{"大人"}};
   /// Made as it is first measured, after the other kinds: held while those ran, it would leave the heap otherwise for
   /// them (the frames after a show or a hide counted a hundredth less).
   struct MadeLater {
@@ -1209,6 +1222,11 @@ struct MeasuredFrames {
       {"keyAmid4KbOfHangulLetters", 490, [this](int i) { text.shortHangulLetters.keyAndFrame(i); }},
       {"keyAmid64KbOfHangulLetters", 490, [this](int i) { text.longHangulLetters.keyAndFrame(i); },
        "keyAmid4KbOfHangulLetters", 1.1},
+      {"keyAmid4KbOfLongVowelMarks", 520, [this](int i) { text.shortLongVowelMarks.keyAndFrame(i); }},
+      {"keyAmid64KbOfLongVowelMarks", 520, [this](int i) { text.longLongVowelMarks.keyAndFrame(i); },
+       "keyAmid4KbOfLongVowelMarks", 1.1},
+      {"keyAmid4KbOfStars", 520, [this](int i) { text.shortStars.keyAndFrame(i); }},
+      {"keyAmid64KbOfStars", 520, [this](int i) { text.longStars.keyAndFrame(i); }, "keyAmid4KbOfStars", 1.1},
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
       {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
        1.1},

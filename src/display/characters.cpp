@@ -434,6 +434,22 @@ bool isBlankButTheSpace(char32_t code) {
          code == 0x3000;
 }
 
+bool isSymbolReadInPairs(char32_t code) {
+  static constexpr std::pair<char32_t, char32_t> kSymbols[] = {
+      {0x00A2, 0x00A5}, {0x00AD, 0x00AD}, {0x00B0, 0x00B0}, {0x00B7, 0x00B7}, {0x00D7, 0x00D7}, {0x00F7, 0x00F7},
+      {0x200B, 0x200B}, {0x203B, 0x203B}, {0x2060, 0x2060}, {0x20AC, 0x20AC}, {0x2190, 0x2193}, {0x221A, 0x221A},
+      {0x221E, 0x221E}, {0x25A0, 0x25A1}, {0x25B2, 0x25B3}, {0x25C6, 0x25C7}, {0x25CB, 0x25CB}, {0x25CE, 0x25CF},
+      {0x2605, 0x2606}, {0x2660, 0x2667}, {0x266A, 0x266B}, {0x3005, 0x3005}, {0x301C, 0x301C}, {0x309D, 0x309E},
+      {0x30FB, 0x30FE}, {0xFF03, 0xFF03}, {0xFF1D, 0xFF1D},
+  };
+  static_assert(std::ranges::adjacent_find(kSymbols, [](const auto& range, const auto& next) {
+                  return range.first > range.second || range.second >= next.first;
+                }) == std::end(kSymbols));
+  const auto* after = std::upper_bound(std::begin(kSymbols), std::end(kSymbols), code,
+                                       [](char32_t value, const auto& range) { return value < range.first; });
+  return after != std::begin(kSymbols) && code <= after[-1].second;
+}
+
 bool isReadAsItself(char32_t code) {
   return code == '\n' || isLetterDigitOrPictograph(code) || isStopHyphenOrQuotationMark(code) ||
          isSeparatorOrSign(code) || isEndingOrOpeningMark(code) || isClosingMark(code) || isBlankButTheSpace(code);

@@ -65,6 +65,13 @@ bool isSeparatorOrSign(char32_t code);
 /// stands before it, so that a paragraph of them is read from near a key. The space is not one: the rules look back
 /// past a run of spaces to what stood before it.
 bool isBlankButTheSpace(char32_t code);
+/// Whether `code` is a sign, symbol or invisible break that both line breakers read from the code before it, and which
+/// ends every rule that looks further back: the iteration and sound marks and the middle dot of kana (々 〜 ・ ー ゝ
+/// ヽ), the stars, suits, notes, arrows and shapes (★ ♥ ♪ → ■ ○ ◆), the signs of degrees, times, division, roots and
+/// infinity, the currencies (¢ £ ¥ €), the reference mark, the full-width number and equals signs, the soft hyphen,
+/// the zero-width space and the word joiner. Two of them side by side, in any mix, leave each breaker as they would at
+/// the start of a text, so that the breaks after them are those of the two and what follows, whatever stood before.
+bool isSymbolReadInPairs(char32_t code);
 /// Whether a line breaker reads `code` as what it is whatever stands before it, so that what it makes of a run of
 /// spaces after it depends on `code` alone: a letter, a digit, a pictograph, a mark of punctuation of those above, a
 /// blank but the space, or a line feed. No mark, joiner or control that takes the class of what stands before it is

@@ -746,17 +746,32 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   // Inside a run of spaces no line may end, and what the breakers make of the run's end depends only on what stood
   // before the run: the start of the text, or a code read as itself. So the breaks from a space on are those of that
   // code, one space and the codes after it, which the stretch begins with (`lead`). The run is counted back once.
-  char32_t lead = 0;
+  // Amid a run of symbols that the breakers read in pairs, the breaks from a place on are those of the two symbols
+  // before it and the codes after it: the stretch begins with those two.
+  struct {
+    char32_t codes[2] = {};
+    std::size_t size = 0;
+    std::u32string_view view() const { return {codes, size}; }
+  } lead;
+  // Every such symbol lies past the ASCII and the blanks that the searches mostly pass.
+  auto isSymbol = [](char32_t code) { return code > 0xA0 && isSymbolReadInPairs(code); };
+  auto isAfterTwoSymbols = [&](std::size_t at) {
+    return at >= 2 && isSymbol(codes[at - 1]) && isSymbol(codes[at - 2]);
+  };
   std::size_t runStart = 0, runEnd = 0;
   auto freshBefore = [&](std::size_t from, std::size_t least) {
     while (from > least && !isFreshBefore(from)) {
+      if (isAfterTwoSymbols(from)) {
+        lead = {{codes[from - 2], codes[from - 1]}, 2};
+        return from;
+      }
       if (codes[from - 1] != ' ') {
         --from;
         continue;
       }
       if (from - 1 < runStart || from > runEnd) runStart = spacesFrom(codes, from), runEnd = from;
       if (runStart == 0 ? from >= 2 : isReadAsItself(codes[runStart - 1])) {
-        lead = runStart == 0 ? U' ' : codes[runStart - 1];
+        lead = {{runStart == 0 ? U' ' : codes[runStart - 1]}, 1};
         return from - 1;
       }
       from = std::max(least, runStart);  // the run is read from before it
@@ -765,11 +780,12 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   };
   const std::size_t near = first > kBreakReach ? first - kBreakReach : 0;
   std::size_t begin = freshBefore(near, near > kFreshSearch ? near - kFreshSearch : 0);
-  if (lead == 0 && !isFreshBefore(begin)) begin = freshBefore(begin, 0);
+  if (lead.size == 0 && !isFreshBefore(begin)) begin = freshBefore(begin, 0);
   // Where the breaks begin afresh past the edit (or the paragraph ends, or the text), and how far the breaker reads. In
   // a run of spaces, they are as before where the run began past the edit, after a code read as itself, or where the
   // edit took spaces for spaces amid it and two of its spaces stand past the edit: what stood before the run is the
-  // same.
+  // same. So are they after two symbols read in pairs past the edit.
+  const std::size_t past = first + added;
   const std::size_t last = std::min(codes.size(), first + added + 1 + kFreshSearch);
   bool isSpaced = tookSpacesOnly;
   for (std::size_t i = first; isSpaced && i < first + added; ++i) isSpaced = codes[i] == ' ';
@@ -778,7 +794,7 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   auto isFreshAfter = [&](std::size_t at) {
     if (codes[at - 1] != ' ') {
       notSpace = at - 1;
-      return beginsBreaksAfresh(codes, at);
+      return beginsBreaksAfresh(codes, at) || (at >= past + 2 && isAfterTwoSymbols(at));
     }
     if (beginsBreaksAfresh(codes, at)) return true;
     return notSpace == kNone ? isSpaced && at >= first + added + 2 : isReadAsItself(codes[notSpace]);
@@ -786,7 +802,6 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   // Past a letter typed amid a long run of spaces that goes on to the paragraph's end, no line may end inside the run
   // and none after its last space but at the text's end, whatever stood before it: the breaks past the edit are as they
   // were. The run is counted on once, and kept (`ahead`).
-  const std::size_t past = first + added;
   auto isSpacedToTheEnd = [&](std::size_t end) { return end == codes.size() || codes[end] == '\n'; };
   const SpacesRun* ahead = occasional_ ? &occasional_->ahead : nullptr;
   const bool isAhead = ahead && past >= ahead->start && past < ahead->end && isSpacedToTheEnd(ahead->end);
@@ -819,12 +834,12 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   std::vector<char>& found = room.found;
   auto findIn = [&](std::size_t from, std::size_t to) {
     stretch.clear();
-    if (lead != 0) stretch += lead;
+    stretch += lead.view();
     codes.appendTo(stretch, from, to);
     std::ranges::replace(stretch, kNoCharacter, U'\uFFFD');
     found.assign(stretch.size(), 0);
     resources().findLineBreaks(stretch, found);
-    if (lead != 0) found.erase(found.begin());
+    if (lead.size != 0) found.erase(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(lead.size));
   };
   // A stretch that stops at a hard break before the text's end reads the code after it too, so that the breaker takes
   // that break as the whole text's, not as its end: the code is not compared.
@@ -836,7 +851,7 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   };
   std::size_t keepTo = near, changeTo = again;
   if (!isAsBefore(begin, std::max(begin, near)) || !isAsBefore(std::min(again, trusted), trusted)) {
-    begin = 0, readTo = codes.size(), lead = 0;
+    begin = 0, readTo = codes.size(), lead.size = 0;
     findIn(begin, readTo);
     keepTo = begin, changeTo = readTo;
   }

@@ -14,6 +14,7 @@
 #include "catalog/catalog.hpp"
 #include "display/bitmapFont.hpp"
 #include "display/canvas.hpp"
+#include "display/characters.hpp"
 #include "display/fntFile.hpp"
 #include "display/font.hpp"
 #include "display/lineBreaks.hpp"
@@ -596,6 +597,15 @@ const Script kScripts[] = {
     // Tabs amid words, and beside the marks, joiners and signs that a space in a tab's place would join.
     {"tabs amid words", {U"word", U"\t", U"a\t", U"\t\t", U"大人", U"12"}, U""},
     {"tabs beside marks", {U"a", U"\t", U"\t\u0301", U"\u0600\t", U"\t\u200D", U"\t\u0903", U"lorem"}, U""},
+    // Symbols that the breakers read in pairs, alone and in runs amid words.
+    {"symbols",
+     {U"ー", U"★",  U"・", U"々", U"〜", U"♥", U"♪", U"※", U"→", U"·",      U"°",      U"×",
+      U"＝", U"＃", U"€",  U"¥",  U"√",  U"∞", U"■", U"○", U"◆", U"\u200B", U"\u2060", U"\u00AD"},
+     U""},
+    {"symbols amid words",
+     {U"大人", U"ーーーー", U"★★★", U"・・", U"\u200B\u200B", U"word", U"1", U"(", U"\u0301", U"“", U"→", U"\u00AD",
+      U" "},
+     U""},
 };
 
 /// Where a key is typed in a long paragraph of any script, its breaks are found again from a place near it, and the
@@ -789,6 +799,109 @@ TEST(TextLayout, TabsTypedBesideMarksAlreadyThereAreAFreshLayoutOfTheEditedText)
     if (step % 7 == 0) {
       ASSERT_EQ(differenceOf(kept, TextLayout({codes}, style)), "")
           << "after step " << step << ": " << with.size() << " codes for " << removed << " at " << at;
+    }
+  }
+}
+
+/// Two symbols read in pairs leave both breakers as at the start of a text: for every two of them side by side, after
+/// a code of each kind the rules look back past or over (blanks, marks, joiners, numbers with their separators and
+/// brackets, quotation marks, Hebrew with its hyphen, Hangul letters, flags, emoji, a prepended sign) and before one of
+/// each, the breaks after the two are those of the two and what follows them alone.
+TEST(TextLayout, TwoSymbolsReadInPairsLeaveTheBreakersAsAtTheStartOfAText) {
+  std::u32string symbols;
+  for (char32_t code = 0; code < 0x110000; ++code) {
+    if (isSymbolReadInPairs(code)) symbols += code;
+  }
+  ASSERT_GE(symbols.size(), 40U);
+  const std::u32string kinds =
+      U"a1大 \t\u0301\u200D([\"“”«-‐—…,.:/!?%$+#~\u00A0\u2060\u200B\u00AD\u3000。，「」々ーゃ"
+      U"\U0001F1E8😀\U0001F3FD\u05D0\u0E01\u1100\u1161\u11A8\uAC00\uAC01\u0600\n"
+      U"\u0903\u0915\u094D\u00B0\u20AC\uFF08\uFF09\u2605";
+  std::vector<std::u32string> befores = {U""};
+  for (const char32_t kind : kinds) befores.emplace_back(1, kind);
+  for (const std::u32string_view two : {U"1/", U"1,", U"1)", U"( ", U"\" ", U"“ ", U"a\u0301", U"\u05D0-", U"😀\u200D",
+                                        U"\u200B ", U") ", U"1 ", U"\U0001F1E8\U0001F1E8", U"\u1100\u1161"}) {
+    befores.emplace_back(two);
+  }
+  std::vector<std::u32string> afters = {U""};
+  for (const char32_t kind : kinds) afters.push_back(std::u32string(1, kind) + U"a");
+  const std::unique_ptr<Resources> breakers[] = {std::make_unique<Resources>(), std::make_unique<sdl::Assets>()};
+  for (const auto& breaker : breakers) {
+    std::vector<char> whole, alone;
+    auto breaksOf = [&](const std::u32string& text, std::vector<char>& found) {
+      found.assign(text.size(), 0);
+      breaker->findLineBreaks(text, found);
+    };
+    for (const char32_t first : symbols) {
+      for (const char32_t second : symbols) {
+        for (const std::u32string& after : afters) {
+          const std::u32string two = std::u32string{first, second} + after;
+          breaksOf(two, alone);
+          for (const std::u32string& before : befores) {
+            breaksOf(before + two, whole);
+            ASSERT_TRUE(std::equal(alone.begin() + 2, alone.end(), whole.begin() + before.size() + 2))
+                << (breaker.get() == breakers[0].get() ? "the core" : "the backend's") << " breaker after "
+                << encodeUtf8(before) << ", in " << encodeUtf8(two);
+          }
+        }
+      }
+    }
+  }
+}
+
+/// Keys at random places in long runs of one symbol read in pairs, of mixes of them, and of such runs amid Chinese and
+/// Latin, with both breakers, leave the layout a fresh one of the edited text; a key amid 64 KB of one reads as few
+/// codes as amid 4 KB.
+TEST(TextLayout, KeysAmidLongRunsOfSymbolsAreAFreshLayoutOfTheEditedText) {
+  const std::u32string runOf[] = {U"ー",   U"★",   U"・",  U"\u200B", U"\u2060", U"\u00AD", U"々",  U"€",
+                                  U"★ー→", U"♥♪※", U"·°×", U"＝＃",   U"¥√∞",    U"■○◆",    U"〜ー"};
+  const std::u32string typed[] = {U"a", U"ー", U"★", U" ", U"大", U"", U"1", U"(", U"\u0301", U"\u200D", U"\n", U"“"};
+  for (const bool isBackend : {false, true}) {
+    CountedBreaks<Resources> core;
+    CountedBreaks<sdl::Assets> backend;
+    Resources& breaker = isBackend ? static_cast<Resources&>(backend) : core;
+    std::size_t& read = isBackend ? backend.read : core.read;
+    for (const float width : {97.0F, 700.0F}) {
+      const TextStyle style{&breaker.font(""), 24, width};
+      for (const std::u32string& run : runOf) {
+        SCOPED_TRACE(testing::Message() << (isBackend ? "the backend's" : "the core") << " breaker, wrapped at "
+                                        << width << ", runs of " << encodeUtf8(run));
+        std::mt19937 random(53);
+        auto runOfSize = [&](std::size_t size) {
+          std::u32string codes;
+          while (codes.size() < size) codes += run[random() % run.size()];
+          return codes;
+        };
+        std::u32string codes = U"大人" + runOfSize(1'500) + U"词语 word " + runOfSize(700) + U"1" + runOfSize(400);
+        TextLayout kept({codes}, style);
+        for (int step = 0; step < 80; ++step) {
+          const std::size_t at = random() % (codes.size() + 1);
+          const std::u32string& with = typed[random() % std::size(typed)];
+          const std::size_t removed =
+              with.empty() || random() % 4 == 0 ? std::min<std::size_t>(1 + random() % 3, codes.size() - at) : 0;
+          codes.replace(at, removed, with);
+          if (!kept.follow(codes, at, removed, with.size())) kept.layOutAnew({codes}, style);
+          ASSERT_EQ(differenceOf(kept, TextLayout({codes}, style)), "")
+              << "after step " << step << ": " << with.size() << " codes for " << removed << " at " << at;
+        }
+        // A key typed and taken back amid 4 KB and amid 64 KB of the run reads as many codes.
+        std::size_t reads[2] = {};
+        for (const std::size_t size : {4'096U, 65'536U}) {
+          codes = U"大人" + runOfSize(size);
+          TextLayout longer({codes}, style);
+          read = 0;
+          const std::size_t at = 2 + size / 2 + random() % 100;
+          codes.insert(at, U"a");
+          ASSERT_TRUE(longer.follow(codes, at, 0, 1));
+          codes.erase(at, 1);
+          ASSERT_TRUE(longer.follow(codes, at, 1, 0));
+          (void)longer.cell(at);
+          reads[size > 4'096] = read;
+          EXPECT_EQ(differenceOf(longer, TextLayout({codes}, style)), "");
+        }
+        EXPECT_LT(reads[0], 1'000U);
+        EXPECT_EQ(reads[1], reads[0]);
+      }
     }
   }
 }
