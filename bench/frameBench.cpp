@@ -457,6 +457,26 @@ constexpr std::string_view kHangulLetters = "\u1112\u1161\u11AB\u1100\u116E\u11A
 constexpr std::string_view kLongVowelMarks = "ー";
 constexpr std::string_view kStars = "★";
 
+/// Shows `text` in `field` with the keyboard and the caret after its first `caretByte` bytes, which end a character:
+/// the caret is put there by typing what stands before it at the start.
+void showTypedTo(display::Stage& stage, ui::InputField& field, std::string_view text, std::size_t caretByte) {
+  field.setText(text.substr(caretByte));
+  stage.focusOn(field);
+  field.press(display::Key::home);
+  field.type(text.substr(0, caretByte));
+  stage.frame();
+}
+
+/// A key typed into `field`, or taken back, in turn, with its frame.
+void keyAndFrameIn(display::Stage& stage, ui::InputField& field, int i) {
+  if (i % 2 == 0) {
+    field.type("a");
+  } else {
+    field.press(display::Key::backspace);
+  }
+  benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+}
+
 /// A field of many lines, 700 wide, that holds one long paragraph of `words` repeated to `bytes` bytes, wrapped at its
 /// width, with the keyboard and its caret at the end, where a key is typed and taken back in turn, each with its frame.
 /// Of one line (`Line`), it is aligned as given and its caret stands after the words that make 37 % of its bytes. Amid
@@ -520,26 +540,13 @@ struct LongParagraph {
 
   /// Shows `text` with the caret after its first `caretByte` bytes, which end a character.
   void show(std::string_view text, std::size_t caretByte) {
-    if (caretByte == text.size()) {
-      field->setText(text);
-      stage.focusOn(*field);
-    } else {  // the caret is put there by typing what stands before it at the start
-      field->setText(text.substr(caretByte));
-      stage.focusOn(*field);
-      field->press(display::Key::home);
-      field->type(text.substr(0, caretByte));
-    }
+    if (caretByte < text.size()) return showTypedTo(stage, *field, text, caretByte);
+    field->setText(text);
+    stage.focusOn(*field);
     stage.frame();
   }
 
-  void keyAndFrame(int i) {
-    if (i % 2 == 0) {
-      field->type("a");
-    } else {
-      field->press(display::Key::backspace);
-    }
-    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
-  }
+  void keyAndFrame(int i) { keyAndFrameIn(stage, *field, i); }
 
   /// An input method's event and its frame: a word's pinyin composed a letter an event, then its characters, then
   /// taken back, so that the text stays as it is.
@@ -577,14 +584,7 @@ struct LinesInALine {
     for (std::size_t step = 0; step < caret; ++step) field->press(display::Key::right);
     stage.frame();
   }
-  void keyAndFrame(int i) {
-    if (i % 2 == 0) {
-      field->type("a");
-    } else {
-      field->press(display::Key::backspace);
-    }
-    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
-  }
+  void keyAndFrame(int i) { keyAndFrameIn(stage, *field, i); }
 
   display::Stage stage{{750, 1334}};
   ui::InputField* field = nullptr;
@@ -609,21 +609,9 @@ struct TurnedField {
   }
   /// Shows `text` with the caret after 37 % of its words, typed there before the rest.
   void show(std::string_view text) {
-    const std::size_t caretByte = text.size() * 37 / 100 / kChineseWords.size() * kChineseWords.size();
-    field->setText(text.substr(caretByte));
-    stage.focusOn(*field);
-    field->press(display::Key::home);
-    field->type(text.substr(0, caretByte));
-    stage.frame();
+    showTypedTo(stage, *field, text, text.size() * 37 / 100 / kChineseWords.size() * kChineseWords.size());
   }
-  void keyAndFrame(int i) {
-    if (i % 2 == 0) {
-      field->type("a");
-    } else {
-      field->press(display::Key::backspace);
-    }
-    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
-  }
+  void keyAndFrame(int i) { keyAndFrameIn(stage, *field, i); }
   void blinkFrame() { benchmark::DoNotOptimize(stage.frame(0.5F).data()); }
   /// Whether its frame differs from a fresh field's of its text, the caret shown or hidden.
   bool differs() {

@@ -7,6 +7,7 @@
 #include "display/font.hpp"
 #include "display/gapBuffer.hpp"
 #include "display/textLayout.hpp"
+#include "support/caretModel.hpp"
 
 namespace {
 
@@ -27,22 +28,7 @@ class UnevenFont : public Font {
             const Ink& /*ink*/) const override {}
 };
 
-/// The answer of the search over every place, as the field first gave it: the place whose line is nearest up or down,
-/// then across, the first of equals.
-std::size_t nearestOfEveryPlace(const TextLayout& lines, std::u32string_view codes, Vec at) {
-  auto distance = [&](std::size_t place) {
-    const Vec cell = lines.cell(place).corner;
-    const float above = cell.y - at.y, below = at.y - (cell.y + lines.lineHeight());
-    return std::pair(std::max({above, below, 0.0F}), std::abs(cell.x - at.x));
-  };
-  std::size_t nearest = 0;
-  auto least = distance(0);
-  for (std::size_t place = 0; place < codes.size();) {
-    place = characterEndAfter(codes, place);
-    if (auto each = distance(place); each < least) nearest = place, least = each;
-  }
-  return nearest;
-}
+using support::nearestOfEveryPlace;
 
 /// Pieces of text: letters of several scripts, right-to-left ones among them, marks, emoji with a skin tone and joined
 /// ones, flags and runs of regional letters, Hangul letters, blanks, tabs, line feeds and a return before one.

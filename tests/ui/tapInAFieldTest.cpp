@@ -5,28 +5,14 @@
 #include "display/stage.hpp"
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
+#include "support/caretModel.hpp"
 #include "support/trees.hpp"
 
 namespace {
 
 using namespace display;
 
-/// The place that the search over every place gives a tap at `at`, from the corner of `lines`, as the field first
-/// found it.
-std::size_t nearestOfEveryPlace(const TextLayout& lines, std::u32string_view codes, Vec at) {
-  auto distance = [&](std::size_t place) {
-    const Vec cell = lines.cell(place).corner;
-    const float above = cell.y - at.y, below = at.y - (cell.y + lines.lineHeight());
-    return std::pair(std::max({above, below, 0.0F}), std::abs(cell.x - at.x));
-  };
-  std::size_t nearest = 0;
-  auto least = distance(0);
-  for (std::size_t place = 0; place < codes.size();) {
-    place = characterEndAfter(codes, place);
-    if (auto each = distance(place); each < least) nearest = place, least = each;
-  }
-  return nearest;
-}
+using support::nearestOfEveryPlace;
 
 /// A field with the keyboard, in a parent mirrored, turned or scaled, scrolled to its last line or its first, tapped by
 /// a finger on the stage anywhere on it, beside, above and below its lines too: the caret goes where the search over
