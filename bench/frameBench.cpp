@@ -489,9 +489,10 @@ struct LongParagraph {
   struct Amid {
     std::string_view lead;
   };
-  /// Its caret after `share` of the words.
+  /// Its caret after `share` of the words, which `then` follows in the same paragraph.
   struct After {
     double share;
+    std::string_view then = {};
   };
   explicit LongParagraph(std::size_t bytes, std::string_view words = kChineseWords)
       : LongParagraph(bytes, words, std::optional<Line>{}) {}
@@ -513,11 +514,12 @@ struct LongParagraph {
   }
   LongParagraph(std::size_t bytes, std::string_view words, After after) : LongParagraph(0, words) {
     std::string text;
-    while (text.size() + words.size() <= bytes) text += words;
+    while (text.size() + words.size() + after.then.size() <= bytes) text += words;
+    text += after.then;
     show(text, caretAfter(text, words, after));
   }
   static std::size_t caretAfter(std::string_view text, std::string_view words, After after) {
-    const std::size_t times = text.size() / words.size();  // that the words stand in it
+    const std::size_t times = (text.size() - after.then.size()) / words.size();  // that the words stand in it
     return static_cast<std::size_t>(static_cast<double>(times) * after.share) * words.size();
   }
   /// Where the caret of a paragraph of `text` stands amid it.
@@ -685,7 +687,10 @@ struct TextFrames {
         {&shortLongVowelMarks, kLongVowelMarks, {"大人"}},
         {&longLongVowelMarks, kLongVowelMarks, {"大人"}},
         {&shortStars, kStars, {"大人"}},
-        {&longStars, kStars, {"大人"}}};
+        {&longStars, kStars, {"大人"}},
+        {shortAfterATabAndAMark.get(), kChineseWords, {kTabAndMark}},
+        {longAfterATabAndAMark.get(), kChineseWords, {kTabAndMark}},
+        {longerAfterATabAndAMark.get(), kChineseWords, {kTabAndMark}}};
     for (const auto& [paragraph, words, lead] : amid) {
       const std::string shown(paragraph->field->text());
       LongParagraph anew(0, words);
@@ -693,9 +698,10 @@ struct TextFrames {
       found += paragraph->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
     // A fresh field of each run of spaces typed amid, its caret put where the run's stands.
-    const std::pair<LongParagraph*, LongParagraph::After> spacesAmid[] = {{&shortSpacesAmid, {kShortSpacesShare}},
-                                                                          {&longSpacesAmid, {kLongSpacesShare}},
-                                                                          {&longerSpacesAmid, {kLongerSpacesShare}}};
+    const std::pair<LongParagraph*, LongParagraph::After> spacesAmid[] = {
+        {&shortSpacesAmid, {kShortSpacesShare}},     {&longSpacesAmid, {kLongSpacesShare}},
+        {&longerSpacesAmid, {kLongerSpacesShare}},   {shortSpacesBeforeWords.get(), kBeforeWords},
+        {longSpacesBeforeWords.get(), kBeforeWords}, {longerSpacesBeforeWords.get(), kBeforeWords}};
     for (const auto& [paragraph, after] : spacesAmid) {
       const std::string shown(paragraph->field->text());
       LongParagraph anew(0, kSpaces);
@@ -752,6 +758,31 @@ struct TextFrames {
   LongParagraph longLongVowelMarks{64'000, kLongVowelMarks, LongParagraph::Amid{"大人"}};
   LongParagraph shortStars{4'000, kStars, LongParagraph::Amid{"大人"}};
   LongParagraph longStars{64'000, kStars, LongParagraph::Amid{"大人"}};
+  /// A run of spaces that Russian words follow in its paragraph, a letter typed amid it.
+  static constexpr LongParagraph::After kBeforeWords{0.4731, kRussianWords};
+  /// A paragraph made as it is first measured, so that what is made before the frames are counted stands in the heap
+  /// as it would without it (the touches at depth counted a tenth more otherwise).
+  struct ParagraphLater {
+    std::function<std::unique_ptr<LongParagraph>()> make;
+    std::unique_ptr<LongParagraph> made;
+    LongParagraph* get() {
+      if (!made) made = make();
+      return made.get();
+    }
+    LongParagraph* operator->() { return get(); }
+  };
+  template <typename Where>
+  static ParagraphLater later(std::size_t bytes, std::string_view words, Where where) {
+    return {[=] { return std::make_unique<LongParagraph>(bytes, words, where); }, nullptr};
+  }
+  ParagraphLater shortSpacesBeforeWords = later(4'000, kSpaces, kBeforeWords);
+  ParagraphLater longSpacesBeforeWords = later(64'000, kSpaces, kBeforeWords);
+  ParagraphLater longerSpacesBeforeWords = later(640'000, kSpaces, kBeforeWords);
+  /// A paragraph that a tab and a combining acute begin, which a space in the tab's place would join.
+  static constexpr std::string_view kTabAndMark = "\t\u0301";
+  ParagraphLater shortAfterATabAndAMark = later(4'000, kChineseWords, LongParagraph::Amid{kTabAndMark});
+  ParagraphLater longAfterATabAndAMark = later(64'000, kChineseWords, LongParagraph::Amid{kTabAndMark});
+  ParagraphLater longerAfterATabAndAMark = later(640'000, kChineseWords, LongParagraph::Amid{kTabAndMark});
   /// Made as it is first measured, after the other kinds: held while those ran, it would leave the heap otherwise for
   /// them (the frames after a show or a hide counted a hundredth less).
   struct MadeLater {
@@ -1215,6 +1246,16 @@ struct MeasuredFrames {
        "keyAmid4KbOfLongVowelMarks", 1.1},
       {"keyAmid4KbOfStars", 520, [this](int i) { text.shortStars.keyAndFrame(i); }},
       {"keyAmid64KbOfStars", 520, [this](int i) { text.longStars.keyAndFrame(i); }, "keyAmid4KbOfStars", 1.1},
+      // A letter amid a run of spaces that words follow lays the line through the run and finds its breaks again to the
+      // paragraph's end: these hold it where it stands, linear in the run.
+      {"letterAmid4KbOfSpacesBeforeWords", 3'600, [this](int i) { text.shortSpacesBeforeWords->keyAndFrame(i); }},
+      {"letterAmid64KbOfSpacesBeforeWords", 45'500, [this](int i) { text.longSpacesBeforeWords->keyAndFrame(i); }},
+      {"letterAmid640KbOfSpacesBeforeWords", 448'000, [this](int i) { text.longerSpacesBeforeWords->keyAndFrame(i); }},
+      {"keyAmid4KbAfterATabAndAMark", 490, [this](int i) { text.shortAfterATabAndAMark->keyAndFrame(i); }},
+      {"keyAmid64KbAfterATabAndAMark", 490, [this](int i) { text.longAfterATabAndAMark->keyAndFrame(i); },
+       "keyAmid4KbAfterATabAndAMark", 1.1},
+      {"keyAmid640KbAfterATabAndAMark", 490, [this](int i) { text.longerAfterATabAndAMark->keyAndFrame(i); },
+       "keyAmid4KbAfterATabAndAMark", 1.1},
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
       {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
        1.1},

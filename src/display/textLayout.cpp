@@ -189,6 +189,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
     forgetRuns();
     occasional_->shiftedBy = 0;
     occasional_->othersWidest = {};
+    if (!occasional_->tabs.empty()) occasional_->tabs = std::vector<char>();
   }
   // Each cell written where it stands, the style tested once: a long field lays out its text after each key.
   std::vector<Cell>& cells = cells_.closed();
@@ -273,6 +274,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
 
     if (hasTab_) noteTabsBesideMarks(std::u32string_view(codes), 0, codes.size());
     if (style.width > 0) {
+      noteTabCells(std::u32string_view(codes));
       // U+FFFF is no character, and a line breaker may take it for the end of the text.
       std::u32string replaced;
       if (codes.find(kNoCharacter) != std::u32string::npos)
@@ -423,6 +425,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     noteAdvance(code, shown < ' ' ? 0 : style_.font->advance(shown, style_.size));
   }
   // The codes side by side change only where the edit is: the typed ones, and those on either side of them.
+  const bool hadTabBesideAMark = hasTabBesideAMark_;
   if (hasTab_) noteTabsBesideMarks(codes, first, std::min(codes.size(), first + added + 1));
   const bool typesALineBreak = std::ranges::any_of(typed, endsLine);
   // The cells past the edit wait until they are read, where they may: in a text that wraps, from the first line that
@@ -464,6 +467,13 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   // The cells after the edit stay where they are, past the gap; a run of spaces kept, as far as it is left.
   keepSpacesAcross(first, removed, added);
   const std::span<Cell> made = cells_.replace(first, removed, added);
+  // The cells that hold a tab follow the cells, once noted: all of them as a tab first stands beside a mark.
+  if (wraps && hasTabBesideAMark_ && !hadTabBesideAMark) {
+    noteTabCells(codes);
+  } else if (wraps && hasTabBesideAMark_) {
+    const std::span<char> tabs = occasional_->tabs.replace(first, removed, added);
+    for (std::size_t i = 0; i < added; ++i) tabs[i] = static_cast<char>(codes[first + i] == '\t');
+  }
   const bool wasLaid = laidBefore + added == cells_.size() + removed;
   if (wasLaid) {
     laidTo_ = cells_.size();
@@ -976,12 +986,23 @@ void TextLayout::noteTabsBesideMarks(const EditedCodes& codes, std::size_t first
   }
 }
 
+void TextLayout::noteTabCells(const EditedCodes& codes) {
+  if (!hasTabBesideAMark_) return;
+  std::vector<char> tabs(codes.size() + 1, 0);
+  for (std::size_t at = 0; at < codes.size(); ++at) tabs[at] = static_cast<char>(codes[at] == '\t');
+  occasional().tabs = std::move(tabs);
+}
+
+char32_t TextLayout::textCodeOf(std::size_t at) const {
+  const char32_t code = cells_[at].code;
+  return code == ' ' && occasional_ && !occasional_->tabs.empty() && occasional_->tabs[at] != 0 ? U'\t' : code;
+}
+
 bool TextLayout::mayWait(std::size_t cellCount) const {
   // A font that kerns could take a pen anywhere, and a letter spacing below 0 or an advance could take it leftwards.
-  // A line that waits is cut between characters by its cells' own codes, where a tab stands as a space: the same
-  // characters as the text's, but where a tab stood beside a mark that a space would join.
-  const bool wraps = style_.width > 0;
-  if (style_.font->kerns() || !(style_.charSpace >= 0) || !(leastAdvance_ >= 0) || (wraps && hasTabBesideAMark_) ||
+  // A line that waits is cut between characters by its cells' own codes, a tab where a noted cell held one
+  // (textCodeOf): the same characters as the text's.
+  if (style_.font->kerns() || !(style_.charSpace >= 0) || !(leastAdvance_ >= 0) ||
       cellCount > (std::size_t{1} << 24U)) {
     return false;
   }
@@ -1217,9 +1238,16 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
   std::u32string_view cutCodes;
   std::size_t cutCodesAt = 0;
   bool hasCutCodes = false, isOwnCodes = false;
+  // Where a tab stood beside a mark, the cells noted as tabs stand for them (textCodeOf).
+  const bool notesTabs = occasional_ && !occasional_->tabs.empty();
   auto ownCodesUpTo = [&](std::size_t end) {
     end = std::min(end, count - 1);
-    for (std::size_t each = cutCodesAt + ownCodes->size(); each < end; ++each) *ownCodes += cells_[each].code;
+    std::size_t each = cutCodesAt + ownCodes->size();
+    if (notesTabs) {
+      for (; each < end; ++each) *ownCodes += textCodeOf(each);
+    } else {
+      for (; each < end; ++each) *ownCodes += cells_[each].code;
+    }
     cutCodes = *ownCodes;
   };
   auto done = [&](std::size_t end, std::size_t reached) {
@@ -1247,9 +1275,15 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
           cutCodesAt = stepsBackTo(codeAt, codes.size(), characterEnd);
           cutCodes = codes.stretch(cutCodesAt, codes.size());
         } else {
-          auto codeAt = [&](std::size_t at) { return cells_[at].code; };
-          characterStart = characterEnd = characterStartNear(codeAt, first, i);
-          cutCodesAt = stepsBackTo(codeAt, count - 1, characterEnd);
+          auto cutNear = [&](const auto& codeAt) {
+            characterStart = characterEnd = characterStartNear(codeAt, first, i);
+            cutCodesAt = stepsBackTo(codeAt, count - 1, characterEnd);
+          };
+          if (notesTabs) {
+            cutNear([&](std::size_t at) { return textCodeOf(at); });
+          } else {
+            cutNear([&](std::size_t at) { return cells_[at].code; });
+          }
           ownCodes = &keyRoom().cutCodes;
           ownCodes->clear();
           ownCodesUpTo(i + 1);

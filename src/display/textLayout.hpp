@@ -470,6 +470,9 @@ class TextLayout : private TextLayoutFindings {
     /// moves only what lies between two edits.
     std::size_t shiftedFrom = 0, shiftedBy = 0;
     OthersWidest othersWidest;
+    /// Of a text that wraps where a tab stood beside a mark (hasTabBesideAMark_): whether each cell holds a tab, with a
+    /// gap where the last edit was, so that a line that waits is cut between the text's own characters.
+    GapBuffer<std::vector<char>> tabs;
   };
   mutable std::unique_ptr<Occasional> occasional_;
   Occasional& occasional() const {
@@ -478,6 +481,12 @@ class TextLayout : private TextLayoutFindings {
     return *occasional_;
   }
   [[gnu::cold, gnu::noinline]] void makeOccasional() const;
+  /// The code of the text that the cell `at` holds, as far as the characters go: a tab where it held one, which the
+  /// cell holds as a blank.
+  char32_t textCodeOf(std::size_t at) const;
+  /// Notes which cells hold a tab, all of them from the text's `codes`, where a tab stood beside a mark in a text that
+  /// wraps; or none.
+  void noteTabCells(const EditedCodes& codes);
   std::span<const Color> colors() const {
     return occasional_ ? std::span<const Color>(occasional_->colors) : std::span<const Color>();
   }
@@ -525,8 +534,9 @@ class TextLayout : private TextLayoutFindings {
   /// Of one line whose cells past an edit wait, whether its width is known, as an aligned line's is kept.
   bool isWidthKept_ : 1 = false;
   /// Of every two codes side by side that it has held since it was laid out, in a style that wraps: whether a tab stood
-  /// beside a code that a space in its place would join into one character, as a cell holds a tab as a space. Beside
-  /// the findings, in room that the layout has to spare: a bit, as the flags beside it are.
+  /// beside a code that a space in its place would join into one character, as a cell holds a tab as a space; where it
+  /// did, the cells that hold a tab are noted (Occasional::tabs). Beside the findings, in room that the layout has to
+  /// spare: a bit, as the flags beside it are.
   bool hasTabBesideAMark_ : 1 = false;
   /// Of a text that wraps at the left, whether its last line goes on from laidTo_ through a run of spaces to the text's
   /// end (`Occasional::ahead`), which no glyph of overflows: those cells wait along it, the pen at pendingPen_, and the

@@ -803,6 +803,83 @@ TEST(TextLayout, TabsTypedBesideMarksAlreadyThereAreAFreshLayoutOfTheEditedText)
   }
 }
 
+/// A font of a fixed pitch that counts the pairs of cells a layout sets side by side, as it asks each their kerning.
+struct CountedPairs : Font {
+  float lineHeight(float size) const override { return size; }
+  float advance(char32_t code, float size) const override { return code == ' ' ? size / 4 : size / 2; }
+  float kerning(char32_t /*first*/, char32_t /*second*/, float /*size*/) const override {
+    ++set;
+    return 0;
+  }
+  bool kerns() const override { return false; }
+  void draw(const Canvas& /*canvas*/, char32_t /*code*/, Vec /*corner*/, float /*size*/,
+            const Ink& /*ink*/) const override {}
+  mutable std::size_t set = 0;
+};
+
+/// In a wrapping text where a tab stands beside a mark that a space in its place would join, the lines after a key
+/// wait as in any other: keys and deletions at random places amid spaces, tabs, marks, a prepended sign, letters longer
+/// than a line and line ends, read about the caret after each key and whole now and then, leave every line that of a
+/// fresh layout, whose tabs it notes afresh; and a key amid 64 KB of such a text sets no more cells than amid 4 KB.
+TEST(TextLayout, KeysWhereATabStandsBesideAMarkAreAFreshLayoutAndSetWhatTheyRead) {
+  sdl::Assets assets;
+  const Picture page{.path = "letters.png", .size = {256, 256}};
+  const BitmapFont bitmap(FntFile::parse("info size=30\ncommon lineHeight=34\npage id=0 file=\"letters.png\"\n"
+                                         "char id=97 x=40 y=0 width=15 height=30 xadvance=16\n"
+                                         "char id=32 x=0 y=0 width=0 height=0 xadvance=9\n"),
+                          {{0, &page}}, assets.font(""));
+  const std::u32string pieces[] = {U"aaaaaaaaa", U"\u0301", U"\u0600", U"\u200D", U"\u0903", U"a",
+                                   U" ",         U"\t",     U"\n",     U"大人",   U"   "};
+  const std::u32string typed[] = {U"\t", U"\u0301", U"a", U" ", U"\n", U"", U"\t\u0301", U"\u0600"};
+  for (const TextStyle& style : {TextStyle{&bitmap, 22, 47}, TextStyle{&assets.font(""), 24, 120}}) {
+    SCOPED_TRACE(testing::Message() << "wrapped at " << style.width);
+    std::mt19937 random(59);
+    std::u32string codes = U"\t\u0301";
+    while (codes.size() < 1'500) codes += pieces[random() % std::size(pieces)];
+    TextLayout kept({codes}, style);
+    for (int step = 0; step < 400; ++step) {
+      std::size_t at = random() % (codes.size() + 1);
+      const std::u32string& with = typed[random() % std::size(typed)];
+      const std::size_t removed =
+          with.empty() || random() % 4 == 0 ? std::min<std::size_t>(1 + random() % 3, codes.size() - at) : 0;
+      if (with.empty() && removed > 0 && at > 0 && random() % 2 == 0) --at;  // Backspace
+      codes.replace(at, removed, with);
+      if (!kept.follow(codes, at, removed, with.size())) kept.layOutAnew({codes}, style);
+      const TextLayout fresh({codes}, style);
+      const std::size_t caret = at + with.size();
+      const Vec near = fresh.cells()[caret].corner;
+      std::string difference;
+      if (step % 9 == 0) {
+        difference = differenceOf(kept, fresh);
+      } else if (std::bit_cast<std::uint64_t>(kept.cell(caret).corner) != std::bit_cast<std::uint64_t>(near)) {
+        difference = "the cell at the caret";
+      }
+      ASSERT_EQ(difference, "") << "after step " << step << ": " << with.size() << " codes for " << removed << " at "
+                                << at;
+    }
+    EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "");
+  }
+  // A letter typed and taken back amid a paragraph of words that a tab and a mark begin, its caret's cell read.
+  static const CountedPairs pairs;
+  const TextStyle style{&pairs, 24, 700};
+  for (const std::size_t size : {4'096U, 65'536U}) {
+    std::u32string codes = U"\t\u0301";
+    while (codes.size() < size) codes += U"大人物的故事 ";
+    TextLayout longer({codes}, style);
+    const std::size_t at = size / 2 + 3;
+    pairs.set = 0;
+    codes.insert(at, U"a");
+    ASSERT_TRUE(longer.follow(codes, at, 0, 1));
+    (void)longer.cell(at);
+    codes.erase(at, 1);
+    ASSERT_TRUE(longer.follow(codes, at, 1, 0));
+    (void)longer.cell(at);
+    // The line of the key and the next, about 60 cells each, however long the text.
+    EXPECT_LT(pairs.set, 200U) << size << " codes";
+    EXPECT_EQ(differenceOf(longer, TextLayout({codes}, style)), "");
+  }
+}
+
 /// Two symbols read in pairs leave both breakers as at the start of a text: for every two of them side by side, after
 /// a code of each kind the rules look back past or over (blanks, marks, joiners, numbers with their separators and
 /// brackets, quotation marks, Hebrew with its hyphen, Hangul letters, flags, emoji, a prepended sign) and before one of
