@@ -7,6 +7,7 @@
 #include "display/font.hpp"
 #include "display/gapBuffer.hpp"
 #include "display/textLayout.hpp"
+#include "display/utf8.hpp"
 #include "support/caretModel.hpp"
 
 namespace {
@@ -143,6 +144,38 @@ TEST(ACaretPlace, IsTheNearestOfEveryPlaceForAnyTapOnAnyText) {
     }
   }
   EXPECT_EQ(taps, 300U * 4 * 12);
+}
+
+/// Every text of up to five pieces of letters, a wide letter, a blank, a letter and its mark and a flag, in lines as
+/// narrow as one or two cells, at the left, centred and at the right: a tap just below each cell's corner finds what
+/// the search over every place does, as where a flag ends a wrapped line and the tap falls inside it.
+TEST(ACaretPlace, IsTheNearestOfEveryPlaceAtEachCellOfEveryShortText) {
+  const UnevenFont font;
+  constexpr std::u32string_view pieces[] = {U"a", U"大", U" ", U"e\u0301", U"🇨🇳"};
+  std::size_t texts = 0;
+  for (std::size_t count = 1; count <= 5; ++count) {
+    std::size_t kinds = 1;
+    for (std::size_t each = 0; each < count; ++each) kinds *= std::size(pieces);
+    for (std::size_t kind = 0; kind < kinds; ++kind) {
+      std::u32string codes;
+      for (std::size_t each = 0, rest = kind; each < count; ++each, rest /= std::size(pieces))
+        codes += pieces[rest % std::size(pieces)];
+      ++texts;
+      for (const float width : {20.0F, 30.0F, 40.0F}) {
+        for (const float alignment : {0.0F, 0.5F, 1.0F}) {
+          const TextLayout lines({codes}, TextStyle{&font, 20, width, alignment});
+          GapBuffer<std::u32string> held{codes};
+          for (std::size_t cell = 0; cell <= codes.size(); ++cell) {
+            const Vec point = lines.cell(cell).corner + Vec{0, 1};
+            RegionalRun run;
+            ASSERT_EQ(placeNearest(lines, EditedCodes(held), point, run), nearestOfEveryPlace(lines, codes, point))
+                << "cell " << cell << " of " << encodeUtf8(codes) << " in " << width << " aligned " << alignment;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(texts, 5U + 25 + 125 + 625 + 3125);
 }
 
 }  // namespace

@@ -136,6 +136,12 @@ TEST(AFieldOfDigits, ShowsOnlyTheDigitsOfAComposition) {
   field.type("ab3");
   EXPECT_EQ(field.text(), "123");
   EXPECT_EQ(shown().first, "123");
+  // What lies below the digits is dropped as what lies above them: signs, points, blanks, controls.
+  field.setText("");
+  field.compose("4-5.6", 5);
+  EXPECT_EQ(shown(), std::pair(std::string("456"), std::size_t{3}));
+  field.type("1-2 +3.4/5,6\t7");
+  EXPECT_EQ(field.text(), "1234567");
 }
 
 /// The keyboard is the stage's to give: a controller asks it with `stage.focusOn`, and the field given it shows a caret
