@@ -23,6 +23,7 @@
 #include "display/hitTest.hpp"
 #include "display/log.hpp"
 #include "display/placesFound.hpp"
+#include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "display/textLayout.hpp"
 #include "display/utf8.hpp"
@@ -593,13 +594,21 @@ struct LinesInALine {
   std::size_t caret = 0;  ///< in code points
 };
 
-/// A field of 64 KB of Chinese words with the keyboard, in a parent turned by 37 degrees, its caret after 37 % of them,
-/// of one line or of many: a key typed and taken back in turn, each with its frame, and the caret's blink, a frame half
-/// a second on that draws it shown or hidden.
+/// A field of 64 KB of Chinese words with the keyboard, in a parent turned by 37 degrees, or by one in the content of a
+/// scroll view scrolled by a few pixels, its caret after 37 % of them, of one line or of many: a key typed and taken
+/// back in turn, each with its frame, and the caret's blink, a frame half a second on that draws it shown or hidden.
 struct TurnedField {
-  explicit TurnedField(bool isMultiText, std::size_t bytes = 64'000) {
-    auto& parent = stage.root().insertWithTag("g", cUI::newGroup()).as<display::Group>();
-    parent.x = 375, parent.y = 667, parent.rotation = 37;
+  explicit TurnedField(bool isMultiText, bool isScrolled = false, std::size_t bytes = 64'000) : isScrolled(isScrolled) {
+    display::Group* into = &stage.root();
+    if (isScrolled) {
+      auto& view = stage.root().insertWithTag("view", cUI::newScrollView({.width = 740, .height = 1300}));
+      view.x = 375, view.y = 667;
+      view.as<display::Group>().insertWithTag("tall", cUI::newRect({.width = 1500, .height = 3000}));
+      view.as<display::ScrollView>().scrollTo(display::kY, 7.31);
+      into = &view.as<display::Group>();
+    }
+    auto& parent = into->insertWithTag("g", cUI::newGroup()).as<display::Group>();
+    parent.x = 375, parent.y = 667, parent.rotation = isScrolled ? 1 : 37;
     field = &parent
                  .insertWithTag(
                      "field",
@@ -617,13 +626,14 @@ struct TurnedField {
   void blinkFrame() { benchmark::DoNotOptimize(stage.frame(0.5F).data()); }
   /// Whether its frame differs from a fresh field's of its text, the caret shown or hidden.
   bool differs() {
-    TurnedField anew(field->isMultiText, 0);
+    TurnedField anew(field->isMultiText, isScrolled, 0);
     anew.show(field->text());
     const display::DrawList drawn = stage.frame(0);
     return drawn != anew.stage.frame(0) && drawn != anew.stage.frame(0.5F);
   }
 
   display::Stage stage{{750, 1334}};
+  bool isScrolled;
   ui::InputField* field = nullptr;
 };
 
@@ -638,6 +648,30 @@ struct TappedField {
     benchmark::DoNotOptimize(paragraph.stage.frame(1 / 60.0F).data());
   }
   LongParagraph paragraph;
+};
+
+/// A field of many lines of 64 KB of Chinese words, with the keyboard and its caret at the start, whose text runs on
+/// far below its box: told of a finger lifted 5,000 or 20,000 below it in turn, each time from its start, each with its
+/// frame. The caret goes to the last line that shows.
+struct LiftedField {
+  LiftedField() {
+    field =
+        &stage.root()
+             .insertWithTag("field",
+                            cUI::newInputField({.width = 700, .height = 400, .x = 375, .y = 667, .isMultiText = true}))
+             .as<ui::InputField>();
+    std::string text;
+    while (text.size() + kChineseWords.size() <= 64'000) text += kChineseWords;
+    showTypedTo(stage, *field, text, 0);
+  }
+  void liftFarBelowAndFrame(int i) {
+    field->press(display::Key::home);
+    field->touched(display::Touch::ended, {561.9F, i % 2 == 0 ? 5'737.2F : 20'737.2F});
+    benchmark::DoNotOptimize(stage.frame(1 / 60.0F).data());
+  }
+
+  display::Stage stage{{750, 1334}};
+  ui::InputField* field = nullptr;
 };
 
 /// The text frames measured with the others: the hidden text written (`hiddenTextScrolled`, wanted at most 8, bounded
@@ -720,7 +754,8 @@ struct TextFrames {
       anew.field->compose(line->composing);
       found += line->stage.frame(1 / 60.0F) != anew.stage.frame(1 / 60.0F);
     }
-    found += turnedParagraph->differs() + turnedLine->differs();
+    found += turnedParagraph->differs() + turnedLine->differs() + scrolledTurnedParagraph->differs() +
+             scrolledTurnedLine->differs();
     return found;
   }
 
@@ -786,19 +821,25 @@ struct TextFrames {
   /// Made as it is first measured, after the other kinds: held while those ran, it would leave the heap otherwise for
   /// them (the frames after a show or a hide counted a hundredth less).
   struct MadeLater {
-    bool isMultiText;
+    bool isMultiText, isScrolled = false;
     std::unique_ptr<TurnedField> made;
     TurnedField* operator->() {
-      if (!made) made = std::make_unique<TurnedField>(isMultiText);
+      if (!made) made = std::make_unique<TurnedField>(isMultiText, isScrolled);
       return made.get();
     }
   };
-  MadeLater turnedParagraph{true}, turnedLine{false};
+  MadeLater turnedParagraph{true}, turnedLine{false}, scrolledTurnedParagraph{true, true},
+      scrolledTurnedLine{false, true};
   /// Fields tapped, made as they are first measured, after every other kind, as the turned ones are.
   std::unique_ptr<TappedField> shortTapped, longTapped;
+  std::unique_ptr<LiftedField> lifted;
   static TappedField& made(std::unique_ptr<TappedField>& field, std::size_t bytes) {
     if (!field) field = std::make_unique<TappedField>(bytes);
     return *field;
+  }
+  LiftedField& liftedField() {
+    if (!lifted) lifted = std::make_unique<LiftedField>();
+    return *lifted;
   }
 };
 
@@ -857,10 +898,18 @@ struct MeasuredFrames {
       {"blinkInATurnedParagraphOf64Kb", 340, [this](int) { text.turnedParagraph->blinkFrame(); }},
       {"keyInATurnedLineOf64Kb", 69, [this](int i) { text.turnedLine->keyAndFrame(i); }},
       {"blinkInATurnedLineOf64Kb", 58, [this](int) { text.turnedLine->blinkFrame(); }},
+      // So in a scroll view's content, turned by a degree: what shows, as outside one.
+      {"keyInATurnedParagraphInAScrollViewOf64Kb", 444,
+       [this](int i) { text.scrolledTurnedParagraph->keyAndFrame(i); }},
+      {"blinkInATurnedParagraphInAScrollViewOf64Kb", 205, [this](int) { text.scrolledTurnedParagraph->blinkFrame(); }},
+      {"keyInATurnedLineInAScrollViewOf64Kb", 91, [this](int i) { text.scrolledTurnedLine->keyAndFrame(i); }},
+      {"blinkInATurnedLineInAScrollViewOf64Kb", 81, [this](int) { text.scrolledTurnedLine->blinkFrame(); }},
       // A tap in a field costs what shows, however long its text.
       {"tapIn4KbField", 236, [this](int i) { TextFrames::made(text.shortTapped, 4'000).tapAndFrame(i); }},
       {"tapIn64KbField", 236, [this](int i) { TextFrames::made(text.longTapped, 64'000).tapAndFrame(i); },
        "tapIn4KbField", 1.1},
+      // A finger lifted far below a field lays out no line further than shows.
+      {"liftFarBelow64KbField", 105, [this](int i) { text.liftedField().liftFarBelowAndFrame(i); }},
   };
 
   int differs() {

@@ -125,9 +125,6 @@ std::optional<Box> Canvas::visibleArea(bool tellsLeeway) const {
 }
 
 std::optional<Box> Canvas::visibleAreaTurned() const {
-  // A scroll view's kept content moves by a leeway along the axes of the view, which one along its own would not give:
-  // what draws there tests each of its areas, as its sights note.
-  if (keeper()) return std::nullopt;
   // The upright box around the four corners of what shows, taken back: it holds every point that shows.
   const std::array corners{visible_.corner(), Vec{visible_.right, visible_.top}, Vec{visible_.left, visible_.bottom},
                            Vec{visible_.right, visible_.bottom}};

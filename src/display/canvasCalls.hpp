@@ -86,7 +86,7 @@ class Canvas : public CanvasRecord {
     return inSight;
   }
   /// The part of its own coordinates that can show: where its transform keeps boxes upright, exactly; where it turns
-  /// or skews them, the upright box around what shows taken back through it, but none in a scroll view's content; none
+  /// or skews them, the upright box around what shows taken back through it, in a scroll view's content too; none
   /// where it squashes the plane flat. What draws by it tells, where `tellsLeeway`, how far its choice holds
   /// (`noteLeeway`).
   std::optional<Box> visibleArea(bool tellsLeeway = false) const;

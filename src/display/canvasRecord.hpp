@@ -60,6 +60,8 @@ class Sink {
   void noteAreaTaken(bool tellsLeeway) const;
   /// Notes how far back and on along each axis of `transform` the part that can show may move (Canvas::noteLeeway).
   void noteLeeway(Box room, const Transform& transform) const;
+  /// So, where `transform` turns or skews boxes.
+  void noteLeewayTurned(Box room, const Transform& transform) const;
   /// Notes that the element drawing tested what it drew with `leeway` (Canvas::noteTested).
   void noteTested(float leeway) const;
   bool notesSight() const { return sight_ != kNoSight; }

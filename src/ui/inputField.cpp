@@ -126,6 +126,10 @@ void InputField::touched(display::Touch phase, display::Vec point) {
   if (phase != display::Touch::ended || !editing_ || !editing_->composition.empty()) return;
   if (editing_->codes.empty()) return;
   auto [held, corner] = placed();
+  // A finger lifted beside the field, above or below it, puts the caret as it would at the nearest point of the box:
+  // among what shows, and no line further than shows is laid out for it.
+  const display::Box area = box();
+  point = {std::min(std::max(point.x, area.left), area.right), std::min(std::max(point.y, area.top), area.bottom)};
   // The nearest line by the lines' tops, then the nearest place between two characters on it.
   moveCaret(display::placeNearest(*held, display::EditedCodes(editing_->codes), point - corner, editing_->flags));
 }

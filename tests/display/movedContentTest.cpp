@@ -634,8 +634,8 @@ TEST(MovedContent, AShortLineThatAnEdgeCutsShowsWholeAndDrawsAgainOnlyAsItComesI
         isCut = isCut || (glyphs != 0 && glyphs != whole && glyphs != 2 * whole);
       }
       EXPECT_GT(whole, 0U);
-      // Turned, the part of a line that can show is no box of its own: it draws whole.
-      EXPECT_EQ(isCut, !line.isWhole && holder.rotation == 0);
+      // Turned too, a longer line draws only the glyphs near the part of it that can show.
+      EXPECT_EQ(isCut, !line.isWhole);
       if (line.isWhole) {
         EXPECT_GT(CountedText::draws, 0);  // they do cross
         EXPECT_LE(CountedText::draws, 12);
