@@ -1,6 +1,6 @@
 // The comparison's steps: what each element would draw from now against what it drew from in the last frame, of the
-// whole tree, of what was written, of the element at the end of the way kept, or of the ends the frame before kept
-// (display/compare.cpp, display/patchedEnds.cpp).
+// whole tree, of what was written, or of the element at the end of the way kept (display/compare.cpp). Those of the
+// ends the frame before kept are apart (display/endsSteps.hpp).
 #pragma once
 
 #include <span>
@@ -9,7 +9,6 @@
 
 namespace display {
 
-struct KeptEnds;
 struct KeptWay;
 
 struct ElementFrame::CheckSteps {
@@ -35,13 +34,6 @@ struct ElementFrame::CheckSteps {
   /// reach, and gives whether it changed in `hasChanged`. Gives whether it did so.
   static bool checkWrittenIn(Object& root, std::span<const void* const> places, KeptWay& way, bool& isEveryWriteNoted,
                              bool& hasChanged);
-  /// Of a root, in place of markWritten and checkWritten: where `places` lie in two or more of the ends that the frame
-  /// before kept (texts, and groups that drew their whole trees anew), in nothing compared in every frame, marks each
-  /// end written in `ends`. A text takes its own places as its text's where it can, comparing nothing else; any other
-  /// end, and what was written below a group, is compared as checkWritten would compare it. Gives whether any changed
-  /// in `hasChanged`, and whether it did so; where not, nothing has changed (display/patchedEnds.cpp).
-  static bool checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
-                                 bool& isEveryWriteNoted, bool& hasChanged);
 
  private:
   friend class ElementFrame;

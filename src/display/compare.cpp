@@ -9,6 +9,7 @@
 
 #include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
+#include "display/endsSteps.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/keptWay.hpp"
@@ -105,8 +106,10 @@ bool ElementFrame::CheckSteps::checkDrawn(Object& element, bool& isEveryWriteNot
                                                   drawn) ||
          own.hasChanged;
 }
-template bool ElementFrame::CheckSteps::checkDrawn<false>(Object& element, bool& isEveryWriteNoted, bool isMarkedOnly,
-                                                          bool mayBeMoved);
+
+bool ElementFrame::EndsSteps::checkMarked(Object& element, bool& isEveryWriteNoted) {
+  return CheckSteps::checkDrawn(element, isEveryWriteNoted, true);
+}
 
 bool ElementFrame::CompareSteps::compareOwn(Object& element, bool& isEveryWriteNoted, std::span<const Owned> drawn,
                                             bool isShown, bool mayBeMoved) {

@@ -1,8 +1,8 @@
 // The frame's steps on an element: the one door through which the frame's parts reach each element's record
 // (display/frameSlot.hpp). Each part's steps are a struct of the door, declared in a header of that part and defined in
-// its file: the patcher's (display/patchSteps.hpp), the comparison's (display/checkSteps.hpp), the search of writes'
-// (display/searchSteps.hpp), a scroll view's kept content's (display/contentSteps.hpp) and the oracle's
-// (display/oracleSteps.hpp). What several parts take is here.
+// its file: the patcher's (display/patchSteps.hpp), the comparison's (display/checkSteps.hpp) and that of the ends
+// kept (display/endsSteps.hpp), the search of writes' (display/searchSteps.hpp), a scroll view's kept content's
+// (display/contentSteps.hpp) and the oracle's (display/oracleSteps.hpp). What several parts take is here.
 #pragma once
 
 #include <algorithm>
@@ -34,6 +34,7 @@ class ElementFrame {
   /// Each part's steps.
   struct PatchSteps;
   struct CheckSteps;
+  struct EndsSteps;
   struct SearchSteps;
   struct ContentSteps;
   struct OracleSteps;

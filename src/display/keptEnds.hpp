@@ -1,12 +1,11 @@
 // The elements that a patched frame drew anew and the canvases it drew them on, kept for the frames after that write
-// only those, as a screen of several timers does.
+// only those, as a screen of several timers does; what is not inline here is defined in display/keptEnds.cpp.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "display/epoch.hpp"
 #include "display/keptCanvas.hpp"
 
 namespace display {
@@ -38,8 +37,8 @@ struct KeptEnds {
   /// Whether every element that the frame drew anew, and not as part of a group kept, is among them.
   bool isWhole = false;
   std::uint64_t list = 0;
-  /// When the last of them was kept.
-  epoch::Stamp stamp = 0;
+  /// When the last of them was kept, by the thread's clock (display/epoch.hpp).
+  std::uint64_t stamp = 0;
 
   /// Begins to keep those of the frame being made.
   void start() {
@@ -48,21 +47,19 @@ struct KeptEnds {
     list = 0;
   }
   /// Keeps `element`, drawn on `canvas` from `start` on, as of now; past the most kept, the ends are not whole.
-  void keep(const Object& element, const CanvasRecord& canvas, std::size_t start) {
-    if (ends.size() == kMost) {
-      isWhole = false;
-    } else {
-      ends.emplace_back(element, canvas, start);
-    }
-    stamp = epoch::now();
-  }
+  void keep(const Object& element, const CanvasRecord& canvas, std::size_t start);
   /// Whether they were kept in the list `made`, by the frame that drew them anew.
   bool isKeptIn(std::uint64_t made) const { return list == made; }
   /// Whether every one of them may be drawn on its canvas kept, which holds while the elements compared are those
   /// they were found among.
-  bool areCanvasesKept() const { return isWhole && epoch::holds(stamp, epoch::dependsOn::kCanvasesDrawn); }
+  bool areCanvasesKept() const;
   /// Whether every one of them lies in the tree still, as the end of the way kept does (KeptWay::isEndInTree).
-  bool areInTree() const { return isWhole && epoch::holds(stamp, epoch::dependsOn::kElementsKept); }
+  bool areInTree() const;
+
+  /// Where the end of `element`, or of `orElse` where it is not null, is among them, or their size: looked for on
+  /// either side of `near` by turns, as writes in runs of the order drawn, or of its reverse, find each a step or two
+  /// from the one after the last; each look counted in `looked`.
+  std::size_t nearest(std::size_t near, const Object* element, const Object* orElse, std::uint64_t& looked) const;
 };
 
 }  // namespace display

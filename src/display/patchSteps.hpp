@@ -22,7 +22,7 @@ struct ElementFrame::PatchSteps {
   /// nothing has been inserted, taken out, shown or hidden since: whether the patch is whole, as it is where the
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.
   static bool drawWritten(Patch& patch, KeptWay& way);
-  /// Draws into `patch` only the elements that checkWrittenAtEnds marked, each on the canvas kept for it:
+  /// Draws into `patch` only the elements that EndsSteps::checkWrittenAtEnds marked, each on the canvas kept for it:
   /// whether the patch is whole, as it is where each drew as many commands as before. Where it isn't, the frame draws
   /// anew.
   static bool drawAtEnds(Patch& patch, KeptEnds& ends);

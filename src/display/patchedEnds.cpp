@@ -8,40 +8,17 @@
 #include <cstdint>
 #include <span>
 
-#include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
+#include "display/endsSteps.hpp"
+#include "display/foundView.hpp"
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/object.hpp"
 #include "display/placesRoom.hpp"
-#include "display/whereFound.hpp"
 
 namespace display {
 
 namespace {
-
-/// Where `element`, or `orElse` where it is not null, is among `kept`, or `kept.size()`: looked for on either side of
-/// `near` by turns, as writes in runs of the order drawn, or of its reverse, find each a step or two from the one after
-/// the last; each look counted in `looked`.
-std::size_t nearestKept(std::span<const KeptEnds::End> kept, std::size_t near, const Object* element,
-                        const Object* orElse, std::uint64_t& looked) {
-  const std::size_t size = kept.size();
-  near = std::min(near, size);
-  auto isOne = [&](std::size_t at) { return kept[at].element == element || kept[at].element == orElse; };
-  for (std::size_t step = 0; step <= size; ++step) {
-    const std::size_t after = near + step, before = near + size - step;
-    if (after < size + near && isOne(after % size)) {
-      looked += 2 * step + 1;
-      return after % size;
-    }
-    if (step > 0 && isOne(before % size)) {
-      looked += 2 * step + 2;
-      return before % size;
-    }
-  }
-  looked += 2 * size;
-  return size;
-}
 
 /// Whether each of `places` is the text of `element`, where it notes one that may keep its size, or a field of its
 /// transform.
@@ -55,12 +32,13 @@ bool isMovedText(const Object& element, std::span<const void* const> places) {
 
 }  // namespace
 
-bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
-                                                  bool& isEveryWriteNoted, bool& hasChanged) {
-  WhereFound& found = whereFoundKept();
+bool ElementFrame::EndsSteps::checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
+                                                 bool& isEveryWriteNoted, bool& hasChanged) {
+  if (places.empty()) return false;
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
-  // move or hide what it found, and the frame before kept the canvas of each element it lies in.
-  if (places.empty() || !ends.areCanvasesKept() || !found.holdsAtRestFor(root)) return false;
+  // move or hide what it found.
+  FoundView found = FoundView::atRestFor(root);
+  if (found.size() == 0) return false;
   const std::span<KeptEnds::End> kept = ends.ends;
   for (KeptEnds::End& end : kept) end.written = 0;
   // Each written lies in an element that was shown and compared as known, of a kind that notes its writes, or below a
@@ -88,27 +66,27 @@ bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const 
   for (std::size_t each = 0, nextFound = 0; each < places.size(); ++each) {
     const void* const place = places[each];
     const std::size_t at = found.indexOf(place, nextFound);
-    if (at == found.places || found.in[at] == nullptr) return false;
+    const Object* const in = at < found.size() ? found.in(at) : nullptr;
+    if (in == nullptr) return false;
     nextFound = at + 1;
-    const Object* const in = found.in[at];
     const Object* const above = in->parent_;
     std::size_t next = last + static_cast<std::size_t>(stride);
     if (next < kept.size() && (kept[next].element == in || kept[next].element == above)) {
-      ++found.looked;
-    } else if (const std::uint8_t lastIn = found.endAt[at];
+      ++found.looked();
+    } else if (const std::uint8_t lastIn = found.endAt(at);
                lastIn < kept.size() && (kept[lastIn].element == in || kept[lastIn].element == above)) {
       // Where the run breaks, as at a building with an end more than the others: where a frame before had to look.
       next = lastIn;
-      ++found.looked;
+      ++found.looked();
     } else {
-      next = nearestKept(kept, next, in, above, found.looked);
+      next = ends.nearest(next, in, above, found.looked());
       // Deeper in a group kept, as a text in a panel of a building that moved.
       for (const Object* group = above && above != &root ? above->parent_ : nullptr;
            next == kept.size() && group != nullptr && group != &root; group = group->parent_) {
-        next = nearestKept(kept, last, group, nullptr, found.looked);
+        next = ends.nearest(last, group, nullptr, found.looked());
       }
       if (next == kept.size()) return false;
-      found.endAt[at] = static_cast<std::uint8_t>(next);
+      found.endAt(at) = static_cast<std::uint8_t>(next);
     }
     stride = each == 0 ? 1 : static_cast<std::ptrdiff_t>(next - last);
     last = next;
@@ -117,10 +95,9 @@ bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const 
     // A text written again counts once, as its places are the one written first; a group takes none of them.
     endOf[each] = static_cast<std::uint8_t>(next);
     if (end.written == 0) {
-      if (slot(element).keepsDrawn || !slot(element).addsDrawnState || !slot(element).notesWrites ||
-          !slot(element).wasShown || slot(element).drawnState == 0 || slot(element).isComparedEachFrame ||
-          !element.isPresent() || slot(element).drawnCount == FrameSlot::kRunTooLong ||
-          (slot(element).isGroup && !slot(element).wasAllDrawn)) {
+      const FrameSlot& own = slot(element);
+      if (own.keepsDrawn || !own.isKnownAsShown() || own.isComparedEachFrame || !element.isPresent() ||
+          own.drawnCount == FrameSlot::kRunTooLong || (own.isGroup && !own.wasAllDrawn)) {
         return false;
       }
       end.firstWritten = place, end.written = 1, ++endsWritten;
@@ -173,10 +150,10 @@ bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const 
   for (std::size_t each = againFrom; each < places.size(); ++each) {
     if (isAgain(each)) byEnd[filled[endOf[each]]++] = places[each];
   }
-  found.looked += 2 * (places.size() - againFrom);
+  found.looked() += 2 * (places.size() - againFrom);
   // The groups above them were not written, and are left as their last comparison found them. Each takes its own
-  // places as its text's, comparing nothing else; one that doesn't is compared as checkDrawn compares it, and so is a
-  // group, as marked: it draws what changed in it, or its whole tree where it changed itself.
+  // places as its text's, comparing nothing else; one that doesn't is compared as what was marked is (checkMarked), and
+  // so is a group: it draws what changed in it, or its whole tree where it changed itself.
   bool changed = false;
   for (std::size_t index = 0; index < kept.size(); ++index) {
     KeptEnds::End& end = kept[index];
@@ -186,7 +163,7 @@ bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const 
       continue;
     }
     if (slot(element).isGroup) {
-      changed = checkDrawn(element, isEveryWriteNoted, true) || changed;
+      changed = checkMarked(element, isEveryWriteNoted) || changed;
       continue;
     }
     const std::span<const void* const> own =
@@ -194,7 +171,7 @@ bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const 
                          : std::span<const void* const>(byEnd.data() + startOf[index], filled[index] - startOf[index]);
     if (!takeTextAlone(element, own)) {
       slot(element).isWritten = 1;
-      changed = checkDrawn(element, isEveryWriteNoted, true) || changed;
+      changed = checkMarked(element, isEveryWriteNoted) || changed;
       // Moved, turned or scaled besides its text, as a name that moves: the rest of it is as it was, and it may draw
       // where it stands, seen through its transform now (Object::drawTakenInPlace).
       if (slot(element).hasChanged && isMovedText(element, own)) slot(element).hasChangedOnlyMarked = 1;

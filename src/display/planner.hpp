@@ -15,6 +15,7 @@
 #include "display/canvasRecord.hpp"
 #include "display/checkSteps.hpp"
 #include "display/elementFrame.hpp"
+#include "display/endsSteps.hpp"
 #include "display/epoch.hpp"
 #include "display/field.hpp"
 #include "display/frameWay.hpp"
@@ -133,6 +134,8 @@ class Planner {
   bool areEndsKept() const { return ends_.isKeptIn(lists_.before); }
   /// And all of them, each lying in the tree still, as the end of the way does.
   bool areEndsInTree() const { return areEndsKept() && ends_.areInTree(); }
+  /// And each of them may be drawn on its canvas kept still, as the ends' comparison takes them.
+  bool areEndsDrawable() const { return areEndsKept() && ends_.areCanvasesKept(); }
   /// Whether the writes noted since the frame before compared its tree were all of the text that it patched alone, at
   /// the end of its way (`way_`, an element, not a group), each text set taken in place as wide as it was then: where
   /// the tree was left quiet, its update would do nothing.
@@ -226,7 +229,8 @@ class Planner {
   return std::ranges::all_of(std::span(writes::places, noted), [&](const void* place) { return place == text.place; });
 }
 
-inline bool Planner::areWritesIdleAtEnds() const {
+// Inline, as the update may ask it before any frame: a call of it costs every frame a few instructions.
+[[gnu::always_inline]] inline bool Planner::areWritesIdleAtEnds() const {
   // A screen of timers writes its texts in the order they draw, or in runs of it: each is looked for from the end
   // after the last one found on.
   const writes::Noted noted = writes::noted;
@@ -355,9 +359,8 @@ inline bool Planner::areWritesIdleAtEnds() const {
                      ElementFrame::CheckSteps::checkWrittenIn(root, placesSince, way_, isEveryWriteNoted, hasChanged);
   // Where they all lie in texts that the frame before drew anew, each on a canvas that it kept, as a screen of several
   // timers writes them, only those are compared, and drawn.
-  frame.isAtEnds =
-      !frame.isAlongWay && written > 0 && areEndsKept() &&
-      ElementFrame::CheckSteps::checkWrittenAtEnds(root, placesSince, ends_, isEveryWriteNoted, hasChanged);
+  frame.isAtEnds = !frame.isAlongWay && written > 0 && areEndsDrawable() &&
+                   ElementFrame::EndsSteps::checkWrittenAtEnds(root, placesSince, ends_, isEveryWriteNoted, hasChanged);
 #ifndef NDEBUG
   if (written >= 0) checkWrittenOutsideResting(placesSince);
 #endif

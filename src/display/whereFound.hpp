@@ -1,6 +1,7 @@
 // Where each place last written was found, as a frame that compares only what was written last found it, and whether
-// that still holds: what the ways of a patched frame ask of where a written place lies. The search that finds them is
-// kept with it (display/placesFound.hpp); what is not inline here is defined in display/writtenPlaces.cpp.
+// that still holds: what the ways of a patched frame ask of where a written place lies, which they read through a view
+// (display/foundView.hpp). The search that finds them is kept with it (display/placesFound.hpp); what is not inline
+// here is defined in display/writtenPlaces.cpp.
 #pragma once
 
 #include <algorithm>
@@ -105,7 +106,4 @@ struct WhereFound {
     place[places] = at, in[places++] = element;
   }
 };
-/// The thread's, as Found keeps it (foundKept).
-WhereFound& whereFoundKept();
-
 }  // namespace display

@@ -16,6 +16,7 @@
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/field.hpp"
+#include "display/foundView.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
 #include "display/placesFound.hpp"
@@ -37,7 +38,13 @@ Found& makeFound() {
   return *foundNow;
 }
 
-WhereFound& whereFoundKept() { return foundKept(); }
+FoundView FoundView::atRestFor(const Object& top) {
+  WhereFound& found = foundKept();
+  const std::size_t places = found.holdsAtRestFor(top) ? found.places : 0;
+  return {found, found.place.data(), found.in.data(), found.endAt.data(), places, &found.looked};
+}
+
+std::size_t FoundView::lookFor(const void* at, std::size_t from) { return found_->lookFor(at, from); }
 
 namespace {
 
