@@ -1142,7 +1142,14 @@ bool List::layLinesBack(const ListLayout& layout) {
   WeakRef self(this);
   std::shared_ptr<Window> window = window_;
   const std::size_t perLine = std::max<std::size_t>(1, window->perLine), end = window->laidFrom;
-  const std::size_t from = end <= Window::kFarRows ? 0 : (end - Window::kFarRows) / perLine * perLine;
+  // From the first row where the run was laid from there, as a fresh grid lays those lines. Else a run a few views
+  // long, as the lines it ends at were not laid from the first row anyway: laid back, it makes a row of each kind it
+  // doesn't know, so a frame that comes to the run's start makes no more than that, and the line that ends short where
+  // the run began never shows twice in one view.
+  const std::size_t back = window->isLaidFromFirst && end <= Window::kFarRows
+                               ? end
+                               : std::clamp(2 * window->mostAlive, Window::kRowsLaidBack, Window::kFarRows);
+  const std::size_t from = end <= back ? 0 : (end - back) / perLine * perLine;
   std::vector<std::size_t> starts;
   try {
     for (std::size_t first = from; first < end;) {
@@ -1160,6 +1167,7 @@ bool List::layLinesBack(const ListLayout& layout) {
   window->firstLine = window->firstLine - window->laidFromLine + from / perLine + starts.size();
   window->lineStarts.insert(window->lineStarts.begin(), starts.begin(), starts.end());
   window->laidFrom = from, window->laidFromLine = from / perLine;
+  window->isLaidFromFirst = from == 0;
   return true;
 }
 

@@ -254,19 +254,27 @@ class List : public display::ScrollView {
     /// `laidTo`, laid as far as the list comes (`layLinesTo`); the lines before and after it count as `perLine` rows
     /// each till they are laid, the last line before `laidFrom` as the rows left. The run begins at the first row, or,
     /// where the list came to a row farther than kFarRows from the run's rows with none alive, as a jump does, anew at
-    /// the line that the count gives the row; scrolled back past its start, it is laid back from a line that far before
-    /// (`layLinesBack`), where the line before its start ends.
+    /// the line that the count gives the row; scrolled back past its start, it is laid back from a few views' worth of
+    /// rows before (`layLinesBack`), where the line before its start ends.
     std::vector<std::size_t> lineStarts;
     std::size_t laidFrom = 0, laidFromLine = 0, laidTo = 0;
     bool isLaidByKind = false;
+    /// Whether the run's lines fall as those laid from the first row: it began there, and has lost lines at its ends
+    /// only since. Laid back within kFarRows rows of the first, it is laid from the first again, as a fresh grid lays
+    /// it there; a run begun elsewhere is laid back kRowsLaidBack rows at a time.
+    bool isLaidFromFirst = true;
     /// The most rows that laying the lines to a row reads the kinds of, and the most lines the run keeps: the lines
     /// farthest from the view go once it holds more (`keepLaidLinesWithinBound`).
     static constexpr std::size_t kFarRows = std::size_t{1} << 18U, kMostLinesLaid = std::size_t{1} << 17U;
+    /// The fewest rows that laying back before the run reads the kinds of, and may make a row for each of: the run laid
+    /// back is as long as twice the most rows alive at once where that is longer.
+    static constexpr std::size_t kRowsLaidBack = std::size_t{1} << 12U;
     std::size_t laidEnd() const { return laidFromLine + lineStarts.size(); }
     /// Begins the run anew at `line`, as far as the rows reach.
     void startLinesAt(std::size_t line) {
       lineStarts.clear();
       laidFrom = laidTo = std::min(line * std::max<std::size_t>(1, perLine), source.count);
+      isLaidFromFirst = laidFrom == 0;
       laidFromLine = (laidFrom + std::max<std::size_t>(1, perLine) - 1) / std::max<std::size_t>(1, perLine);
     }
     /// Begins the lines anew for rows asked for afresh, so that the rows that `line` begins, the first alive, begin it
@@ -316,8 +324,9 @@ class List : public display::ScrollView {
   /// kind; false if the controller changed or freed the list meanwhile. With no row alive, it begins the run anew
   /// where that row, or the last of those lines, lies far from it (Window::isFarFromLaid).
   bool layLinesTo(const ListLayout& layout, std::size_t row, std::size_t lines = 0);
-  /// Lays the lines before the run, back from kFarRows rows before it or from the first row, each line ending where
-  /// the run begins, and counts the lines alive by the lines laid; false as `layLinesTo` gives it.
+  /// Lays the lines before the run, each line ending where the run begins, and counts the lines alive by the lines
+  /// laid: from the first row where the run was laid from there within kFarRows rows, else from kRowsLaidBack rows
+  /// before it, or twice the most rows alive, or the first row; false as `layLinesTo` gives it.
   bool layLinesBack(const ListLayout& layout);
   /// Lays the line from row `first` as far as it reaches before `end`, giving how many rows it takes (`taken`),
   /// making a row of each kind not met; false as `layLinesTo` gives it.

@@ -49,6 +49,7 @@ struct FarGrid {
                                                         .virtual_ = true}))
                 .as<ui::CusList>();
     auto make = [this](std::size_t index) {
+      ++rowsMade;
       ui::Prefab row;
       row.insertWithTag("plate", cUI::newRect({acrossAt(kindAt(index)), 40.5F}));
       row.insertWithTag("_txt", cUI::newText({.text = "x"}));
@@ -62,7 +63,7 @@ struct FarGrid {
     frame();
   }
   void frame() {
-    kindsAsked = 0;
+    kindsAsked = rowsMade = 0;
     stage.frame(1 / 60.0F);
   }
   /// Where each row alive stands on the stage, by its index.
@@ -107,7 +108,7 @@ struct FarGrid {
   Stage stage{{750, 1334}};
   ui::CusList* list = nullptr;
   std::map<const Object*, std::size_t> filled;
-  std::size_t kindsAsked = 0;
+  std::size_t kindsAsked = 0, rowsMade = 0;
 };
 
 // Jumped to the last row of 2^32 and 2^40 rows and back to the first, then to rows at random, a frame asks for a
@@ -314,6 +315,48 @@ TEST(AVirtualGridOfKinds, WhoseEveryRowIsAKindOfItsOwnKeepsBoundedMemory) {
       ASSERT_NO_FATAL_FAILURE(check(asked));
     }
     EXPECT_LT(mostInUse, inUseBefore + (std::size_t{4} << 20U)) << steps.str();
+  }
+}
+
+// A source that gives every index a kind of its own, in cells of the three widths, at a million rows and at 2^32:
+// jumped to a row at random, then dragged back in steps of no round length, past where the jump began its lines and
+// far before, and on again now and then. No frame makes more rows than a few views' worth, and none moves under the
+// finger, while the lines in view are laid by kind and the frame draws as its tree draws anew. Laying back the 262,144
+// rows before where its lines began, the frame that came there made a row for each of their kinds, forgotten or never
+// met.
+TEST(AVirtualGridOfKinds, DraggedBackPastWhereItsLinesBeganMakesAFewViewsOfRowsAFrame) {
+  auto ownKind = [](std::size_t index) { return index; };
+  auto acrossOfOwn = [](std::size_t kind) { return FarGrid::acrossOf(FarGrid::kindOf(kind)); };
+  constexpr std::size_t kMostMadeAFrame = 10'000;
+  for (const std::size_t count : {std::size_t{1'000'003}, (std::size_t{1} << 32U) - 7'919}) {
+    SCOPED_TRACE(std::to_string(count) + " rows");
+    std::mt19937_64 random(count + 1);
+    FarGrid grid(count, ownKind, acrossOfOwn);
+    std::ostringstream steps;
+    for (int jump = 0; jump < 2; ++jump) {
+      const std::size_t row = 600'000 + random() % (count - 700'000);
+      steps << "to row " << row << "\n";
+      grid.list->scrollToRow(row);
+      ASSERT_NO_THROW(grid.frame()) << steps.str();
+      for (int step = 0; step < 90; ++step) {
+        double by = step % 9 == 8 ? std::uniform_real_distribution<double>(100, 700)(random)
+                                  : -std::uniform_real_distribution<double>(200, 1'400)(random);
+        by =
+            std::clamp(grid.list->scrollOffset(kY) + by, 0.0, grid.list->scrollRange(kY)) - grid.list->scrollOffset(kY);
+        steps << "by " << by << "\n";
+        const std::map<std::size_t, Vec> before = grid.places();
+        grid.list->scrollTo(kY, grid.list->scrollOffset(kY) + by);
+        ASSERT_NO_THROW(grid.frame()) << steps.str();
+        ASSERT_LE(grid.rowsMade, kMostMadeAFrame) << steps.str();
+        ASSERT_EQ(grid.unlaidLine(), "") << steps.str();
+        for (const auto& [index, place] : grid.places()) {
+          if (auto was = before.find(index); was != before.end()) {
+            ASSERT_NEAR(was->second.y - by, place.y, 0.01) << "row " << index << "\n" << steps.str();
+          }
+        }
+      }
+      ASSERT_EQ(grid.stage.differenceFromAnew(), "") << steps.str();
+    }
   }
 }
 
