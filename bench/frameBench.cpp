@@ -1637,7 +1637,7 @@ struct DeepTouches {
   struct Bounds {
     double focusBox, tap, dragStart;
   };
-  std::map<int, Bounds> bounds = {{10, {20.7, 160, 223}}, {100, {147, 840, 1'645}}, {1'000, {1'413, 8'130, 15'850}}};
+  std::map<int, Bounds> bounds = {{10, {20.7, 90, 90}}, {100, {147, 680, 665}}, {1'000, {1'413, 6'600, 6'400}}};
   std::vector<ManyWrites::Measure> measures = [this] {
     std::vector<ManyWrites::Measure> made;
     for (const auto& tree : {std::pair{10, &deep10}, std::pair{100, &deep100}, std::pair{1'000, &deep1000}}) {

@@ -24,7 +24,7 @@ ScrollView* viewAlong(const WayStep& touched, Axis axis, bool needsRange) {
   Vec way;
   way[axis] = 1;
   for (const WayStep* step = &touched; step; step = step->above) {
-    auto* view = dynamic_cast<ScrollView*>(const_cast<Object*>(step->element));
+    auto* view = const_cast<Object*>(step->element)->asScrollView();
     if (!view) continue;
     Axis own = mainAxisOf(wayIn(step->toStage, way));
     if (needsRange ? view->scrollRange(own) > 0 : view->scrolls(own) && view->isBounceEnabled) return view;
@@ -146,17 +146,23 @@ ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
   });
 }
 
-bool Finger::begin(Vec point) {
+double Finger::secondsTill(double at) {
+  if (!(at > draggedFrom_) || !std::isfinite(at)) return 0;
+  return at - std::exchange(draggedFrom_, at);
+}
+
+bool Finger::begin(Vec point, std::optional<double> at) {
   const WeakRef stage = &root_;
   cancel();
   if (!stage) return false;
+  draggedFrom_ = at && std::isfinite(*at) ? *at : -std::numeric_limits<double>::infinity();
   start_ = last_ = point;
   pressed_ = touched_ = touchedAt(root_, point);
   isHeld_ = touched_.get() != nullptr;
   if (isHeld_) joinHeld();
   const bool isHeld = isHeld_;
   for (Object* above = touched_.get(); above; above = above->parent()) {
-    auto* view = dynamic_cast<ScrollView*>(above);
+    ScrollView* view = above->asScrollView();
     if (!view || !view->isCoasting()) continue;
     view->drag({});  // catching a fling stops it and presses nothing
     view->letGo();
@@ -175,7 +181,7 @@ Finger::~Finger() {
   // The stage is going: the elements it leaves behind, as another stage takes them, show no press and no view stays
   // held, nor flings on as if the finger had lifted, but no handler runs, as none could count on the stage.
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
-  if (dragged_) dragged_->as<ScrollView>().letGoWhereItIs();
+  if (dragged_) dragged_->asScrollView()->letGoWhereItIs();
 }
 
 void Finger::letGo(const Group* onto, bool asksPress) {
@@ -187,7 +193,7 @@ void Finger::letGo(const Group* onto, bool asksPress) {
     if (!stage) return;
     what = leaving(onto, false);
   }
-  if (what.dragged) std::exchange(dragged_, nullptr)->as<ScrollView>().letGoWhereItIs();
+  if (what.dragged) std::exchange(dragged_, nullptr)->asScrollView()->letGoWhereItIs();
   if (what.held) endDrag(false);  // it may free the stage
 }
 
@@ -197,7 +203,7 @@ void Finger::cancelPress() {
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);
 }
 
-void Finger::move(Vec point) {
+void Finger::move(Vec point, std::optional<double> at) {
   const WeakRef stage = &root_;
   letGo(nullptr, false);
   if (!stage) return;
@@ -210,7 +216,10 @@ void Finger::move(Vec point) {
   }
   if (pressed_ && !keepsPress(point)) cancelPress();
   if (!stage) return;
-  if (dragged_) dragged_->as<ScrollView>().drag(wayIn(toStage(*dragged_.get()), step));
+  if (ScrollView* view = dragged_ ? dragged_->asScrollView() : nullptr) {
+    const Vec by = wayIn(toStage(*view), step);
+    at ? view->drag(by, secondsTill(*at)) : view->drag(by);
+  }
   if (held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
     held_->findGestures()->onDrag(dragOf(*held_.get()));
   }
@@ -245,9 +254,9 @@ Drag Finger::dragOf(const Object& object) const {
   return {at, at - inParent(object, start_)};
 }
 
-WeakRef Finger::end(Vec point) {
+WeakRef Finger::end(Vec point, std::optional<double> at) {
   const WeakRef stage = &root_;
-  move(point);
+  move(point, at);
   if (!stage) return nullptr;
   WeakRef tapped = std::exchange(pressed_, nullptr);
   endDrag(true);
@@ -275,7 +284,9 @@ void Finger::release(bool hasLifted) {
   leaveHeld();
   endDrag(false);
   if (!stage) return;
-  if (auto* view = dragged_ ? &dragged_->as<ScrollView>() : nullptr) hasLifted ? view->letGo() : view->letGoWhereItIs();
+  if (ScrollView* view = dragged_ ? dragged_->asScrollView() : nullptr) {
+    hasLifted ? view->letGo() : view->letGoWhereItIs();
+  }
   touched_ = dragged_ = nullptr;
   isDragging_ = isPressInRowUsedAgain_ = false;
   tell(std::exchange(pressed_, nullptr).get(), Touch::cancelled);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,11 +42,16 @@ class Finger {
   Finger& operator=(const Finger&) = delete;
   ~Finger();
 
+  /// A touch may come with its time (`at`), in seconds on a clock of the game's, as the system's event has it: a view
+  /// that the finger drags learns its speed from those times alone, so that the same touches fling it as far however
+  /// frames cut them. A time not after the latest before it, equal, stepping back or not finite, lets no time pass.
+  /// Touches without one leave the speed to be learnt from the time that frames let pass.
+  ///
   /// Gives whether the touch came down on something.
-  bool begin(Vec point);
-  void move(Vec point);
+  bool begin(Vec point, std::optional<double> at = std::nullopt);
+  void move(Vec point, std::optional<double> at = std::nullopt);
   /// Gives the object that was tapped, if any; nothing if a handler freed the root.
-  WeakRef end(Vec point);
+  WeakRef end(Vec point, std::optional<double> at = std::nullopt);
   /// The touch is taken away, as the system takes it: nothing is tapped, a drag ends with no swipe, and a view that it
   /// dragged stops where it is rather than flinging on. A view that was coasting before it came down, and that it
   /// didn't catch, keeps its course.
@@ -79,6 +86,9 @@ class Finger {
   static void letGoOfWhatHeldOnesFollowOn(Group& root);
   static void markPressesIn(std::span<const Owned> rows);
   void tell(Object* object, Touch phase) const;
+  /// The seconds from the time that the distance dragged so far counts from to `at`, which it counts from then on: 0
+  /// where `at` is none later.
+  double secondsTill(double at);
   void startDragging(Vec way);
   /// The drag of the element that takes it, in its parent's coordinates.
   Drag dragOf(const Object& object) const;
@@ -113,6 +123,9 @@ class Finger {
   Group& root_;
   WeakRef touched_, pressed_, dragged_, held_;
   Vec start_, last_;
+  /// The time that a view's drag counts its distance from: that of the touch that came down, then of the latest that
+  /// dragged it; less than any where none had a time.
+  double draggedFrom_ = -std::numeric_limits<double>::infinity();
   bool isHeld_ = false;
   bool isDragging_ = false;
   /// Whether what it pressed lies in a row that a list took out to use again or filled again (`letGoOfPressesIn`).

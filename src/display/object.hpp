@@ -291,6 +291,10 @@ class Object {
   /// This object if it takes children, else null.
   virtual Group* asGroup() { return nullptr; }
   const Group* asGroup() const { return const_cast<Object*>(this)->asGroup(); }
+  /// This object if it is a scroll view, of the library's kind or one derived from it, else null: one call, which costs
+  /// the same wherever the program's type names lie, as the finger asks it of every element on its way.
+  virtual ScrollView* asScrollView() { return nullptr; }
+  const ScrollView* asScrollView() const { return const_cast<Object*>(this)->asScrollView(); }
 
   /// The tag it was inserted under.
   std::string_view tag() const { return tag_; }

@@ -185,18 +185,21 @@ void ScrollAxis::drag(double distance, Limits limits) {
   dragged += distance;
 }
 
+void ScrollAxis::learnSpeed(double seconds) {
+  if (!(seconds > 0 && seconds < kNever)) return;
+  const double learnt = std::lerp(dragged / seconds, speed, std::pow(0.5, kTicksASecond * seconds));
+  dragged = 0;
+  // A distance over a time far below a tick, as a game's clock may give two touches, is no speed a finger has.
+  if (std::isfinite(learnt)) speed = learnt;
+}
+
 bool ScrollAxis::update(double seconds, bool isHeld, double friction, const Content& content) {
   // A clock that reads infinity, NaN or a step back lets no time pass, and a friction beyond 0 to 1 is the nearest
   // within (a NaN stops at once), so that no offset becomes NaN (no speed for infinite seconds) and none runs away.
   if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
   friction = std::isnan(friction) ? 0 : std::clamp(friction, 0.0, 1.0);
+  if (isHeld) return false;
   const double ticks = kTicksASecond * seconds;
-  if (isHeld) {
-    if (seconds <= 0) return false;
-    speed = std::lerp(dragged / seconds, speed, std::pow(0.5, ticks));
-    dragged = 0;
-    return false;
-  }
   // A friction of 0 takes the speed at once, as the step of a 60th of a second with the speed at its start did: the
   // least share above 0 keeps the laws finite.
   const double speedKept = std::max(friction, std::numeric_limits<double>::min());

@@ -22,9 +22,13 @@ struct ScrollAxis {
 
   /// `distance` is finite.
   void drag(double distance, Limits limits);
-  /// While it is held it learns the finger's speed; after that it coasts and springs back. `seconds` that are not
-  /// finite or are negative count as none. Gives whether it is at rest now: let go, still, and within the range, so
-  /// that until the content or the offset changes, no update would move it.
+  /// Learns the finger's speed from the distance dragged since it last learnt, over `seconds`: the speed it knew keeps
+  /// half of its weight for each tick of them, the new one takes the rest. Seconds that are not above 0 or not finite,
+  /// as of touches with one time or a clock that steps back, learn nothing yet: the distance waits for a later time.
+  void learnSpeed(double seconds);
+  /// While it is held it keeps still; after that it coasts and springs back. `seconds` that are not finite or are
+  /// negative count as none. Gives whether it is at rest now: let go, still, and within the range, so that until the
+  /// content or the offset changes, no update would move it.
   bool update(double seconds, bool isHeld, double friction, const Content& content);
 
   double offset = 0;

@@ -191,14 +191,27 @@ bool ScrollView::isCoasting() const {
 }
 
 void ScrollView::drag(Vec by) {
-  if (!isFinite(by.x, kX, "dragged by") || !isFinite(by.y, kY, "dragged by")) return;
+  if (!pull(by)) return;
+  motion_->isTimedByTouches = false;
+  scrolledFromOutside();
+}
+
+void ScrollView::drag(Vec by, double seconds) {
+  if (!pull(by)) return;
+  motion_->isTimedByTouches = true;
+  for (ScrollAxis& axis : motion_->axes) axis.learnSpeed(seconds);
+  scrolledFromOutside();
+}
+
+bool ScrollView::pull(Vec by) {
+  if (!isFinite(by.x, kX, "dragged by") || !isFinite(by.y, kY, "dragged by")) return false;
   if (!motion().isHeld) *motion_ = {{{{scrollOffset(kX)}, {scrollOffset(kY)}}}, true};
   for (Axis axis : {kX, kY}) {
     isAsked_[axis] = false;  // the finger takes over
     if (scrolls(axis)) scrollAxis(axis).drag(-by[axis], limits(axis));
   }
   noteWrite(this);
-  scrolledFromOutside();
+  return true;
 }
 
 void ScrollView::letGoWhereItIs() {
@@ -374,6 +387,7 @@ void ScrollView::coastOn(float seconds) {
     for (Axis axis : {kX, kY}) {
       if (rests[axis] || isAsked_[axis]) continue;
       ScrollAxis& along = motion_->axes[axis];
+      if (motion_->isHeld && !motion_->isTimedByTouches) along.learnSpeed(seconds);
       rests[axis] = along.update(seconds, motion_->isHeld, friction,
                                  AxisContent(*this, axis, isStill[axis] ? std::optional(along.offset) : std::nullopt));
     }

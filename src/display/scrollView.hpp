@@ -43,6 +43,7 @@ class ScrollView : public Group {
   explicit ScrollView(const ScrollViewOptions& options);
   ScrollView(const ScrollView&) = delete;
   ScrollView& operator=(const ScrollView&) = delete;
+  ScrollView* asScrollView() final { return this; }
   ~ScrollView() override;
   /// `length`, or the nearest within kLongest either way; 0 for a NaN.
   static float within(float length) { return std::isnan(length) ? 0 : std::clamp(length, -kLongest, kLongest); }
@@ -83,7 +84,12 @@ class ScrollView : public Group {
   bool isCoasting() const;
 
   /// The finger pulls the content along, until `letGo`. A distance that is not finite is refused, as by `scrollTo`.
+  /// The speed that it flings on at is learnt from the distances over the time that the frames let pass meanwhile.
   void drag(Vec by);
+  /// As `drag`, by a touch `seconds` after the touch before it, as the touches' own times tell: the speed is then
+  /// learnt from those times alone, so that the same touches give the same speed however frames cut them. Touches of
+  /// one time (`seconds` 0) add their distances to the next that comes later.
+  void drag(Vec by, double seconds);
   void letGo() {
     motion().isHeld = false;
     noteWrite(this);
@@ -149,6 +155,8 @@ class ScrollView : public Group {
     return display::takenAs(*this, field, given, taken, saidTaken_);
   }
   ScrollAxis& scrollAxis(Axis axis) { return motion().axes[axis]; }
+  /// Moves the content by a drag of `by`, held from then on, unless `by` is not finite. Gives whether it took it.
+  bool pull(Vec by);
   void describeOptions(Inspector& out) const override;
   void draw(const Canvas& canvas) const override;
   /// Besides a group's, what its own drawing reads apart: where its content's corner stands, and the offset by which
@@ -208,6 +216,8 @@ class ScrollView : public Group {
   struct Motion {
     std::array<ScrollAxis, 2> axes;
     bool isHeld = false;
+    /// Whether the speed of its hold is learnt from the touches' times, not from the frames'.
+    bool isTimedByTouches = false;
     std::uint64_t lastFrame = 0;  ///< that it was brought up to date for
     /// Whether it came to rest when it was last brought up to date, and the writes noted then (display/field.hpp):
     /// until another is noted, its content and offsets are as they were, and time moves nothing. `scrollTo` leaves it

@@ -109,7 +109,7 @@ const DrawList& Stage::frame(float seconds) {
   return drawList_;
 }
 
-bool Stage::touch(Touch phase, Vec point) {
+bool Stage::touch(Touch phase, Vec point, std::optional<double> at) {
   GameCall call("display::Stage::touch");
   // A control held or let go shows otherwise.
   noteWrite();
@@ -118,10 +118,10 @@ bool Stage::touch(Touch phase, Vec point) {
   const WeakRef stage = &root_;
   if (phase == Touch::began) {
     Finger::letGoOfWhatIsOn(root_);  // what another stage's finger still follows here
-    return stage && finger_.begin(point);
+    return stage && finger_.begin(point, at);
   }
   if (phase == Touch::moved) {
-    finger_.move(point);
+    finger_.move(point, at);
     return wasHeld;
   }
   if (phase == Touch::cancelled) {
@@ -129,7 +129,7 @@ bool Stage::touch(Touch phase, Vec point) {
     return wasHeld;
   }
 
-  Object* tapped = finger_.end(point).get();
+  Object* tapped = finger_.end(point, at).get();
   if (!stage) return wasHeld;
   setFocus(tapped);
   while (tapped && !tapped->onTap) tapped = tapped->parent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +58,11 @@ class Stage final : public ScreenHolder {
   ///
   /// Any handler that a touch or the wheel runs may free its element, its screen or the stage itself: nothing freed is
   /// touched after it.
-  bool touch(Touch phase, Vec point);
+  ///
+  /// A touch may carry its time, `at`, in seconds on any clock of the game's that runs forward, as an event's timestamp
+  /// gives it: a view that the finger drags then learns the speed that it flings on at from the touches' times alone,
+  /// so that the same touches fling it as far however frames cut them (display::Finger).
+  bool touch(Touch phase, Vec point, std::optional<double> at = std::nullopt);
   /// Scrolls the view under `point` by `distance` along an axis, or failing that along the other.
   void wheel(Vec point, Axis axis, float distance);
   /// What has the keyboard, if anything, and where it lies. A field keeps it while it stays where it was tapped and

@@ -303,7 +303,7 @@ bool Window::use(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
       isStale_ = true;  // what the window showed may be gone when it comes back
-      touch(pointer_, Touch::cancelled, {});
+      touch(pointer_, Touch::cancelled, {}, 0);
       return false;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -321,12 +321,12 @@ bool Window::use(const SDL_Event& event) {
       Touch phase = button.state == SDL_PRESSED ? Touch::began : Touch::ended;
       Vec point{static_cast<float>(button.x), static_cast<float>(button.y)};
       if (button.which == SDL_TOUCH_MOUSEID) return isTwinUsed(phase, point);
-      return touch(Pointer::mouse, phase, point);
+      return touch(Pointer::mouse, phase, point, button.timestamp);
     }
     case SDL_MOUSEMOTION: {
       Vec point{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
       if (event.motion.which == SDL_TOUCH_MOUSEID) return isTwinUsed(Touch::moved, point);
-      return touch(Pointer::mouse, Touch::moved, point);
+      return touch(Pointer::mouse, Touch::moved, point, event.motion.timestamp);
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -342,7 +342,7 @@ bool Window::use(const SDL_Event& event) {
       FingerId id{finger.touchId, finger.fingerId};
       if (pointer_ == Pointer::finger && id != finger_) return false;  // the stage follows one finger
       if (phase == Touch::began && pointer_ == Pointer::none) finger_ = id;
-      return touch(Pointer::finger, phase, point);
+      return touch(Pointer::finger, phase, point, finger.timestamp);
     }
     case SDL_MOUSEWHEEL: {
       SDL_Point mouse = wheelPointOf(event.wheel);
@@ -390,21 +390,30 @@ bool Window::useWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      touch(pointer_, Touch::cancelled, {});
+      touch(pointer_, Touch::cancelled, {}, 0);
       break;
   }
   return false;  // the game hears of it too
 }
 
-bool Window::touch(Pointer pointer, Touch phase, Vec point) {
+bool Window::touch(Pointer pointer, Touch phase, Vec point, Uint32 timestamp) {
   if (pointer == Pointer::none) return false;
   // While one pointer is down, the other is the game's; the mouse moves over the stage without touching it.
   if (phase == Touch::began ? pointer_ != Pointer::none && pointer_ != pointer : pointer_ != pointer) return false;
   pointer_ = phase == Touch::began || phase == Touch::moved ? pointer : Pointer::none;
   std::weak_ptr<bool> life = life_;
-  bool isUsed = stage_.touch(phase, view().undo(point).value_or(Vec()));  // its handlers may free the window
+  // Its handlers may free the window.
+  bool isUsed = stage_.touch(phase, view().undo(point).value_or(Vec()), secondsAt(timestamp));
   if (phase == Touch::began && !life.expired()) isPressUsed_ = isUsed;
   return isUsed;
+}
+
+std::optional<double> Window::secondsAt(Uint32 timestamp) {
+  if (timestamp == 0) return std::nullopt;
+  // Read as a step of either sign, an event handed on late steps back a little, and one past the wrap steps on.
+  const Uint32 before = std::exchange(lastTouchStamp_, timestamp);
+  touchClock_ = before == 0 ? timestamp : touchClock_ + static_cast<std::int32_t>(timestamp - before);
+  return static_cast<double>(touchClock_) / 1000;
 }
 
 bool Window::isTwinUsed(Touch phase, Vec point) {

@@ -102,8 +102,11 @@ class Window {
   /// Closes the window if its stage has been freed, by a handler or by the game. Gives whether it is still open.
   bool staysOpen();
   bool useWindowEvent(const SDL_WindowEvent& event);
-  /// A press, a move or a release, at a point in the window.
-  bool touch(Pointer pointer, display::Touch phase, display::Vec point);
+  /// A press, a move or a release, at a point in the window, at the event's `timestamp`.
+  bool touch(Pointer pointer, display::Touch phase, display::Vec point, Uint32 timestamp);
+  /// An event's timestamp in seconds, on a clock that the 32-bit milliseconds' wrapping doesn't set back; none for 0,
+  /// as an event that the game made may give.
+  std::optional<double> secondsAt(Uint32 timestamp);
   /// For the mouse's events that SDL makes from a finger and the other way round: the stage has the touch already,
   /// from its twin.
   bool isTwinUsed(display::Touch phase, display::Vec point);
@@ -149,7 +152,10 @@ class Window {
   std::uint64_t framesDrawn_ = 0;
   display::DrawList shown_;
   Pointer pointer_ = Pointer::none;
-  FingerId finger_;           ///< the finger that the pointer follows, while it is Pointer::finger
+  FingerId finger_;  ///< the finger that the pointer follows, while it is Pointer::finger
+  /// The timestamp of the touch before, and the milliseconds counted up to it.
+  Uint32 lastTouchStamp_ = 0;
+  std::int64_t touchClock_ = 0;
   bool isPressUsed_ = false;  ///< whether the stage used the touch that the pointer follows
   const display::TypingTarget* focus_ = nullptr;
   bool isComposing_ = false;
