@@ -481,6 +481,10 @@ constexpr std::string_view kHangulLetters = "\u1112\u1161\u11AB\u1100\u116E\u11A
 /// among them to find the breaks afresh from.
 constexpr std::string_view kLongVowelMarks = "ー";
 constexpr std::string_view kStars = "★";
+/// The heavy horizontal of box drawing, as a divider, and the black star with the selector that shows it as an emoji,
+/// as a rating: the symbols of their blocks read in pairs, the star each with its selector.
+constexpr std::string_view kHeavyHorizontals = "━";
+constexpr std::string_view kEmojiStars = "★\uFE0F";
 
 /// Shows `text` in `field` with the keyboard and the caret after its first `caretByte` bytes, which end a character:
 /// the caret is put there by typing what stands before it at the start.
@@ -704,8 +708,8 @@ struct LiftedField {
 /// key on, the second as dear as the first within 1.1 times; a key at the end of a paragraph of tabs alone of 4, 64 and
 /// 640 KB, a letter typed amid 4, 64 and 640 KB of spaces (after 41.37, 58.21 and 29.63 % of them) and amid 4 and 64
 /// KB of tabs (after half of them), so too; a key
-/// amid the paragraph of Russian and of digits that a tab begins, of Hangul in its letters, and of long vowel marks
-/// and of stars alone after two ideographs, so too; a key at the
+/// amid the paragraph of Russian and of digits that a tab begins, of Hangul in its letters, and of long vowel marks,
+/// stars, heavy horizontals and stars with their selectors alone after two ideographs, so too; a key at the
 /// start of a line of lines of 4, 64 and 640 KB, and after 41.37 % of one of 64 KB and 72.19 % of one of 640 KB, each
 /// as dear as the first within 1.1 times; none of them allocates once it has run. `differs` compares the map with a
 /// fresh one whose text is written alike, and each paragraph with a fresh one of its text.
@@ -748,7 +752,11 @@ struct TextFrames {
         {&longStars, kStars, {"大人"}},
         {shortAfterATabAndAMark.get(), kChineseWords, {kTabAndMark}},
         {longAfterATabAndAMark.get(), kChineseWords, {kTabAndMark}},
-        {longerAfterATabAndAMark.get(), kChineseWords, {kTabAndMark}}};
+        {longerAfterATabAndAMark.get(), kChineseWords, {kTabAndMark}},
+        {shortHeavyHorizontals.get(), kHeavyHorizontals, {"大人"}},
+        {longHeavyHorizontals.get(), kHeavyHorizontals, {"大人"}},
+        {shortEmojiStars.get(), kEmojiStars, {"大人"}},
+        {longEmojiStars.get(), kEmojiStars, {"大人"}}};
     for (const auto& [paragraph, words, lead] : amid) {
       const std::string shown(paragraph->field->text());
       LongParagraph anew(0, words);
@@ -842,6 +850,10 @@ struct TextFrames {
   ParagraphLater shortAfterATabAndAMark = later(4'000, kChineseWords, LongParagraph::Amid{kTabAndMark});
   ParagraphLater longAfterATabAndAMark = later(64'000, kChineseWords, LongParagraph::Amid{kTabAndMark});
   ParagraphLater longerAfterATabAndAMark = later(640'000, kChineseWords, LongParagraph::Amid{kTabAndMark});
+  ParagraphLater shortHeavyHorizontals = later(4'000, kHeavyHorizontals, LongParagraph::Amid{"大人"});
+  ParagraphLater longHeavyHorizontals = later(64'000, kHeavyHorizontals, LongParagraph::Amid{"大人"});
+  ParagraphLater shortEmojiStars = later(4'000, kEmojiStars, LongParagraph::Amid{"大人"});
+  ParagraphLater longEmojiStars = later(64'000, kEmojiStars, LongParagraph::Amid{"大人"});
   /// Made as it is first measured, after the other kinds: held while those ran, it would leave the heap otherwise for
   /// them (the frames after a show or a hide counted a hundredth less).
   struct MadeLater {
@@ -1335,6 +1347,12 @@ struct MeasuredFrames {
        "keyAmid4KbAfterATabAndAMark", 1.1},
       {"keyAmid640KbAfterATabAndAMark", 490, [this](int i) { text.longerAfterATabAndAMark->keyAndFrame(i); },
        "keyAmid4KbAfterATabAndAMark", 1.1},
+      {"keyAmid4KbOfHeavyHorizontals", 520, [this](int i) { text.shortHeavyHorizontals->keyAndFrame(i); }},
+      {"keyAmid64KbOfHeavyHorizontals", 520, [this](int i) { text.longHeavyHorizontals->keyAndFrame(i); },
+       "keyAmid4KbOfHeavyHorizontals", 1.1},
+      {"keyAmid4KbOfEmojiStars", 520, [this](int i) { text.shortEmojiStars->keyAndFrame(i); }},
+      {"keyAmid64KbOfEmojiStars", 520, [this](int i) { text.longEmojiStars->keyAndFrame(i); }, "keyAmid4KbOfEmojiStars",
+       1.1},
       {"keyInACentredLineOf4Kb", 61, [this](int i) { text.shortCentred.keyAndFrame(i); }},
       {"keyInACentredLineOf64Kb", 61, [this](int i) { text.longCentred.keyAndFrame(i); }, "keyInACentredLineOf4Kb",
        1.1},

@@ -435,19 +435,40 @@ bool isBlankButTheSpace(char32_t code) {
 }
 
 bool isSymbolReadInPairs(char32_t code) {
+  // The blocks that hold signs and symbols alone: arrows, mathematical and technical signs, box drawing, blocks,
+  // shapes, symbols, dingbats and the arrows after them. Their brackets, quotation ornaments and exclamations are not
+  // read in pairs, nor are the minus and minus-or-plus signs, which stand before a number.
+  static constexpr std::pair<char32_t, char32_t> kBlocks[] = {{0x2190, 0x23FF}, {0x2500, 0x27BF}, {0x2B00, 0x2BFF}};
+  static constexpr std::pair<char32_t, char32_t> kNotInPairs[] = {
+      {0x2212, 0x2213}, {0x2308, 0x230B}, {0x2329, 0x232A}, {0x275B, 0x2760}, {0x2762, 0x2763}, {0x2768, 0x2775},
+  };
+  // And elsewhere: the signs and marks of kana and of the full-width forms, the dashes, daggers, bullets and leaders
+  // of punctuation, the currencies and signs of Latin-1, the soft hyphen, the zero-width space and the word joiner.
   static constexpr std::pair<char32_t, char32_t> kSymbols[] = {
       {0x00A2, 0x00A5}, {0x00AD, 0x00AD}, {0x00B0, 0x00B0}, {0x00B7, 0x00B7}, {0x00D7, 0x00D7}, {0x00F7, 0x00F7},
-      {0x200B, 0x200B}, {0x203B, 0x203B}, {0x2060, 0x2060}, {0x20AC, 0x20AC}, {0x2190, 0x2193}, {0x221A, 0x221A},
-      {0x221E, 0x221E}, {0x25A0, 0x25A1}, {0x25B2, 0x25B3}, {0x25C6, 0x25C7}, {0x25CB, 0x25CB}, {0x25CE, 0x25CF},
-      {0x2605, 0x2606}, {0x2660, 0x2667}, {0x266A, 0x266B}, {0x3005, 0x3005}, {0x301C, 0x301C}, {0x309D, 0x309E},
-      {0x30FB, 0x30FE}, {0xFF03, 0xFF03}, {0xFF1D, 0xFF1D},
+      {0x200B, 0x200B}, {0x2015, 0x2017}, {0x2020, 0x2023}, {0x2025, 0x2025}, {0x2027, 0x2027}, {0x203B, 0x203B},
+      {0x2060, 0x2060}, {0x20AC, 0x20AC}, {0x2E3A, 0x2E3B}, {0x3005, 0x3005}, {0x301C, 0x301C}, {0x309D, 0x309E},
+      {0x30FB, 0x30FE}, {0xFF03, 0xFF03}, {0xFF0B, 0xFF0B}, {0xFF0D, 0xFF0D}, {0xFF1C, 0xFF1E}, {0xFF3C, 0xFF3C},
+      {0xFF3E, 0xFF40}, {0xFF5C, 0xFF5C}, {0xFF5E, 0xFF5E},
   };
-  static_assert(std::ranges::adjacent_find(kSymbols, [](const auto& range, const auto& next) {
-                  return range.first > range.second || range.second >= next.first;
-                }) == std::end(kSymbols));
-  const auto* after = std::upper_bound(std::begin(kSymbols), std::end(kSymbols), code,
-                                       [](char32_t value, const auto& range) { return value < range.first; });
-  return after != std::begin(kSymbols) && code <= after[-1].second;
+  constexpr auto isSorted = [](const auto& ranges) {
+    return std::ranges::adjacent_find(ranges, [](const auto& range, const auto& next) {
+             return range.first > range.second || range.second >= next.first;
+           }) == std::end(ranges);
+  };
+  static_assert(isSorted(kBlocks) && isSorted(kNotInPairs) && isSorted(kSymbols));
+  auto isIn = [code](const auto& ranges) {
+    const auto* after = std::upper_bound(std::begin(ranges), std::end(ranges), code,
+                                         [](char32_t value, const auto& range) { return value < range.first; });
+    return after != std::begin(ranges) && code <= after[-1].second;
+  };
+  return isIn(kBlocks) ? !isIn(kNotInPairs) : isIn(kSymbols);
+}
+
+bool standsInASymbolsPair(char32_t code) {
+  if (code == ' ') return true;
+  const Kind kind = kindOf(code);
+  return kind == Kind::extend || kind == Kind::joiner;
 }
 
 bool isReadAsItself(char32_t code) {

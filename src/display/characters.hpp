@@ -66,12 +66,18 @@ bool isSeparatorOrSign(char32_t code);
 /// past a run of spaces to what stood before it.
 bool isBlankButTheSpace(char32_t code);
 /// Whether `code` is a sign, symbol or invisible break that both line breakers read from the code before it, and which
-/// ends every rule that looks further back: the iteration and sound marks and the middle dot of kana (々 〜 ・ ー ゝ
-/// ヽ), the stars, suits, notes, arrows and shapes (★ ♥ ♪ → ■ ○ ◆), the signs of degrees, times, division, roots and
-/// infinity, the currencies (¢ £ ¥ €), the reference mark, the full-width number and equals signs, the soft hyphen,
-/// the zero-width space and the word joiner. Two of them side by side, in any mix, leave each breaker as they would at
-/// the start of a text, so that the breaks after them are those of the two and what follows, whatever stood before.
+/// ends every rule that looks further back: one whose class of breaking holds no rule that looks past it, as the
+/// arrows, the mathematical and technical signs, the box drawing, blocks, shapes, stars, suits and dingbats (━ ═ ■ ★ ♥
+/// → ∞), the dashes, daggers, bullets and leaders (― ‥ ‧ ⸺), the iteration and sound marks and the middle dot of kana
+/// (々 〜 ・ ー ゝ ヽ), the signs of the full-width forms (＃ ＋ － ＝), the currencies and signs of Latin-1 (¢ £ ¥ ° ×
+/// ÷), the euro, the reference mark, the soft hyphen, the zero-width space and the word joiner; not their brackets,
+/// quotation ornaments and exclamations. Two of them side by side, in any mix, each with the marks, selectors, joiners
+/// and spaces after it (`standsInASymbolsPair`), leave each breaker as they would at the start of a text, so that the
+/// breaks after them are those of the two and what follows, whatever stood before.
 bool isSymbolReadInPairs(char32_t code);
+/// Whether `code` goes with the symbol read in pairs before it, as one of the pair: a mark, a variation selector, a
+/// joiner or a space.
+bool standsInASymbolsPair(char32_t code);
 /// Whether a line breaker reads `code` as what it is whatever stands before it, so that what it makes of a run of
 /// spaces after it depends on `code` alone: a letter, a digit, a pictograph, a mark of punctuation of those above, a
 /// blank but the space, or a line feed. No mark, joiner or control that takes the class of what stands before it is

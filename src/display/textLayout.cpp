@@ -52,6 +52,30 @@ bool beginsBreaksAfresh(const EditedCodes& codes, std::size_t at) {
          (isClosingMark(code) && (isClosingMark(before) || isEndingOrOpeningMark(before)));
 }
 
+/// The most codes that two symbols read in pairs and what goes with each span.
+constexpr std::size_t kSymbolsPairReach = 8;
+
+/// Where two symbols read in pairs begin that stand, each with the marks, selectors, joiners and spaces after it, just
+/// before `at`, so that the breaks from `at` on are those of the codes from there on alone; `at` if there are none.
+/// Every such symbol, mark, selector and joiner lies past the ASCII and the blanks that the searches mostly pass; a
+/// space just before `at` is left to the search of a run of spaces, which reads from the code before the run.
+std::size_t symbolsPairBefore(const EditedCodes& codes, std::size_t at) {
+  if (at == 0 || codes[at - 1] <= 0xA0) return at;
+  const std::size_t least = at > kSymbolsPairReach ? at - kSymbolsPairReach : 0;
+  auto goesWith = [](char32_t code) { return code <= 0xA0 ? code == ' ' : standsInASymbolsPair(code); };
+  auto isSymbol = [](char32_t code) { return code > 0xA0 && isSymbolReadInPairs(code); };
+  std::size_t start = at;
+  for (int symbols = 0; symbols < 2; ++symbols) {
+    while (start > least && !isSymbol(codes[start - 1])) {
+      if (!goesWith(codes[start - 1])) return at;
+      --start;
+    }
+    if (start == least) return at;
+    --start;
+  }
+  return start;
+}
+
 /// Whether a tab and the code beside it, `before` or `after` it, would be one character were the tab a space: a mark, a
 /// joiner or a spacing mark after it, or a sign that prepends before it. Elsewhere a tab and a space both end a
 /// character on either side, so that the characters of cells that hold a tab as a space are those of the codes.
@@ -759,20 +783,16 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   // Amid a run of symbols that the breakers read in pairs, the breaks from a place on are those of the two symbols
   // before it and the codes after it: the stretch begins with those two.
   struct {
-    char32_t codes[2] = {};
+    char32_t codes[kSymbolsPairReach] = {};
     std::size_t size = 0;
     std::u32string_view view() const { return {codes, size}; }
   } lead;
-  // Every such symbol lies past the ASCII and the blanks that the searches mostly pass.
-  auto isSymbol = [](char32_t code) { return code > 0xA0 && isSymbolReadInPairs(code); };
-  auto isAfterTwoSymbols = [&](std::size_t at) {
-    return at >= 2 && isSymbol(codes[at - 1]) && isSymbol(codes[at - 2]);
-  };
   std::size_t runStart = 0, runEnd = 0;
   auto freshBefore = [&](std::size_t from, std::size_t least) {
     while (from > least && !isFreshBefore(from)) {
-      if (isAfterTwoSymbols(from)) {
-        lead = {{codes[from - 2], codes[from - 1]}, 2};
+      if (const std::size_t pair = symbolsPairBefore(codes, from); pair != from) {
+        lead.size = from - pair;
+        for (std::size_t i = pair; i < from; ++i) lead.codes[i - pair] = codes[i];
         return from;
       }
       if (codes[from - 1] != ' ') {
@@ -801,10 +821,15 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   for (std::size_t i = first; isSpaced && i < first + added; ++i) isSpaced = codes[i] == ' ';
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   std::size_t notSpace = kNone;  // the last code past the edit that is no space
+  // A pair before `at` from `from` on, which the edit left as it was.
+  auto isAfterSymbolsPairFrom = [&](std::size_t from, std::size_t at) {
+    const std::size_t pair = symbolsPairBefore(codes, at);
+    return pair != at && pair >= from;
+  };
   auto isFreshAfter = [&](std::size_t at) {
     if (codes[at - 1] != ' ') {
       notSpace = at - 1;
-      return beginsBreaksAfresh(codes, at) || (at >= past + 2 && isAfterTwoSymbols(at));
+      return beginsBreaksAfresh(codes, at) || isAfterSymbolsPairFrom(past, at);
     }
     if (beginsBreaksAfresh(codes, at)) return true;
     return notSpace == kNone ? isSpaced && at >= first + added + 2 : isReadAsItself(codes[notSpace]);

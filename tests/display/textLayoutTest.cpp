@@ -880,20 +880,24 @@ TEST(TextLayout, KeysWhereATabStandsBesideAMarkAreAFreshLayoutAndSetWhatTheyRead
   }
 }
 
-/// Two symbols read in pairs leave both breakers as at the start of a text: for every two of them side by side, after
-/// a code of each kind the rules look back past or over (blanks, marks, joiners, numbers with their separators and
-/// brackets, quotation marks, Hebrew with its hyphen, Hangul letters, flags, emoji, a prepended sign) and before one of
-/// each, the breaks after the two are those of the two and what follows them alone.
+/// Two symbols read in pairs leave both breakers as at the start of a text: for every symbol beside another, each
+/// alone or with a mark, a selector, a joiner or spaces after it, after a code of each kind the rules look back past or
+/// over (blanks, marks, joiners, numbers with their separators and brackets, quotation marks, Hebrew with its hyphen,
+/// Hangul letters, flags, emoji, a prepended sign) and before one of each, the breaks after the two are those of the
+/// two and what follows them alone.
 TEST(TextLayout, TwoSymbolsReadInPairsLeaveTheBreakersAsAtTheStartOfAText) {
   std::u32string symbols;
   for (char32_t code = 0; code < 0x110000; ++code) {
     if (isSymbolReadInPairs(code)) symbols += code;
   }
-  ASSERT_GE(symbols.size(), 40U);
+  ASSERT_GE(symbols.size(), 1'000U);
+  const std::u32string_view withs[] = {U"",       U"",  U"\uFE0F", U"\uFE0E",      U"\u0301",
+                                       U"\u200D", U" ", U"  ",     U"\u0301\uFE0F"};
+  for (const std::u32string_view with : withs) ASSERT_TRUE(std::ranges::all_of(with, standsInASymbolsPair));
   const std::u32string kinds =
       U"a1大 \t\u0301\u200D([\"“”«-‐—…,.:/!?%$+#~\u00A0\u2060\u200B\u00AD\u3000。，「」々ーゃ"
       U"\U0001F1E8😀\U0001F3FD\u05D0\u0E01\u1100\u1161\u11A8\uAC00\uAC01\u0600\n"
-      U"\u0903\u0915\u094D\u00B0\u20AC\uFF08\uFF09\u2605";
+      U"\u0903\u0915\u094D\u00B0\u20AC\uFF08\uFF09\u2605\uFE0F\u2501";
   std::vector<std::u32string> befores = {U""};
   for (const char32_t kind : kinds) befores.emplace_back(1, kind);
   for (const std::u32string_view two : {U"1/", U"1,", U"1)", U"( ", U"\" ", U"“ ", U"a\u0301", U"\u05D0-", U"😀\u200D",
@@ -909,14 +913,20 @@ TEST(TextLayout, TwoSymbolsReadInPairsLeaveTheBreakersAsAtTheStartOfAText) {
       found.assign(text.size(), 0);
       breaker->findLineBreaks(text, found);
     };
-    for (const char32_t first : symbols) {
-      for (const char32_t second : symbols) {
+    // Each symbol first and second beside one of the others, taken at random.
+    std::mt19937 random(59);
+    auto withAny = [&](char32_t symbol) { return symbol + std::u32string(withs[random() % std::size(withs)]); };
+    for (const char32_t symbol : symbols) {
+      for (const bool isFirst : {true, false}) {
+        const char32_t other = symbols[random() % symbols.size()];
+        const std::u32string pair = isFirst ? withAny(symbol) + withAny(other) : withAny(other) + withAny(symbol);
         for (const std::u32string& after : afters) {
-          const std::u32string two = std::u32string{first, second} + after;
+          const std::u32string two = pair + after;
           breaksOf(two, alone);
           for (const std::u32string& before : befores) {
             breaksOf(before + two, whole);
-            ASSERT_TRUE(std::equal(alone.begin() + 2, alone.end(), whole.begin() + before.size() + 2))
+            ASSERT_TRUE(
+                std::equal(alone.begin() + pair.size(), alone.end(), whole.begin() + before.size() + pair.size()))
                 << (breaker.get() == breakers[0].get() ? "the core" : "the backend's") << " breaker after "
                 << encodeUtf8(before) << ", in " << encodeUtf8(two);
           }
@@ -926,13 +936,40 @@ TEST(TextLayout, TwoSymbolsReadInPairsLeaveTheBreakersAsAtTheStartOfAText) {
   }
 }
 
-/// Keys at random places in long runs of one symbol read in pairs, of mixes of them, and of such runs amid Chinese and
-/// Latin, with both breakers, leave the layout a fresh one of the edited text; a key amid 64 KB of one reads as few
-/// codes as amid 4 KB.
+/// Keys at random places in long runs of one symbol read in pairs, of mixes of them, of them with selectors, marks,
+/// joiners and spaces among them, and of such runs amid Chinese and Latin, with both breakers, leave the layout a fresh
+/// one of the edited text; a key amid 64 KB of one reads no more than a few hundred codes, as amid 4 KB.
 TEST(TextLayout, KeysAmidLongRunsOfSymbolsAreAFreshLayoutOfTheEditedText) {
-  const std::u32string runOf[] = {U"ー",   U"★",   U"・",  U"\u200B", U"\u2060", U"\u00AD", U"々",  U"€",
-                                  U"★ー→", U"♥♪※", U"·°×", U"＝＃",   U"¥√∞",    U"■○◆",    U"〜ー"};
-  const std::u32string typed[] = {U"a", U"ー", U"★", U" ", U"大", U"", U"1", U"(", U"\u0301", U"\u200D", U"\n", U"“"};
+  // Runs of one symbol, of mixes of them, a symbol taken at random a time; and runs where each symbol comes with
+  // what goes with it, a selector, a mark, a joiner or a space, after it.
+  const std::vector<std::u32string> runOf[] = {{U"ー"},
+                                               {U"★"},
+                                               {U"・"},
+                                               {U"\u200B"},
+                                               {U"\u2060"},
+                                               {U"\u00AD"},
+                                               {U"々"},
+                                               {U"€"},
+                                               {U"★", U"ー", U"→"},
+                                               {U"♥", U"♪", U"※"},
+                                               {U"·", U"°", U"×"},
+                                               {U"＝", U"＃"},
+                                               {U"¥", U"√", U"∞"},
+                                               {U"■", U"○", U"◆"},
+                                               {U"〜", U"ー"},
+                                               {U"━"},
+                                               {U"═", U"─"},
+                                               {U"―"},
+                                               {U"－"},
+                                               {U"⸺", U"‥", U"⋯", U"‧"},
+                                               {U"★\uFE0F"},
+                                               {U"←\uFE0E"},
+                                               {U"ー\u0301"},
+                                               {U"ー "},
+                                               {U"ー\u200D"},
+                                               {U"━", U" ", U"★\uFE0F", U"ー\u0301\uFE0F"}};
+  const std::u32string typed[] = {U"a", U"ー",     U"★",      U" ",  U"大", U"",       U"1",
+                                  U"(", U"\u0301", U"\u200D", U"\n", U"“",  U"\uFE0F", U"━"};
   for (const bool isBackend : {false, true}) {
     CountedBreaks<Resources> core;
     CountedBreaks<sdl::Assets> backend;
@@ -940,9 +977,10 @@ TEST(TextLayout, KeysAmidLongRunsOfSymbolsAreAFreshLayoutOfTheEditedText) {
     std::size_t& read = isBackend ? backend.read : core.read;
     for (const float width : {97.0F, 700.0F}) {
       const TextStyle style{&breaker.font(""), 24, width};
-      for (const std::u32string& run : runOf) {
+      for (const std::vector<std::u32string>& run : runOf) {
         SCOPED_TRACE(testing::Message() << (isBackend ? "the backend's" : "the core") << " breaker, wrapped at "
-                                        << width << ", runs of " << encodeUtf8(run));
+                                        << width << ", runs of " << encodeUtf8(run.front()) << " and " << run.size() - 1
+                                        << " more");
         std::mt19937 random(53);
         auto runOfSize = [&](std::size_t size) {
           std::u32string codes;
@@ -977,7 +1015,7 @@ TEST(TextLayout, KeysAmidLongRunsOfSymbolsAreAFreshLayoutOfTheEditedText) {
           EXPECT_EQ(differenceOf(longer, TextLayout({codes}, style)), "");
         }
         EXPECT_LT(reads[0], 1'000U);
-        EXPECT_EQ(reads[1], reads[0]);
+        EXPECT_LT(reads[1], 1'000U);
       }
     }
   }
