@@ -13,8 +13,7 @@ namespace display {
 
 bool ElementFrame::PatchSteps::drawAtEnds(Patch& patch, KeptEnds& ends) {
   // In the order they drew, each in its place: the frame before stands as it was around them. Each must draw as many
-  // commands as it did, so that one that is no group draws them over its own run (Patch::inPlaceTo); where one draws
-  // another count, only the runs of the ends written were drawn over, and the patcher walks down to them instead.
+  // commands as it did, so that one that is no group draws them over its own run (Patch::inPlaceTo).
   patch.drawsInPlace = true;
   for (KeptEnds::End& end : ends.ends) {
     if (end.written == 0) continue;

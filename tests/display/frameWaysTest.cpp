@@ -125,20 +125,6 @@ TEST(FrameWays, ThePlannerChoosesEachWayFromItsEvidenceAlone) {
       {{.isScreenAsBefore = true, .isEveryPlaceKnown = true, .isAtEnds = true, .isPatchTried = true},
        FrameWay::drawnAnew},
       {{.isScreenAsBefore = true, .isEveryPlaceKnown = true, .isPatchTried = true}, FrameWay::drawnAnew},
-      // Ends refused for an end that drew another count of commands: walked down to, patched if that could tell them.
-      {{.isScreenAsBefore = true,
-        .isEveryPlaceKnown = true,
-        .isAtEnds = true,
-        .isPatchTried = true,
-        .isPatched = true,
-        .areEndsRefused = true},
-       FrameWay::patched},
-      {{.isScreenAsBefore = true,
-        .isEveryPlaceKnown = true,
-        .isAtEnds = true,
-        .isPatchTried = true,
-        .areEndsRefused = true},
-       FrameWay::drawnAnew},
       // A write of no known place, on the screen and art before: the runs that changed in nothing are copied.
       {{.isScreenAsBefore = true, .isAlongWay = true}, FrameWay::copied},
       {{.isScreenAsBefore = true}, FrameWay::copied},
@@ -150,8 +136,7 @@ TEST(FrameWays, ThePlannerChoosesEachWayFromItsEvidenceAlone) {
     const FrameWay way = Planner::choose(each.evidence);
     EXPECT_EQ(nameOf(way), nameOf(each.way))
         << each.evidence.isScreenAsBefore << each.evidence.isEveryPlaceKnown << each.evidence.isAlongWay
-        << each.evidence.isAtEnds << each.evidence.isPatchTried << each.evidence.isPatched
-        << each.evidence.areEndsRefused;
+        << each.evidence.isAtEnds << each.evidence.isPatchTried << each.evidence.isPatched;
   }
 }
 
@@ -321,53 +306,6 @@ TEST(FrameWays, BuildingsMovedAmongTextsWrittenAreDrawnAtTheirEnds) {
       }
       EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
     }
-  }
-}
-
-// Two countdowns of the map written in each frame, drawn at their ends, till a tick where one of them draws another
-// count of commands, as a countdown from "10" to "9", from "00:06" to "0:06", or one that grows past the text it
-// holds inline: that frame is walked down to what changed, patched as a frame of those writes alone is, and not drawn
-// from nothing; the next is drawn at its ends again. Under a parent upright, mirrored or turned, each frame is what
-// the tree draws anew.
-TEST(FrameWays, AnEndThatDrawsAnotherCountOfCommandsIsWalkedDownTo) {
-  struct Case {
-    const char* what;
-    /// The first countdown's text in each frame: another count of commands from the sixth on.
-    std::function<std::string(int)> first;
-    float rotation, xScale;
-  };
-  const auto seconds = [](int i) { return "倒计时：" + std::to_string(14 - i); };
-  const auto shorter = [](int i) { return (i < 5 ? "倒计时：00:1" : "倒计时：0:1") + std::to_string(9 - i); };
-  const auto longer = [](int i) {
-    return i < 5 ? countdown(i) : countdown(i) + "，余下的时间写得比一个文字里放得下的更长";
-  };
-  const Case cases[] = {
-      {"from 10 to 9", seconds, 0, 1},
-      {"from 00:15 to 0:14", shorter, 0, 1},
-      {"from 00:15 to 0:14 under a mirrored parent", shorter, 0, -1},
-      {"from 00:15 to 0:14 under a turned parent", shorter, 90, 1},
-      {"past what it holds inline", longer, 0, 1},
-      {"past what it holds inline under a turned and mirrored parent", longer, 180, -1},
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.what);
-    Map on(each.rotation, each.xScale);
-    ASSERT_GE(on.shown.size(), 2U);
-    ui::Label& first = *on.shown[0];
-    ui::Label& second = *on.shown[1];
-    // The first frame walks down to both and keeps their canvases; the next are drawn at their ends.
-    std::uint32_t ways[7] = {};
-    for (int i = 0; i < 7; ++i) {
-      const FrameWays before = on.map.stage.waysTaken();
-      first.setText(each.first(i));
-      second.setText(countdown(i + 7));
-      const DrawList& frame = on.map.stage.frame(1 / 60.0F);
-      ways[i] = on.map.stage.waysTaken().takenSince(before);
-      EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
-    }
-    EXPECT_EQ(waysOf(ways[4] & ~bitOf(FrameWay::passedOver)), waysOf(bitOf(FrameWay::drawnAtEnds)));
-    EXPECT_EQ(waysOf(ways[5]), waysOf(bitOf(FrameWay::patched)));
-    EXPECT_EQ(waysOf(ways[6] & ~bitOf(FrameWay::passedOver)), waysOf(bitOf(FrameWay::drawnAtEnds)));
   }
 }
 
