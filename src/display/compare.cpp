@@ -44,9 +44,25 @@ struct ElementFrame::CompareSteps {
   /// group.
   static bool checkWrittenBelow(Object& group, std::span<const void* const> places, std::size_t ownFirst,
                                 bool& isEveryWriteNoted, bool& hasChanged);
+  /// Of checkChildren, where all is compared: compares again each of `drawn` that is fitted to its siblings, all of
+  /// them compared, which fits it again, and takes it as changed, among those from `changedFrom` to `changedTo`, where
+  /// it draws otherwise than its comparison found.
+  static void fitAgain(std::span<const Owned> drawn, bool& isEveryWriteNoted, std::size_t& changedFrom,
+                       std::size_t& changedTo);
 };
 
+constinit thread_local ElementFrame::Comparing comparingNow{0, false, false, 0};
+
+ElementFrame::Comparing ElementFrame::comparing() { return comparingNow; }
+void ElementFrame::fitBegins() { ++comparingNow.fitsNow; }
+void ElementFrame::fitEnds() { --comparingNow.fitsNow; }
+
 bool ElementFrame::CheckSteps::checkDrawn(Object& root, bool& isEveryWriteNoted) {
+  ++comparingNow.pass;
+  comparingNow.isAll = true;
+  const struct Ended {
+    ~Ended() { comparingNow.isAll = false; }
+  } ended;
   // Where a frame marked its writes by what the last search or comparison kept: frames whose writes are known follow
   // those that compare all, as a scroll's between the rows it makes, and they would otherwise walk the tree.
   Found* const found = foundNow;
@@ -226,6 +242,10 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
     changedFrom = std::min(changedFrom, index);
     changedTo = index + 1;
   }
+  // Where all is compared, what is fitted to its siblings is compared again once they all are, where one of them
+  // changed, and fitted again: it changed where it draws otherwise.
+  if (own.holdsSiblingReader && below && comparingNow.isAll && !comparingNow.isFittingAgain) [[unlikely]]
+    CompareSteps::fitAgain(drawn, isEveryWriteNoted, changedFrom, changedTo);
   // What the search reaches below the children that it doesn't draw is kept as a walk finds it now: of a group that
   // draws only some of its children, which is compared wherever a write lies below it, as its comparison just found.
   if (!own.wasAllDrawn && !own.isComparedEachFrame && group.isPresent()) [[unlikely]]
@@ -237,6 +257,29 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
   own.holdsKeeper = holdsKeeper;
   own.hasChangedBelow = below;
   return below;
+}
+
+void ElementFrame::CompareSteps::fitAgain(std::span<const Owned> drawn, bool& isEveryWriteNoted,
+                                          std::size_t& changedFrom, std::size_t& changedTo) {
+  comparingNow.isFittingAgain = true;
+  const struct Ended {
+    ~Ended() { comparingNow.isFittingAgain = false; }
+  } ended;
+  for (std::size_t index = 0; index < drawn.size(); ++index) {
+    Object& child = *drawn[index];
+    FrameSlot& own = slot(child);
+    if (!own.readsSiblings || own.isGroup || !child.isPresent()) continue;
+    const std::uint64_t first = own.drawnState;
+    const std::uint32_t hasChanged = own.hasChanged, hasChangedOnlyMarked = own.hasChangedOnlyMarked;
+    compareOwn(child, isEveryWriteNoted, {}, true);
+    if (own.drawnState == first) {
+      own.hasChanged = hasChanged, own.hasChangedOnlyMarked = hasChangedOnlyMarked;
+      continue;
+    }
+    own.hasChanged = 1, own.hasChangedOnlyMarked = 0;
+    changedFrom = std::min(changedFrom, index);
+    changedTo = std::max(changedTo, index + 1);
+  }
 }
 
 bool ElementFrame::CheckSteps::checkWritten(Object& root, bool& isEveryWriteNoted, const Object*& end,
@@ -402,7 +445,7 @@ bool ElementFrame::CompareSteps::checkWrittenBelow(Object& group, std::span<cons
   }
   for (const Object* on = below; on != &group;) {
     const Group* above = on->parent_;
-    if (!above) return false;
+    if (!above || slot(*above).holdsSiblingReader) return false;
     // The view it starts from, which keeps what it drew and is compared below as written, need only draw all its
     // children and the one on the way alone; each group between passes unchanged, and showed in the frame before. None
     // of them was written.

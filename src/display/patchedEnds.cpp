@@ -60,7 +60,9 @@ bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const 
   WhereFound& found = whereFoundKept();
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
   // move or hide what it found, and the frame before kept the canvas of each element it lies in.
-  if (places.empty() || !ends.areCanvasesKept() || !found.holdsAtRestFor(root)) return false;
+  if (places.empty() || !ends.areCanvasesKept() || slot(root).holdsSiblingReader || !found.holdsAtRestFor(root)) {
+    return false;
+  }
   const std::span<KeptEnds::End> kept = ends.ends;
   for (KeptEnds::End& end : kept) end.written = 0;
   // Each written lies in an element that was shown and compared as known, of a kind that notes its writes, or below a
@@ -142,6 +144,8 @@ bool ElementFrame::CheckSteps::checkWrittenAtEnds(Object& root, std::span<const 
     slot(*each.written).isWritten = 1;
     for (Object* below = each.written; below != each.group;) {
       Group* const above = below->parent_;
+      if (slot(*above).holdsSiblingReader && !slot(*above).isWrittenBelow) [[unlikely]]
+        markSiblingReaders(*above);
       slot(*above).isWrittenBelow = slot(*above).isWrittenInSeveral = 1;
       below = above;
     }
