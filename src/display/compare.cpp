@@ -51,18 +51,20 @@ struct ElementFrame::CompareSteps {
                        std::size_t& changedTo);
 };
 
-constinit thread_local ElementFrame::Comparing comparingNow{0, false, false, 0};
-
-ElementFrame::Comparing ElementFrame::comparing() { return comparingNow; }
-void ElementFrame::fitBegins() { ++comparingNow.fitsNow; }
-void ElementFrame::fitEnds() { --comparingNow.fitsNow; }
+ElementFrame::Comparing ElementFrame::comparing() {
+  return foundNow ? foundNow->comparing : Comparing{0, false, false, 0};
+}
+void ElementFrame::fitBegins() { ++foundKept().comparing.fitsNow; }
+void ElementFrame::fitEnds() { --foundKept().comparing.fitsNow; }
 
 bool ElementFrame::CheckSteps::checkDrawn(Object& root, bool& isEveryWriteNoted) {
-  ++comparingNow.pass;
-  comparingNow.isAll = true;
+  ElementFrame::Comparing& comparing = foundKept().comparing;
+  ++comparing.pass;
+  comparing.isAll = true;
   const struct Ended {
-    ~Ended() { comparingNow.isAll = false; }
-  } ended;
+    ElementFrame::Comparing& comparing;
+    ~Ended() { comparing.isAll = false; }
+  } ended{comparing};
   // Where a frame marked its writes by what the last search or comparison kept: frames whose writes are known follow
   // those that compare all, as a scroll's between the rows it makes, and they would otherwise walk the tree.
   Found* const found = foundNow;
@@ -244,7 +246,8 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
   }
   // Where all is compared, what is fitted to its siblings is compared again once they all are, where one of them
   // changed, and fitted again: it changed where it draws otherwise.
-  if (own.holdsSiblingReader && below && comparingNow.isAll && !comparingNow.isFittingAgain) [[unlikely]]
+  if (own.holdsSiblingReader && below && foundNow && foundNow->comparing.isAll && !foundNow->comparing.isFittingAgain)
+      [[unlikely]]
     CompareSteps::fitAgain(drawn, isEveryWriteNoted, changedFrom, changedTo);
   // What the search reaches below the children that it doesn't draw is kept as a walk finds it now: of a group that
   // draws only some of its children, which is compared wherever a write lies below it, as its comparison just found.
@@ -261,10 +264,12 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
 
 void ElementFrame::CompareSteps::fitAgain(std::span<const Owned> drawn, bool& isEveryWriteNoted,
                                           std::size_t& changedFrom, std::size_t& changedTo) {
-  comparingNow.isFittingAgain = true;
+  ElementFrame::Comparing& comparing = foundKept().comparing;
+  comparing.isFittingAgain = true;
   const struct Ended {
-    ~Ended() { comparingNow.isFittingAgain = false; }
-  } ended;
+    ElementFrame::Comparing& comparing;
+    ~Ended() { comparing.isFittingAgain = false; }
+  } ended{comparing};
   for (std::size_t index = 0; index < drawn.size(); ++index) {
     Object& child = *drawn[index];
     FrameSlot& own = slot(child);

@@ -121,11 +121,6 @@ inline void ElementFrame::markUpdated(Object& element) {
   return true;
 }
 
-/// This thread's frames as they compare (ElementFrame::comparing). In the thread storage that is made as a thread
-/// first asks, not in the room that the C library keeps over, which a game loaded as a shared library and its GPU
-/// driver need.
-extern constinit thread_local ElementFrame::Comparing comparingNow;
-
 // Not inlined where a write is marked: it is taken once a frame for each group that holds such a child.
 [[gnu::noinline]] inline void ElementFrame::markSiblingReaders(Group& group) {
   slot(group).isWrittenInSeveral = 1;

@@ -332,8 +332,8 @@ void ElementFrame::SearchSteps::markWritten(Object& element) {
 }
 
 void ElementFrame::SearchSteps::markWritten(Object& root, std::span<const void* const> places) {
-  ++comparingNow.pass;
   Found& found = foundKept();
+  ++found.comparing.pass;
   // The places of a countdown's text, written again in each frame, were found before; one that was not is found among
   // the elements that the search walked, by where they begin, while they are those it would walk now. Where one lies
   // beyond their reach, those marked so far are marked as the search would mark them, and one walk finds them all.
