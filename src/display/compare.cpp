@@ -45,9 +45,27 @@ struct ElementFrame::CompareSteps {
   /// group.
   static bool checkWrittenBelow(Object& group, std::span<const void* const> places, std::size_t ownFirst,
                                 bool& isEveryWriteNoted, bool& hasChanged);
+  /// Of checkChildren, where all is compared: compares again each of `drawn` that is fitted to its siblings, all of
+  /// them compared, which fits it again, and takes it as changed, among those from `changedFrom` to `changedTo`, where
+  /// it draws otherwise than its comparison found.
+  static void fitAgain(std::span<const Owned> drawn, bool& isEveryWriteNoted, std::size_t& changedFrom,
+                       std::size_t& changedTo);
 };
 
+ElementFrame::Comparing ElementFrame::comparing() {
+  return foundNow ? foundNow->comparing : Comparing{0, false, false, 0};
+}
+void ElementFrame::fitBegins() { ++foundKept().comparing.fitsNow; }
+void ElementFrame::fitEnds() { --foundKept().comparing.fitsNow; }
+
 bool ElementFrame::CheckSteps::checkDrawn(Object& root, bool& isEveryWriteNoted) {
+  ElementFrame::Comparing& comparing = foundKept().comparing;
+  ++comparing.pass;
+  comparing.isAll = true;
+  const struct Ended {
+    ElementFrame::Comparing& comparing;
+    ~Ended() { comparing.isAll = false; }
+  } ended{comparing};
   // Where a frame marked its writes by what the last search or comparison kept: frames whose writes are known follow
   // those that compare all, as a scroll's between the rows it makes, and they would otherwise walk the tree.
   Found* const found = foundNow;
@@ -229,6 +247,11 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
     changedFrom = std::min(changedFrom, index);
     changedTo = index + 1;
   }
+  // Where all is compared, what is fitted to its siblings is compared again once they all are, where one of them
+  // changed, and fitted again: it changed where it draws otherwise.
+  if (own.holdsSiblingReader && below && foundNow && foundNow->comparing.isAll && !foundNow->comparing.isFittingAgain)
+      [[unlikely]]
+    CompareSteps::fitAgain(drawn, isEveryWriteNoted, changedFrom, changedTo);
   // What the search reaches below the children that it doesn't draw is kept as a walk finds it now: of a group that
   // draws only some of its children, which is compared wherever a write lies below it, as its comparison just found.
   if (!own.wasAllDrawn && !own.isComparedEachFrame && group.isPresent()) [[unlikely]]
@@ -240,6 +263,31 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
   own.holdsKeeper = holdsKeeper;
   own.hasChangedBelow = below;
   return below;
+}
+
+void ElementFrame::CompareSteps::fitAgain(std::span<const Owned> drawn, bool& isEveryWriteNoted,
+                                          std::size_t& changedFrom, std::size_t& changedTo) {
+  ElementFrame::Comparing& comparing = foundKept().comparing;
+  comparing.isFittingAgain = true;
+  const struct Ended {
+    ElementFrame::Comparing& comparing;
+    ~Ended() { comparing.isFittingAgain = false; }
+  } ended{comparing};
+  for (std::size_t index = 0; index < drawn.size(); ++index) {
+    Object& child = *drawn[index];
+    FrameSlot& own = slot(child);
+    if (!own.readsSiblings || own.isGroup || !child.isPresent()) continue;
+    const std::uint64_t first = own.drawnState;
+    const std::uint32_t hasChanged = own.hasChanged, hasChangedOnlyMarked = own.hasChangedOnlyMarked;
+    compareOwn(child, isEveryWriteNoted, {}, true);
+    if (own.drawnState == first) {
+      own.hasChanged = hasChanged, own.hasChangedOnlyMarked = hasChangedOnlyMarked;
+      continue;
+    }
+    own.hasChanged = 1, own.hasChangedOnlyMarked = 0;
+    changedFrom = std::min(changedFrom, index);
+    changedTo = std::max(changedTo, index + 1);
+  }
 }
 
 bool ElementFrame::CheckSteps::checkWritten(Object& root, bool& isEveryWriteNoted, const Object*& end,
@@ -405,7 +453,7 @@ bool ElementFrame::CompareSteps::checkWrittenBelow(Object& group, std::span<cons
   }
   for (const Object* on = below; on != &group;) {
     const Group* above = on->parent_;
-    if (!above) return false;
+    if (!above || slot(*above).holdsSiblingReader) return false;
     // The view it starts from, which keeps what it drew and is compared below as written, need only draw all its
     // children and the one on the way alone; each group between passes unchanged, and showed in the frame before. None
     // of them was written.

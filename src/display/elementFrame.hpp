@@ -31,6 +31,21 @@ class ElementFrame {
   /// updated already, above which all are (Object::needsUpdates).
   static void markUpdated(Object& element);
 
+  /// Of this thread's frames, the number of the last that compared its tree whole or marked its writes; whether it
+  /// compares every element that shows meanwhile (CheckSteps::checkDrawn); and whether it compares again, so, what is
+  /// fitted to its siblings in a group where one of them changed, once all of them are compared. What is fitted to its
+  /// siblings is fitted again as it is compared where the writes were marked, or so compared again.
+  struct Comparing {
+    std::uint32_t pass;
+    bool isAll, isFittingAgain;
+    /// How many fits of what is fitted to its siblings are in progress, one asking the next.
+    std::uint8_t fitsNow;
+  };
+  static Comparing comparing();
+  /// Says that a fit of what is fitted to its siblings begins, or ends.
+  static void fitBegins();
+  static void fitEnds();
+
   /// Each part's steps.
   struct PatchSteps;
   struct CheckSteps;
@@ -60,6 +75,10 @@ class ElementFrame {
   /// find it, and nothing below it changed. Whether it did; where not, nothing has changed. Every way that compares
   /// only what was written takes a text so.
   static bool takeTextAlone(Object& element, std::span<const void* const> places);
+  /// Of a group that holds what is fitted to its siblings (Object::fitsToSiblings), as a write below it first marks
+  /// it: marks each such child written, and the group as written below more than one child, so that no way that
+  /// compares the written alone passes through it.
+  static void markSiblingReaders(Group& group);
 
   /// The steps of comparing that only the comparison of a tree takes (display/compare.cpp).
   struct CompareSteps;
@@ -101,6 +120,14 @@ inline void ElementFrame::markUpdated(Object& element) {
   if (own.isGroup || !own.isKnownAsShown() || !element.takeMarkedWrites(places)) return false;
   own.markChangedOnlyMarked();
   return true;
+}
+
+// Not inlined where a write is marked: it is taken once a frame for each group that holds such a child.
+[[gnu::noinline]] inline void ElementFrame::markSiblingReaders(Group& group) {
+  slot(group).isWrittenInSeveral = 1;
+  for (const Owned& child : group.children()) {
+    if (slot(*child).readsSiblings) slot(*child).isWritten = 1;
+  }
 }
 
 }  // namespace display

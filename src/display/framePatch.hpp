@@ -48,6 +48,9 @@ struct Patch {
   /// `way`, where it is `wayEnd` (display/keptCanvas.cpp).
   void keepEnd(const Object& element, const CanvasRecord& canvas);
   void keepWay(const CanvasRecord& canvas);
+  /// Says that what this frame draws anew is not all in `ends`, as below a group whose children are fitted to each
+  /// other, where a write compares more than the element that it lies in: nothing more of it is kept in them.
+  void dropEnds();
   /// Puts the runs drawn in their places in `list`, the frame before, which becomes the frame made: where a run is not
   /// as long as the one it replaces, only what follows it moves, each command once.
   void apply(DrawList& list) const;

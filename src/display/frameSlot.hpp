@@ -50,12 +50,16 @@ struct FrameSlot {
   /// Its kind's trait that its drawing reads other elements (KindTraits::drawsFromOthers), which keeps it compared in
   /// every frame whatever it says after.
   std::uint32_t drawsFromOthers : 1 = 0;
+  /// Whether what it draws is fitted to its siblings' places and sizes, as a stand-in of a picture missing
+  /// (Object::fitsToSiblings); of a group, whether one of its children's is: a write in any of its children, or below
+  /// one, marks those too, and no way that draws the written alone passes through it.
+  std::uint32_t readsSiblings : 1 = 0, holdsSiblingReader : 1 = 0;
   /// Of a group, from which to which of the children it draws its last comparison found those written, changed, or
   /// anything below them, or that keep what they drew (`changedChildren`); the first of them is where the writes lay
   /// as it found them (`childOnWay`). In the room that the fields above leave.
-  std::uint32_t changedFrom : 26 = 0;
+  std::uint32_t changedFrom : 24 = 0;
   std::uint32_t changedTo = 0;
-  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 26U) - 1;
+  static constexpr std::size_t kFarthestChanged = (std::size_t{1} << 24U) - 1;
 
   /// Whether its run of the frame before can be told, and lies within the `size` commands of that frame from `from`.
   bool isRunWithin(std::size_t from, std::size_t size) const {

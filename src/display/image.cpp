@@ -1,5 +1,6 @@
 #include "display/image.hpp"
 
+#include "display/elementFrame.hpp"
 #include "display/resources.hpp"
 
 namespace display {
@@ -20,9 +21,10 @@ bool Image::addDrawnState(DrawnState& state) const {
   const Picture& picture = picture_.of(path);
   state.add(&picture);
   // A stand-in is fitted to what lies on it and under it when first needed: fitted again, as after another picture
-  // was measured meanwhile, it may draw otherwise though its path is the same.
+  // was measured meanwhile, it may draw otherwise though its path is the same. One fitted to its siblings is compared
+  // wherever one of them, or it, was written (Object::fitsToSiblings), and fitted again here.
   if (picture.standIn) {
-    const StandIn& standIn = standInFor(picture);
+    const StandIn& standIn = standInFor(picture, true);
     state.add(standIn.size);
     state.add(standIn.color);
     state.add(std::uint64_t{standIn.shape});
@@ -37,11 +39,34 @@ void Image::drawSliced(const Canvas& canvas, Insets edge) const {
   canvas.picture(picture, box(), fillColor, edge);
 }
 
-const StandIn& Image::standInFor(const Picture& missing) const {
-  if (!fitted_ || fitted_->picture != &missing) {
+const StandIn& Image::standInFor(const Picture& missing, bool isCompared) const {
+  // Fitted to its siblings, it is fitted again from them as they stand where it is compared as marked written, or
+  // compared again where all is compared once they all are and one of them changed; and once before that in such a
+  // frame, where a sibling's fit asks it, as the first fit on a fresh stage would be. So the same tree and writes draw
+  // the same picture, whenever the writes came. Asked otherwise, as by a list that measures its rows, it gives the fit
+  // it has.
+  const ElementFrame::Comparing comparing = ElementFrame::comparing();
+  const bool isDue = fitted_ && fitted_->readsSiblings &&
+                     ((isCompared && (!comparing.isAll || comparing.isFittingAgain)) ||
+                      (comparing.fitsNow > 0 && fitted_->fittedIn != comparing.pass &&
+                       (comparing.isAll || ElementFrame::of(*this).isWritten != 0)));
+  if (!fitted_ || fitted_->picture != &missing || isDue) {
     // Fitting asks the siblings for their sizes, and they may ask back: until it is done, they get the plain one.
-    fitted_ = std::make_unique<Fitted>(Fitted{*missing.standIn, &missing});
-    fitted_->standIn = fitted(*missing.standIn, *this);
+    if (fitted_) {
+      *fitted_ = Fitted{*missing.standIn, &missing};
+    } else {
+      fitted_ = std::make_unique<Fitted>(Fitted{*missing.standIn, &missing});
+    }
+    fitted_->fittedIn = comparing.pass;
+    bool readsSiblings = false;
+    ElementFrame::fitBegins();
+    const struct Ended {
+      ~Ended() { ElementFrame::fitEnds(); }
+    } ended;
+    const StandIn standIn = fitted(*missing.standIn, *this, readsSiblings);
+    fitted_->standIn = standIn;
+    fitted_->readsSiblings = readsSiblings;
+    if (readsSiblings) fitsToSiblings();
   }
   return fitted_->standIn;
 }

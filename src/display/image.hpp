@@ -40,10 +40,16 @@ class Image : public Object {
   struct Fitted {
     StandIn standIn;
     const Picture* picture;
+    /// Whether it was fitted to the siblings and the image's own place and scale, and in which of the frames that
+    /// compare it was last fitted (ElementFrame::comparing).
+    bool readsSiblings = false;
+    std::uint32_t fittedIn = 0;
   };
 
-  /// The stand-in of a missing picture, fitted to this place when it is first needed.
-  const StandIn& standInFor(const Picture& missing) const;
+  /// The stand-in of a missing picture, fitted to this place when it is first needed; one fitted to what lies around
+  /// it is fitted again as it is compared (`isCompared`), or once in a frame that compares it, before that, as a
+  /// sibling's fit asks it.
+  const StandIn& standInFor(const Picture& missing, bool isCompared = false) const;
 
   mutable std::unique_ptr<Fitted> fitted_;
   KnownPicture picture_;

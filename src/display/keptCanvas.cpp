@@ -33,4 +33,9 @@ void Patch::keepEnd(const Object& element, const CanvasRecord& canvas) {
 
 void Patch::keepWay(const CanvasRecord& canvas) { way->keep(canvas, now()); }
 
+void Patch::dropEnds() {
+  ends->isWhole = false;
+  ends = nullptr;
+}
+
 }  // namespace display

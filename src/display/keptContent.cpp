@@ -120,7 +120,7 @@ bool ElementFrame::KeptSteps::findKeptWritten(std::span<const Owned> children, c
   // Those of a group: of the view's, that draws them.
   const Group* const view = children.front()->parent();
   assert(view);
-  if (view->children().data() != children.data()) return false;
+  if (view->children().data() != children.data() || slot(*view).holdsSiblingReader) return false;
   // Each child where the last frame kept drew it, one after another, testing alike where the view shows now, as
   // though it moved alone.
   const std::span<const KeptContent::Sight> lastSights = last.sights;
@@ -149,7 +149,7 @@ bool ElementFrame::KeptSteps::findKeptWritten(std::span<const Owned> children, c
   while (on != written.element) {
     // Each a group below which something changed, compared only where written, and no deeper than the sights kept.
     if (!slot(*on).isGroup || !slot(*on).hasChangedBelow || slot(*on).isComparedEachFrame ||
-        found.depth == KeptWritten::kDeepest) {
+        slot(*on).holdsSiblingReader || found.depth == KeptWritten::kDeepest) {
       return false;
     }
     const auto& group = *static_cast<const Group*>(on);
@@ -367,7 +367,7 @@ bool ElementFrame::KeptSteps::drawKeptMoved(std::span<const Owned> children, con
   if (!kept.isMoving || !kept.isMovedByOffset || patch.at != kept.lastStart || children.empty()) return false;
   const Group* const view = children.front()->parent();
   assert(view);
-  if (view->children().data() != children.data()) return false;
+  if (view->children().data() != children.data() || slot(*view).holdsSiblingReader) return false;
   // Each child where the last frame kept drew it, one after another, changed in nothing, as the view's comparison in
   // this frame found.
   std::size_t changedFrom = 0, changedTo = kept.isUnchanged ? 0 : children.size();

@@ -105,6 +105,13 @@ void Object::drawAll(std::span<const Owned> children, const Canvas& canvas) {
 
 void Object::needsUpdates() { ElementFrame::markUpdated(*this); }
 
+void Object::fitsToSiblings() const {
+  // It fits so first where it is first compared as shown, or after its picture changed: in a frame that was to compare
+  // it, after it was inserted, shown or written, so that no way kept from before passes its group.
+  frame_.readsSiblings = 1;
+  if (const Object* above = parent()) above->frame_.holdsSiblingReader = 1;
+}
+
 bool Object::isWithin(const Object& ancestor) const {
   for (const Object* object = this; object; object = object->parent()) {
     if (object == &ancestor) return true;

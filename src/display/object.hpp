@@ -364,6 +364,9 @@ class Object {
   void isComparedEachFrame(bool isCompared = true) {
     frame_.isComparedEachFrame = isCompared || frame_.drawsFromOthers ? 1 : 0;
   }
+  /// Says that what it draws is fitted to its siblings' places and sizes, as a picture's stand-in is: a write in one of
+  /// them, or below one, compares it too, as a write in it does, and what it fits to is taken again then.
+  void fitsToSiblings() const;
   /// Whether anything below it changed since the frame before, as the frame being drawn found.
   bool hasChangedBelow() const { return frame_.hasChangedBelow != 0; }
   /// The number of commands that it and the tree below it drew in the frame before.

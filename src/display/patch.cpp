@@ -109,6 +109,8 @@ void ElementFrame::PatchSteps::drawAllPatched(std::span<const Owned> children, c
       if (patch.ends && slot(child).hasChanged && !slot(child).keepsDrawn) [[unlikely]] {
         patch.keepEnd(child, canvas);
       }
+      if (patch.ends && slot(child).holdsSiblingReader) [[unlikely]]
+        patch.dropEnds();
       if (&child == patch.wayEnd) [[unlikely]] {
         patch.keepWay(canvas);
       }

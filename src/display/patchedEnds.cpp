@@ -36,7 +36,8 @@ bool ElementFrame::EndsSteps::checkWrittenAtEnds(Object& root, std::span<const v
                                                  bool& isEveryWriteNoted, bool& hasChanged) {
   if (places.empty()) return false;
   // As markWritten would find them: each where its last search found it, where nothing has changed since that would
-  // move or hide what it found.
+  // move or hide what it found, and no child of the root fitted to its siblings.
+  if (slot(root).holdsSiblingReader) return false;
   FoundView found = FoundView::atRestFor(root);
   if (found.size() == 0) return false;
   const std::span<KeptEnds::End> kept = ends.ends;
@@ -119,6 +120,8 @@ bool ElementFrame::EndsSteps::checkWrittenAtEnds(Object& root, std::span<const v
     slot(*each.written).isWritten = 1;
     for (Object* below = each.written; below != each.group;) {
       Group* const above = below->parent_;
+      if (slot(*above).holdsSiblingReader && !slot(*above).isWrittenBelow) [[unlikely]]
+        markSiblingReaders(*above);
       slot(*above).isWrittenBelow = slot(*above).isWrittenInSeveral = 1;
       below = above;
     }

@@ -36,8 +36,9 @@ StandIn standInFor(std::string_view path, Role role);
 StandIn standInForTag(std::string_view tag);
 /// Whether a tag names the background of a whole group: "imgBg", but not "imgNameBg".
 bool isBackgroundTag(std::string_view tag);
-/// Improves on what a path says by the image's tag, and by what lies on it and under it.
-StandIn fitted(StandIn standIn, const Object& image);
+/// Improves on what a path says by the image's tag, and by what lies on it and under it; says whether the fit read
+/// its siblings and the image's own place and scale, which a write to any of them may change.
+StandIn fitted(StandIn standIn, const Object& image, bool& readsSiblings);
 
 /// The white picture of any shape but kBlock. A plate is a nine-slice with kPlateInsets.
 const Picture& pictureOf(StandIn::Shape shape);

@@ -150,14 +150,18 @@ bool isBesideCaption(const Object& image, Siblings above, Box caption) {
 
 }  // namespace
 
-StandIn fitted(StandIn standIn, const Object& image) {
+StandIn fitted(StandIn standIn, const Object& image, bool& readsSiblings) {
+  readsSiblings = false;
   bool isTall = image.givenHeight().value() > 100;
   if (standIn.fit == StandIn::kByTag) {
     StandIn byTag = standInForTag(image.tag());
     if (!isTall || byTag.fit != StandIn::kFixed) standIn = byTag;  // nothing tall is a dot or an arrow
   }
-  if (standIn.fit == StandIn::kFixed || !image.parent()) return standIn;
+  if (standIn.fit == StandIn::kFixed) return standIn;
   if (image.givenWidth().isGiven() && image.givenHeight().isGiven()) return standIn;
+  // Outside a group it is fitted again once inserted in one.
+  readsSiblings = true;
+  if (!image.parent()) return standIn;
 
   Siblings all = image.parent()->children();
   std::size_t place = std::ranges::find(all, &image, &Owned::get) - all.begin();

@@ -330,6 +330,9 @@ void ElementFrame::SearchSteps::markWritten(Object& element) {
     if (!above) break;
     isMarked = slot(*above).isWritten || slot(*above).isWrittenBelow;
     if (slot(*above).isWrittenBelow) slot(*above).isWrittenInSeveral = 1;
+    // What is fitted to its siblings is written with each of them, the first time that a write lies below this group.
+    if (slot(*above).holdsSiblingReader && !slot(*above).isWrittenBelow) [[unlikely]]
+      markSiblingReaders(*above);
     slot(*above).isWrittenBelow = 1;
     object = above;
   }
@@ -337,6 +340,7 @@ void ElementFrame::SearchSteps::markWritten(Object& element) {
 
 void ElementFrame::SearchSteps::markWritten(Object& root, std::span<const void* const> places) {
   Found& found = foundKept();
+  ++found.comparing.pass;
   // The places of a countdown's text, written again in each frame, were found before; one that was not is found among
   // the elements that the search walked, by where they begin, while they are those it would walk now. Where one lies
   // beyond their reach, those marked so far are marked as the search would mark them, and one walk finds them all.

@@ -19,7 +19,8 @@ using display::Vec;
 
 StandIn standInOf(const ui::Object& element) {
   const auto& image = dynamic_cast<const display::Image&>(element);
-  return display::fitted(display::standInFor(std::string_view(image.path), display::Role::image), image);
+  bool readsSiblings = false;
+  return display::fitted(display::standInFor(std::string_view(image.path), display::Role::image), image, readsSiblings);
 }
 
 TEST(StandIn, ABackgroundHoldsWhatLiesOnItAndKeepsToItsFrame) {

@@ -93,7 +93,7 @@ std::string waysOf(std::uint32_t taken) {
 }
 
 TEST(ListAtRest, KeepsNoFrameBesideItOffTheWaysThatCompareOnlyWhatWasWritten) {
-  constexpr std::uint32_t alone = bitOf(FrameWay::drawnAlone), atEnds = bitOf(FrameWay::drawnAtEnds),
+  constexpr std::uint32_t alone = bitOf(FrameWay::drawnAlone), patched = bitOf(FrameWay::patched),
                           passedOver = bitOf(FrameWay::passedOver);
   struct Case {
     const char* what;
@@ -110,12 +110,14 @@ TEST(ListAtRest, KeepsNoFrameBesideItOffTheWaysThatCompareOnlyWhatWasWritten) {
       {"the truce counting down beside the lists", 0, 1, truce, alone},
       {"the same under a mirrored parent", 0, -1, truce, alone},
       {"the same under a turned parent", 180, 1, truce, alone},
+      // Without art, the cover lies beside the stand-ins of the building's backdrop and its cube, which are fitted to
+      // what lies around them: its writes compare them too, and the frame is patched, never drawn at its ends.
       {"the truce and the cover counting down", 0, -1,
        [](Detail& on, int i) {
          on.truce->setText(countdown(i));
          on.cover->setText(countdown(i + 7));
        },
-       atEnds},
+       patched},
       {"the truce counting down, both lists scrolled to and fro", 0, 1,
        [](Detail& on, int i) {
          on.truce->setText(countdown(i));
@@ -127,9 +129,11 @@ TEST(ListAtRest, KeepsNoFrameBesideItOffTheWaysThatCompareOnlyWhatWasWritten) {
          on.truce->setText(countdown(i));
          on.roles->children()[1]->xScale = i % 2 == 0 ? 1.0F : 1.5F;
        }},
+      // Without art, the title plate behind the tip is a stand-in fitted to it: the tip's writes compare it too, and
+      // the frame is patched.
       {"the role tip counting down in the role list's own group", 0, 1,
-       [](Detail& on, int i) { on.roleTip->setText(countdown(i)); }, alone},
-      {"the same under a turned parent", 180, 1, [](Detail& on, int i) { on.roleTip->setText(countdown(i)); }, alone},
+       [](Detail& on, int i) { on.roleTip->setText(countdown(i)); }, patched},
+      {"the same under a turned parent", 180, 1, [](Detail& on, int i) { on.roleTip->setText(countdown(i)); }, patched},
       {"the role tip counting down, the role list scrolled to and fro from the sixth frame on", 0, 1,
        [](Detail& on, int i) {
          on.roleTip->setText(countdown(i));

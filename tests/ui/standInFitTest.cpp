@@ -1,0 +1,202 @@
+// A stand-in fitted to what lies around it draws from the tree and its writes as they stand, whenever the writes came:
+// the picture that a fresh stage draws of the same tree and writes.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog.hpp"
+#include "display/commandWords.hpp"
+#include "display/log.hpp"
+#include "display/stage.hpp"
+#include "ui/elements.hpp"
+#include "ui/label.hpp"
+#include "ui/placement.hpp"
+
+namespace {
+
+using display::Object;
+
+constexpr display::Vec kScreen{750, 1334};
+
+/// Where two frames first differ, in words; "" where they are the same.
+std::string whereTheyDiffer(const display::DrawList& written, const display::DrawList& fresh) {
+  std::size_t at = 0;
+  while (at < written.size() && at < fresh.size() && written[at] == fresh[at]) ++at;
+  if (at == written.size() && at == fresh.size()) return "";
+  const auto words = [at](const display::DrawList& list) {
+    return at < list.size() ? display::inWords(list[at]) : std::string("nothing");
+  };
+  return "command " + std::to_string(at) + ": " + words(written) + " against " + words(fresh);
+}
+
+/// How the screen's parent turns it.
+enum class Parent { upright, mirrored, turned };
+
+/// A screen of the catalog on a stage, in a parent as `parent` says.
+struct OnStage {
+  OnStage(std::string_view module, std::string_view factory, Parent parent) : stage(kScreen) {
+    Object& holder = stage.root().insertWithTag("holder", cUI::newGroup());
+    if (parent == Parent::mirrored) holder.xScale = -1, holder.x = kScreen.x;
+    if (parent == Parent::turned) holder.rotation = 90, holder.x = kScreen.x;
+    screen = &ui::insertPlaced(holder.as<display::Group>(), {module, factory}, kScreen);
+  }
+  display::Stage stage;
+  ui::PrefabRoot* screen;
+};
+
+// A controller fills a text or scales a picture before the screen's first frame or after it: the stand-ins fitted to
+// them draw the same either way, upright, mirrored or turned, and as they follow the write.
+TEST(StandInFit, AWriteBeforeTheFirstFrameOrAfterItDrawsTheSamePicture) {
+  struct Case {
+    std::string_view module, factory;
+    std::function<void(ui::PrefabRoot&)> write;
+  };
+  const Case cases[] = {
+      // The plate behind a name grows with the name filled in.
+      {"active.BWbattleView.BWbattleFabs1", "createChaoticFight",
+       [](ui::PrefabRoot& screen) { screen.field<ui::Label>("_bm_attr").setText("第四赛季的排行榜冠军玩家"); }},
+      // A band fitted to the screen, scaled about its middle.
+      {"active.BWbattleView.BWbattleFabs1", "createFightPreview",
+       [](ui::PrefabRoot& screen) { screen.child("img_2").xScale = 0.5; }},
+      {"active.BWbattleView.BWbattleFabs1", "createFightPreview",
+       [](ui::PrefabRoot& screen) { screen.child("img_2").xScale = 2; }},
+  };
+  for (const Case& each : cases) {
+    for (Parent parent : {Parent::upright, Parent::mirrored, Parent::turned}) {
+      SCOPED_TRACE(std::string(each.factory) + " in parent " + std::to_string(static_cast<int>(parent)));
+      OnStage before(each.module, each.factory, parent), after(each.module, each.factory, parent);
+      each.write(*before.screen);
+      const display::DrawList first = after.stage.frame();
+      each.write(*after.screen);
+      const display::DrawList written = after.stage.frame();
+      EXPECT_EQ(whereTheyDiffer(written, before.stage.frame()), "");
+      EXPECT_NE(whereTheyDiffer(first, written), "") << "the write changes what the screen draws";
+      EXPECT_EQ(after.stage.differenceFromAnew(), "");
+    }
+  }
+}
+
+// Name plates fitted to their names, as a timer or a score refills them frame after frame: one name, or several at
+// once, whatever ways the frames take past the plates, draw what a fresh stage draws of the same names.
+TEST(StandInFit, PlatesFollowTheirNamesFrameAfterFrame) {
+  const auto build = [](display::Stage& stage) {
+    std::vector<ui::Label*> names;
+    for (int row = 0; row < 3; ++row) {
+      auto& group = stage.root().insertWithTag("row", cUI::newGroup()).as<display::Group>();
+      group.x = 375, group.y = 200 + 150 * row;
+      group.insertWithTag("imgNameBg", cUI::newImage("plate.png"));
+      names.push_back(&group.insertWithTag("name", cUI::newText({.size = 24})).as<ui::Label>());
+    }
+    return names;
+  };
+  const std::string_view texts[] = {"7", "1:05", "第四赛季的排行榜冠军", "ok", "12345678901234567890", "", "排行"};
+  for (std::size_t written : {1U, 2U, 3U}) {
+    SCOPED_TRACE(std::to_string(written) + " names a frame");
+    display::Stage stage(kScreen);
+    const std::vector<ui::Label*> names = build(stage);
+    stage.frame();
+    std::size_t frame = 0;
+    for (std::string_view text : texts) {
+      for (std::size_t each = 0; each < written; ++each) names[each]->setText(text);
+      const display::DrawList& drawn = stage.frame();
+      display::Stage fresh(kScreen);
+      const std::vector<ui::Label*> again = build(fresh);
+      for (std::size_t each = 0; each < written; ++each) again[each]->setText(text);
+      EXPECT_EQ(whereTheyDiffer(drawn, fresh.frame()), "") << "frame " << ++frame;
+    }
+  }
+}
+
+/// Writes of the kinds a controller makes (place, scale, turn, anchor, alpha, visibility, a text), at random.
+struct Writer {
+  std::mt19937 random;
+  float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+  void write(Object& element) {
+    static constexpr std::string_view kTexts[] = {
+        "", "7", "Text Label", "排行榜第四赛季", "a\nb", "1234567890123456789"};
+    switch (random() % 9) {
+      case 0:
+        element.x = element.x + between(-50, 50);
+        break;
+      case 1:
+        element.y = element.y + between(-50, 50);
+        break;
+      case 2:
+        element.xScale = between(-2, 2);
+        break;
+      case 3:
+        element.yScale = between(0.2F, 2);
+        break;
+      case 4:
+        element.rotation = between(-180, 180);
+        break;
+      case 5:
+        element.anchorX = between(0, 1), element.anchorY = between(0, 1);
+        break;
+      case 6:
+        element.isVisible = !element.isVisible;
+        break;
+      case 7:
+        element.alpha = between(0, 1);
+        break;
+      default:
+        break;
+    }
+    if (auto* label = dynamic_cast<ui::Label*>(&element); label && random() % 2 == 0) {
+      label->setText(kTexts[random() % std::size(kTexts)]);
+    }
+  }
+};
+
+void walk(Object& element, std::vector<Object*>& into) {
+  into.push_back(&element);
+  if (display::Group* group = element.asGroup()) {
+    for (const display::Owned& child : group->children()) walk(*child, into);
+  }
+}
+
+/// Writes six elements of `screen` at random in each of `rounds`, drawing a frame after each round where `stage` is
+/// given.
+void writeRounds(ui::PrefabRoot& screen, unsigned seed, int rounds, display::Stage* stage) {
+  std::vector<Object*> elements;
+  walk(screen, elements);
+  Writer writer{std::mt19937(seed)};
+  for (int round = 0; round < rounds; ++round) {
+    for (int each = 0; each < 6; ++each) writer.write(*elements[writer.random() % elements.size()]);
+    if (stage) stage->frame(0);
+  }
+}
+
+// Of every screen of the catalog, each written at random over several frames draws what a fresh stage draws of the
+// same tree given the same writes at once.
+TEST(StandInFit, AScreenWrittenOverFramesDrawsWhatAFreshStageDrawsOfTheSameWrites) {
+  const display::LogSink previous = display::setLogSink([](std::string_view) {});
+  constexpr int kRounds = 4;
+  std::size_t tried = 0, differing = 0;
+  std::string first;
+  for (std::size_t index = 0; index < catalog::all().size(); ++index) {
+    const catalog::Entry& entry = catalog::all()[index];
+    // A box that follows its text's size takes the text's scale only as that size changes, and so draws by its history
+    // on its own: the demo of texts that size their boxes shows it.
+    if (entry.module == "assets.fabs.demo.demoFabs" && entry.factory == "createCusTextView") continue;
+    const auto seed = static_cast<unsigned>(index);
+    OnStage written(entry.module, entry.factory, Parent::upright), fresh(entry.module, entry.factory, Parent::upright);
+    written.stage.frame();
+    writeRounds(*written.screen, seed, kRounds, &written.stage);
+    writeRounds(*fresh.screen, seed, kRounds, nullptr);
+    ++tried;
+    const std::string difference =
+        whereTheyDiffer(display::placed(written.stage.frame()), display::placed(fresh.stage.frame()));
+    if (difference.empty()) continue;
+    if (++differing == 1) first = std::string(entry.module) + " " + std::string(entry.factory) + ": " + difference;
+  }
+  display::setLogSink(previous);
+  EXPECT_GT(tried, 3000U);
+  EXPECT_EQ(differing, 0U) << "first " << first;
+}
+
+}  // namespace
