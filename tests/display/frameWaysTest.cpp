@@ -867,6 +867,39 @@ TEST(FrameWays, AFrameDrawnAtItsEndsFindsEachWriteInAFewSteps) {
   EXPECT_EQ(found, std::vector<std::string>{});
 }
 
+// The first frame drawn at its ends, of the map's names, or every other one, written against the order they draw in,
+// as the patched frame before wrote them: each write finds its end in a step or two, 3 a write in all with the places.
+// The end of a write that lies just before where the writes before it lead is looked for back from there as well as
+// on, not on past it round all the ends, which took some 5 steps a write here.
+TEST(FrameWays, AFrameDrawnAtItsEndsFindsAWriteJustBeforeWhereTheRunLedInAStep) {
+  std::vector<std::string> found;
+  for (const std::size_t stride : {1U, 2U}) {
+    Map on;
+    std::vector<ui::Label*> names;
+    for (const Owned& building : on.map.view->child<Group>("Group_6").child<Group>("_gBuild").children()) {
+      names.push_back(&building->asGroup()->child<ui::Label>("txtName"));
+    }
+    std::vector<ui::Label*> written;
+    for (std::size_t each = 0; each < names.size(); each += stride) written.push_back(names[each]);
+    // Written against the order they draw in, as the frame before that kept them was.
+    std::reverse(written.begin(), written.end());
+    for (ui::Label* name : written) name->setText(countdown(0));
+    on.map.stage.frame(1 / 60.0F);
+    const FrameWays before = on.map.stage.waysTaken();
+    const std::uint64_t looked = foundKept().looked;
+    for (ui::Label* name : written) name->setText(countdown(1));
+    const DrawList& frame = on.map.stage.frame(1 / 60.0F);
+    const std::string said = stride == 1 ? "every name: " : "every other name: ";
+    const std::uint32_t ways = on.map.stage.waysTaken().takenSince(before);
+    if ((ways & ~bitOf(FrameWay::passedOver)) != bitOf(FrameWay::drawnAtEnds)) found.push_back(said + waysOf(ways));
+    const std::uint64_t steps = foundKept().looked - looked;
+    if (steps > 3 * written.size()) found.push_back(said + std::to_string(steps) + " steps");
+    if (std::string differs = difference(frame, drawnAnew(on.map.stage)); !differs.empty())
+      found.push_back(said + differs);
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
 // A picture that turns into a stand-in as the GPU first draws it, under a tree whose frames a countdown beside it
 // passes over, draws as its stand-in in the next frame: the art's revision is part of what a frame passed over holds.
 TEST(FrameWays, APictureThatTurnsIntoAStandInUnderATreePassedOverDrawsAsItsStandIn) {

@@ -644,6 +644,53 @@ TEST(MovedContent, AShortLineThatAnEdgeCutsShowsWholeAndDrawsAgainOnlyAsItComesI
   }
 }
 
+// A name and a longer line turned inside the content, by a quarter, by 37 degrees or mirrored and turned, where the
+// view's left edge crosses them as it goes on 3 px a frame and back, under an upright or turned parent: each frame is
+// what the tree draws anew, and a name turned a quarter draws again no more often than an upright one, as its leeway
+// keeps it while each axis of the move keeps to its room.
+TEST(MovedContent, ATextTurnedInTheContentDrawsAnewOnlyAsItsLeewayRunsOut) {
+  struct Turn {
+    const char* name;
+    float rotation, xScale;
+    bool isQuarter;
+  };
+  const Turn turns[] = {{"a quarter", 90, 1, true},
+                        {"back a quarter", -90, 1, true},
+                        {"by 37 degrees", 37, 1, false},
+                        {"mirrored and by 143 degrees", 143, -1, false}};
+  const HeldBy holders[] = {{"upright", 0, 1, 1}, {"turned", 90, 1, 1}};
+  for (const char* const text : {"Text Label", "abcdefghijklmnopqrstuvwxyz0123456789"}) {
+    for (const Turn& turn : turns) {
+      for (const HeldBy& holder : holders) {
+        SCOPED_TRACE(std::string(text) + ", turned " + turn.name + ", " + holder.name);
+        Stage stage({750, 1334});
+        ScrollView& view = aViewHeldBy(stage, holder, true);
+        view.insertWithTag("plate", cUI::newRect({.width = 1200, .height = 600})).x = 600;
+        for (const float x : {300.0F, 850.0F}) {
+          Object& line = view.insertWithTag("line", makeOwned<CountedText>(ui::TextOptions{.text = text, .size = 20}));
+          line.x = x, line.y = 150, line.rotation = turn.rotation, line.xScale = turn.xScale;
+        }
+        view.scrollTo(kX, 150);
+        stage.frame();
+        stage.frame(1 / 60.0F);
+        CountedText::draws = 0;
+        for (int frame = 1; frame <= 300; ++frame) {
+          SCOPED_TRACE(frame);
+          view.scrollTo(kX, 150 + 3.0 * (frame <= 150 ? frame : 300 - frame));
+          const DrawList drawn = stage.frame(1 / 60.0F);
+          const int draws = CountedText::draws;
+          ASSERT_EQ(support::frameChanges::difference(drawn, drawnAnew(stage)), "");
+          CountedText::draws = draws;
+        }
+        if (turn.isQuarter && text[0] == 'T') {
+          EXPECT_GT(CountedText::draws, 0);  // they do cross
+          EXPECT_LE(CountedText::draws, 12);
+        }
+      }
+    }
+  }
+}
+
 TEST(MovedContent, WhatAViewMovesAwayFromOrAlongIsMovedNotDrawn) {
   // Rects out of sight left of the view, and just above it, and one that shows across its left edge; the view
   // scrolled on 3 px a frame, away from the first and along the second, the third showing all the way: none of them

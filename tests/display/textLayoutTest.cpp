@@ -880,6 +880,35 @@ TEST(TextLayout, KeysWhereATabStandsBesideAMarkAreAFreshLayoutAndSetWhatTheyRead
   }
 }
 
+/// A layout of a wrapping text where tabs stand beside marks, laid out anew as another text, one with spaces where the
+/// tabs stood or the same text again, reads the new text's codes alone: keys typed into it after that leave it a fresh
+/// layout of the edited text, as though it had never held the first.
+TEST(TextLayout, ALayoutLaidAnewAfterTabsBesideMarksReadsTheNewTextAlone) {
+  sdl::Assets assets;
+  std::u32string tabbed;
+  while (tabbed.size() < 600) tabbed += U"aaaa\t\u0301aa \u0301大人\t";
+  std::u32string spaced = tabbed;
+  std::ranges::replace(spaced, U'\t', U' ');
+  const std::u32string typed[] = {U"a", U" ", U"\u0301", U"大"};
+  for (const float width : {47.0F, 120.0F}) {
+    const TextStyle style{&assets.font(""), 24, width};
+    for (const std::u32string& anew : {spaced, tabbed, std::u32string(U"aaaa aaaa aaaa")}) {
+      SCOPED_TRACE(testing::Message() << "wrapped at " << width << ", laid anew as " << encodeUtf8(anew.substr(0, 16)));
+      TextLayout kept({tabbed}, style);
+      kept.layOutAnew({anew}, style);
+      std::u32string codes = anew;
+      std::mt19937 random(61);
+      for (int step = 0; step < 40; ++step) {
+        const std::size_t at = random() % (codes.size() + 1);
+        const std::u32string& with = typed[random() % std::size(typed)];
+        codes.insert(at, with);
+        if (!kept.follow(codes, at, 0, with.size())) kept.layOutAnew({codes}, style);
+        ASSERT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << "after step " << step << " at " << at;
+      }
+    }
+  }
+}
+
 /// Two symbols read in pairs leave both breakers as at the start of a text: for every symbol beside another, each
 /// alone or with a mark, a selector, a joiner or spaces after it, after a code of each kind the rules look back past or
 /// over (blanks, marks, joiners, numbers with their separators and brackets, quotation marks, Hebrew with its hyphen,

@@ -318,6 +318,31 @@ TEST(AVirtualGridOfKinds, WhoseEveryRowIsAKindOfItsOwnKeepsBoundedMemory) {
   }
 }
 
+// A grid of cells so narrow that a view holds some 5,000 rows, jumped far and dragged back past where the jump began
+// its lines and on before it by steps of no round length: it lays back twice the most rows it has held, more than a
+// view's worth, so no view holds two lines that end short where two runs laid back began, and no row moves under the
+// finger.
+TEST(AVirtualGridOfKinds, OfManyRowsAViewDraggedBackPastWhereItsLinesBeganShowsOneShortLineAtMost) {
+  auto narrow = [](std::size_t kind) { return kind == 0 ? 0.25F : kind == 1 ? 0.5F : 1.0F; };
+  FarGrid grid(1'000'003, FarGrid::kindOf, narrow);
+  grid.list->scrollToRow(600'001);
+  grid.frame();
+  EXPECT_GT(grid.list->children().size(), 4'096U);
+  for (int step = 0; step < 40; ++step) {
+    SCOPED_TRACE("drag " + std::to_string(step));
+    const double by = -(310.75 + 37.5 * (step % 7));
+    const std::map<std::size_t, Vec> before = grid.places();
+    grid.list->scrollTo(kY, grid.list->scrollOffset(kY) + by);
+    ASSERT_NO_THROW(grid.frame());
+    ASSERT_EQ(grid.unlaidLine(), "");
+    for (const auto& [index, place] : grid.places()) {
+      if (auto was = before.find(index); was != before.end()) {
+        ASSERT_NEAR(was->second.y - by, place.y, 0.01) << "row " << index;
+      }
+    }
+  }
+}
+
 // A source that gives every index a kind of its own, in cells of the three widths, at a million rows and at 2^32:
 // jumped to a row at random, then dragged back in steps of no round length, past where the jump began its lines and
 // far before, and on again now and then. No frame makes more rows than a few views' worth, and none moves under the

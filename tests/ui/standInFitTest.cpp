@@ -6,11 +6,14 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalog/catalog.hpp"
 #include "display/commandWords.hpp"
+#include "display/frameWay.hpp"
 #include "display/log.hpp"
+#include "display/scrollView.hpp"
 #include "display/stage.hpp"
 #include "ui/elements.hpp"
 #include "ui/label.hpp"
@@ -197,6 +200,102 @@ TEST(StandInFit, AScreenWrittenOverFramesDrawsWhatAFreshStageDrawsOfTheSameWrite
   display::setLogSink(previous);
   EXPECT_GT(tried, 3000U);
   EXPECT_EQ(differing, 0U) << "first " << first;
+}
+
+/// Where the plates and their names lie: each pair in a row of its own, all in the stage's root, each pair in a site of
+/// a layer in a scroll view's content, or all in that content itself.
+enum class Plates { inRows, inTheRoot, inSitesOfAView, inAView };
+
+/// Plates fitted to the names they carry, three of them, laid as `plates` says under a parent as `parent` turns it;
+/// the view, where there is one, scrolled to and fro by 3 px as frames pass.
+struct NamePlates {
+  NamePlates(Plates plates, Parent parent) : stage(kScreen) {
+    auto& holder = stage.root().insertWithTag("holder", cUI::newGroup()).as<display::Group>();
+    if (parent == Parent::mirrored) holder.xScale = -1, holder.x = kScreen.x;
+    if (parent == Parent::turned) holder.rotation = 90, holder.x = kScreen.x;
+    display::Group* in = plates == Plates::inTheRoot ? &stage.root() : &holder;
+    if (plates == Plates::inSitesOfAView || plates == Plates::inAView) {
+      view = &holder.insertWithTag("view", cUI::newScrollView({.width = 600, .height = 300, .isBounceEnabled = false}))
+                  .as<display::ScrollView>();
+      view->x = 75, view->y = 300;
+      in = view;
+      if (plates == Plates::inSitesOfAView) in = &view->insertWithTag("layer", cUI::newGroup()).as<display::Group>();
+    }
+    for (int row = 0; row < 3; ++row) {
+      display::Group* group = in;
+      const float x = plates == Plates::inAView || plates == Plates::inTheRoot ? 375 : 0;
+      const float y = 200 + 150.0F * static_cast<float>(row);
+      if (plates != Plates::inAView && plates != Plates::inTheRoot) {
+        group = &in->insertWithTag("row", cUI::newGroup()).as<display::Group>();
+        group->x = 300, group->y = y;
+      }
+      Object& plate = group->insertWithTag("imgNameBg", cUI::newImage("plate.png"));
+      auto& name = group->insertWithTag("name", cUI::newText({.size = 24})).as<ui::Label>();
+      if (group == in) plate.x = name.x = x, plate.y = name.y = y;
+      names.push_back(&name);
+    }
+  }
+  /// What frame `frame` writes: the first two names refilled as timers are, or the first alone where they lie in the
+  /// view; or, `atRandom`, each of them refilled, moved or widened now and then; and the view 3 px along in odd frames.
+  void writeFor(int frame, bool atRandom) {
+    static constexpr std::string_view kTexts[] = {"7",   "1:05", "第四赛季的排行榜冠军", "ok", "12345678901234567890",
+                                                  "排行"};
+    std::mt19937 random(static_cast<unsigned>(frame) * 7919U + 13);
+    for (std::size_t each = 0; each < (view ? 1U : 2U); ++each) {
+      ui::Label& name = *names[each];
+      if (!atRandom) {
+        name.setText(kTexts[(frame + 2 * each) % std::size(kTexts)]);
+        continue;
+      }
+      if (random() % 2 == 0) name.setText(kTexts[random() % std::size(kTexts)]);
+      if (random() % 3 == 0) name.x = static_cast<float>(random() % 40);
+      if (random() % 5 == 0) name.xScale = random() % 2 == 0 ? 1.0F : 1.5F;
+    }
+    if (view) view->scrollTo(display::kY, frame % 2 == 0 ? 40 : 43);
+  }
+  display::Stage stage;
+  display::ScrollView* view = nullptr;
+  std::vector<ui::Label*> names;
+};
+
+// Names refilled, moved and widened frame after frame with their plates in rows, in the root, or in a scroll view's
+// content that goes to and fro, in sites of its own or in itself, under any parent: whatever way a frame takes, drawn
+// at its ends, drawn alone, patched or moving the content it kept, every plate follows its name as a fresh stage of the
+// same writes draws it.
+TEST(StandInFit, PlatesFollowTheirNamesInTheRootAndInAViewThatMoves) {
+  const char* const kLaid[] = {"in rows", "in the root", "in sites of a view", "in a view"};
+  for (const bool atRandom : {false, true}) {
+    const int frames = atRandom ? 60 : 12;
+    for (Plates plates : {Plates::inRows, Plates::inTheRoot, Plates::inSitesOfAView, Plates::inAView}) {
+      for (Parent parent : {Parent::upright, Parent::mirrored, Parent::turned}) {
+        SCOPED_TRACE(std::string(atRandom ? "at random, " : "as timers, ") + kLaid[static_cast<int>(plates)] +
+                     " in parent " + std::to_string(static_cast<int>(parent)));
+        // Each frame as a fresh stage draws it, on a thread of its own: a stage drawn between two frames of another on
+        // the same thread would leave the other's ways nothing kept of where its writes lay.
+        std::vector<display::DrawList> fresh;
+        std::thread([&] {
+          for (int frame = 0; frame <= frames; ++frame) {
+            NamePlates anew(plates, parent);
+            for (int each = 0; each <= frame; ++each) anew.writeFor(each, atRandom);
+            fresh.push_back(anew.stage.frame());
+          }
+        }).join();
+        NamePlates written(plates, parent);
+        written.writeFor(0, atRandom);
+        written.stage.frame();
+        const display::FrameWays before = written.stage.waysTaken();
+        for (int frame = 1; frame <= frames; ++frame) {
+          written.writeFor(frame, atRandom);
+          ASSERT_EQ(whereTheyDiffer(written.stage.frame(1 / 60.0F), fresh[frame]), "") << "frame " << frame;
+        }
+        // The view's frames move the content it kept.
+        if (written.view) {
+          EXPECT_NE(written.stage.waysTaken().takenSince(before) & (1U << static_cast<int>(display::FrameWay::moved)),
+                    0U);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
