@@ -320,6 +320,31 @@ struct ManyTexts {
   Countdown countdowns[kMost];
 };
 
+/// Two names of the map written in each frame, as a screen of two timers writes them, the first a glyph shorter in
+/// every other frame, as a countdown that goes from "10:00" to "9:59" and back as another starts: each such frame
+/// draws another count of commands at an end that the frame before kept, refuses the ends and walks down to what
+/// changed instead.
+struct TwoTextsOfAnotherLength {
+  void writeAndDraw(int frame) {
+    const std::string_view text = countdowns[0].at(frame);
+    constexpr std::size_t kMinutesAt = sizeof "倒计时：" - 1;
+    shorter.assign(text.substr(0, kMinutesAt)).append(text.substr(kMinutesAt + 1));
+    many.texts[0]->setText(frame % 2 == 0 ? text : std::string_view(shorter));
+    many.texts[1]->setText(countdowns[1].at(frame + 7));
+    benchmark::DoNotOptimize(many.map.stage.frame(1 / 60.0F).data());
+  }
+  /// Whether its last frame differs from a fresh map's with the same texts.
+  bool differs() {
+    ManyTexts fresh(0);
+    for (std::size_t each = 0; each < 2; ++each) fresh.texts[each]->setText(many.texts[each]->text());
+    return many.map.stage.frame(1 / 60.0F) != fresh.map.stage.frame(1 / 60.0F);
+  }
+
+  ManyTexts many{0};
+  Countdown countdowns[2];
+  std::string shorter;
+};
+
 /// The search map scrolled to its middle, and as many writes as a frame asks, each of a place of its own among those of
 /// its twenty buildings: the names first, as `ManyTexts` writes them, then one field of each building's elements after
 /// another, each written to and fro, up to kMost of them, more than the places of twice its elements; or the first
@@ -944,6 +969,7 @@ struct MeasuredFrames {
       for (std::size_t each = 0; each < ManyTexts::kMost; ++each) fresh.texts[each]->setText(many.texts[each]->text());
       found += many.map.stage.frame(1 / 60.0F) != fresh.map.stage.frame(1 / 60.0F);
     }
+    found += ofAnotherLength.differs();
     {
       BuildDetail fresh;
       fresh.counted->setText(detail.counted->text());
@@ -1156,6 +1182,10 @@ struct MeasuredFrames {
       made.push_back({textsNames[count - 2].c_str(), times * 12.3,
                       [this, count](int i) { many.writeAndDraw(count, i); }, "oneTextScrolled", times});
     }
+    // Two of them written, the first of another length in each frame: walked down to what changed, patched, not
+    // drawn from nothing; 125.7 allocations as measured, 5.22 times the two at their length, each bound a tenth over.
+    made.push_back(
+        {"2TextsOfAnotherLength", 137.5, [this](int i) { ofAnotherLength.writeAndDraw(i); }, "2Texts", 5.75});
     // Writes of places of their own, from the end of the thread's own storage to more than twice the map's elements,
     // past which a frame compares all. Each of the first hundred places costs about one text (0.97 to 1.06 times it
     // as measured), each past them about an eighth of one (0.12 from 100 to 300): each count at most a tenth over so
@@ -1190,6 +1220,7 @@ struct MeasuredFrames {
     return made;
   }
   ManyTexts many{0};
+  TwoTextsOfAnotherLength ofAnotherLength;
   ManyPlaces places;
   /// What `count` places written in one frame cost, as so many texts: 1.04 each of the first hundred, an eighth of one
   /// each past them.

@@ -28,39 +28,66 @@ class Patcher {
   /// element that the writes lay in where the comparison found one, and in `ends` the elements it drew anew.
   bool patch(FrameWay way, DrawList& frame, Group& root, Box screen, const Object* end, KeptWay& kept, KeptEnds& ends,
              const ListsMade& lists);
+  /// Whether the last patch tried the ends kept and refused them, as one drew another count of commands than before, as
+  /// a countdown that goes from "10" to "9": the frame was then walked down to what changed instead.
+  bool wereEndsRefused() const { return wereEndsRefused_; }
 
  private:
+  /// Begins a patch of `frame`, the frame before, at its first command.
+  void begin(DrawList& frame);
+  /// Walks `root` down to what changed, keeping the way to `end` and the ends (FrameWay::patched).
+  void walk(Group& root, Box screen, const Object* end, KeptWay& kept, KeptEnds& ends, const ListsMade& lists);
+
   Patch patch_;
+  bool wereEndsRefused_ = false;
 };
 
-[[gnu::always_inline]] inline bool Patcher::patch(FrameWay way, DrawList& frame, Group& root, Box screen,
-                                                  const Object* end, KeptWay& kept, KeptEnds& ends,
-                                                  const ListsMade& lists) {
+[[gnu::always_inline]] inline void Patcher::begin(DrawList& frame) {
   patch_.before = &frame;
   patch_.at = 0;
   patch_.shift = 0;
   patch_.drawn.clear();
   patch_.runs.clear();
   patch_.isSound = true;
+}
+
+[[gnu::always_inline]] inline void Patcher::walk(Group& root, Box screen, const Object* end, KeptWay& kept,
+                                                 KeptEnds& ends, const ListsMade& lists) {
+  // Walked down to what changed, keeping the canvas of the element the writes lay in, where there is one, and of each
+  // element drawn anew, a group that changed itself with its tree. Whether it could tell every run it passed is in the
+  // patch (Patch::isSound).
+  kept.end = end;
+  kept.canvas.reset();
+  patch_.way = end ? &kept : nullptr;
+  patch_.wayEnd = end;
+  ends.start();
+  patch_.ends = &ends;
+  const HeldCanvas frameCanvas(patch_, screen, lists);
+  root.drawInParent(frameCanvas.canvas());
+  patch_.way = nullptr;
+  patch_.wayEnd = nullptr;
+  patch_.ends = nullptr;
+}
+
+[[gnu::always_inline]] inline bool Patcher::patch(FrameWay way, DrawList& frame, Group& root, Box screen,
+                                                  const Object* end, KeptWay& kept, KeptEnds& ends,
+                                                  const ListsMade& lists) {
+  begin(frame);
+  wereEndsRefused_ = false;
   bool isDrawn = true;
   if (way == FrameWay::drawnAlone) {
     isDrawn = kept.end && ElementFrame::PatchSteps::drawWritten(patch_, kept);
   } else if (way == FrameWay::drawnAtEnds) {
-    isDrawn = ElementFrame::PatchSteps::drawAtEnds(patch_, ends);
+    // Refused, as an end drew another count of commands: the tree is walked down to what changed, each end tried drawn
+    // anew whole over the run it had (PatchSteps::drawAtEnds), the groups above them as the frame that kept them left
+    // them.
+    if (!ElementFrame::PatchSteps::drawAtEnds(patch_, ends)) {
+      wereEndsRefused_ = true;
+      begin(frame);
+      walk(root, screen, end, kept, ends, lists);
+    }
   } else {
-    // Walked down to what changed, keeping the canvas of the element the writes lay in, where there is one, and of
-    // each element drawn anew, a group that changed itself with its tree.
-    kept.end = end;
-    kept.canvas.reset();
-    patch_.way = end ? &kept : nullptr;
-    patch_.wayEnd = end;
-    ends.start();
-    patch_.ends = &ends;
-    const HeldCanvas frameCanvas(patch_, screen, lists);
-    root.drawInParent(frameCanvas.canvas());
-    patch_.way = nullptr;
-    patch_.wayEnd = nullptr;
-    patch_.ends = nullptr;
+    walk(root, screen, end, kept, ends, lists);
   }
   if (!isDrawn || !patch_.isSound || patch_.at != frame.size()) return false;
   patch_.apply(frame);

@@ -23,8 +23,8 @@ struct ElementFrame::PatchSteps {
   /// element drew as many commands as before. Where it isn't, the element is left as it was, to be drawn otherwise.
   static bool drawWritten(Patch& patch, KeptWay& way);
   /// Draws into `patch` only the elements that EndsSteps::checkWrittenAtEnds marked, each on the canvas kept for it:
-  /// whether the patch is whole, as it is where each drew as many commands as before. Where it isn't, the frame draws
-  /// anew.
+  /// whether the patch is whole, as it is where each drew as many commands as before. Where it isn't, the ends are
+  /// refused, and the tree is left as the walk down to what changed takes it (FrameWay::patched).
   static bool drawAtEnds(Patch& patch, KeptEnds& ends);
 };
 

@@ -68,15 +68,18 @@ class Planner {
     bool isAlongWay = false, isAtEnds = false;
     /// Whether a way that patches was tried, and whether it patched the frame before.
     bool isPatchTried = false, isPatched = false;
+    /// Whether, tried, the ends kept were refused, as one drew another count of commands than before.
+    bool areEndsRefused = false;
   };
   /// The way of drawing that a frame of `evidence` takes, and nothing else: where the writes can be told on the
-  /// screen and art of the frame before, a way that patches, the least work first; where the patch was tried and
-  /// could not tell the runs of the frame before, or the screen or art is another, drawn anew from nothing; otherwise
-  /// drawn anew, copying what changed in nothing.
+  /// screen and art of the frame before, a way that patches, the least work first, and where the ends were refused
+  /// the walk down to what changed; where the patch was tried and could not tell the runs of the frame before, or the
+  /// screen or art is another, drawn anew from nothing; otherwise drawn anew, copying what changed in nothing.
   static constexpr FrameWay choose(const Evidence& evidence) {
     if (evidence.isPatchTried && !evidence.isPatched) return FrameWay::drawnAnew;
     if (evidence.isScreenAsBefore && evidence.isEveryPlaceKnown) {
-      return evidence.isAlongWay ? FrameWay::drawnAlone : evidence.isAtEnds ? FrameWay::drawnAtEnds : FrameWay::patched;
+      if (evidence.isAlongWay) return FrameWay::drawnAlone;
+      return evidence.isAtEnds && !evidence.areEndsRefused ? FrameWay::drawnAtEnds : FrameWay::patched;
     }
     return evidence.isScreenAsBefore ? FrameWay::copied : FrameWay::drawnAnew;
   }
@@ -101,8 +104,8 @@ class Planner {
   /// begun for it.
   FrameWay plan(const Frame& frame);
   /// Of a way that patches, tried: the way the frame takes, as `choose` finds it now that it knows whether the patcher
-  /// patched the frame before.
-  FrameWay patched(const Frame& frame, FrameWay way, bool isPatched);
+  /// patched the frame before, and whether it refused the ends kept (Patcher::wereEndsRefused).
+  FrameWay patched(const Frame& frame, FrameWay way, bool isPatched, bool areEndsRefused);
   /// Of a way that draws anew: the canvas that the tree draws the frame on, into `making`, emptied first, copying from
   /// `before`, the frame before, where the way says.
   Canvas canvasAnew(FrameWay way, DrawList& making, const DrawList& before, Box screen);
@@ -179,13 +182,15 @@ class Planner {
     return elements;
   }
   /// What `frame` gives `choose`, where the patcher patched or not (`isPatched`) after a way that patches was tried.
-  static Evidence evidenceOf(const Frame& frame, std::optional<bool> isPatched = std::nullopt) {
+  static Evidence evidenceOf(const Frame& frame, std::optional<bool> isPatched = std::nullopt,
+                             bool areEndsRefused = false) {
     return {.isScreenAsBefore = frame.isScreenAsBefore,
             .isEveryPlaceKnown = frame.written >= 0,
             .isAlongWay = frame.isAlongWay,
             .isAtEnds = frame.isAtEnds,
             .isPatchTried = isPatched.has_value(),
-            .isPatched = isPatched.value_or(false)};
+            .isPatched = isPatched.value_or(false),
+            .areEndsRefused = areEndsRefused};
   }
   /// The sizes compared as bits, which for sides that are finite and positive is as numbers.
   static bool isSameSize(Vec one, Vec other) {
@@ -405,13 +410,15 @@ class Planner {
   return way;
 }
 
-[[gnu::always_inline]] inline FrameWay Planner::patched(const Frame& frame, FrameWay way, bool isPatched) {
+[[gnu::always_inline]] inline FrameWay Planner::patched(const Frame& frame, FrameWay way, bool isPatched,
+                                                        bool areEndsRefused) {
   way_.list = lists_.now;
   if (isPatched && way != FrameWay::drawnAlone) ends_.list = lists_.now;
   // A patch that went wrong has left no run of the frame before that can be told: everything draws anew. So does one
   // where only the element along the way was compared, and it drew other than as many commands as before, as the
-  // groups above it are as an earlier comparison left them.
-  const FrameWay taken = choose(evidenceOf(frame, isPatched));
+  // groups above it are as an earlier comparison left them. Ends refused were walked down to instead, each end
+  // written drawn anew over the run it had: patched, where that walk could tell its runs.
+  const FrameWay taken = choose(evidenceOf(frame, isPatched, areEndsRefused));
   if (!patches(taken)) way_.canvas.reset();
   return taken;
 }

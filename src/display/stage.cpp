@@ -95,9 +95,9 @@ const DrawList& Stage::frame(float seconds) {
     const Box screen = Box::at({}, size_);
     FrameWay way = planner_.plan(now);
     if (patches(way)) {
-      way = planner_.patched(now, way,
-                             patcher_.patch(way, drawList_, root_, screen, now.end, planner_.keptWay(),
-                                            planner_.keptEnds(), planner_.lists()));
+      const bool isPatched = patcher_.patch(way, drawList_, root_, screen, now.end, planner_.keptWay(),
+                                            planner_.keptEnds(), planner_.lists());
+      way = planner_.patched(now, way, isPatched, patcher_.wereEndsRefused());
     }
     if (!patches(way)) {
       root_.drawInParent(planner_.canvasAnew(way, making_, drawList_, screen));

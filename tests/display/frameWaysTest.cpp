@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "catalog/catalog.hpp"
 #include "display/canvas.hpp"
 #include "display/epoch.hpp"
 #include "display/hitTest.hpp"
@@ -29,6 +30,7 @@
 #include "support/searchMap.hpp"
 #include "ui/bmText.hpp"
 #include "ui/cUI.hpp"
+#include "ui/prefabRoot.hpp"
 #include "ui/text.hpp"
 #include "ui/textCache.hpp"
 
@@ -125,6 +127,20 @@ TEST(FrameWays, ThePlannerChoosesEachWayFromItsEvidenceAlone) {
       {{.isScreenAsBefore = true, .isEveryPlaceKnown = true, .isAtEnds = true, .isPatchTried = true},
        FrameWay::drawnAnew},
       {{.isScreenAsBefore = true, .isEveryPlaceKnown = true, .isPatchTried = true}, FrameWay::drawnAnew},
+      // Ends refused, as one drew another count of commands: walked down to, patched where that could tell its runs.
+      {{.isScreenAsBefore = true,
+        .isEveryPlaceKnown = true,
+        .isAtEnds = true,
+        .isPatchTried = true,
+        .isPatched = true,
+        .areEndsRefused = true},
+       FrameWay::patched},
+      {{.isScreenAsBefore = true,
+        .isEveryPlaceKnown = true,
+        .isAtEnds = true,
+        .isPatchTried = true,
+        .areEndsRefused = true},
+       FrameWay::drawnAnew},
       // A write of no known place, on the screen and art before: the runs that changed in nothing are copied.
       {{.isScreenAsBefore = true, .isAlongWay = true}, FrameWay::copied},
       {{.isScreenAsBefore = true}, FrameWay::copied},
@@ -136,7 +152,8 @@ TEST(FrameWays, ThePlannerChoosesEachWayFromItsEvidenceAlone) {
     const FrameWay way = Planner::choose(each.evidence);
     EXPECT_EQ(nameOf(way), nameOf(each.way))
         << each.evidence.isScreenAsBefore << each.evidence.isEveryPlaceKnown << each.evidence.isAlongWay
-        << each.evidence.isAtEnds << each.evidence.isPatchTried << each.evidence.isPatched;
+        << each.evidence.isAtEnds << each.evidence.isPatchTried << each.evidence.isPatched
+        << each.evidence.areEndsRefused;
   }
 }
 
@@ -430,6 +447,79 @@ TEST(FrameWays, ElementsDrawnAnewAtTheEndsDrawOverTheirOwnRuns) {
       }
       EXPECT_EQ(difference(frame, drawnAnew(on.map.stage)), "") << "frame " << i;
     }
+  }
+}
+
+/// A row of the merged events' list, as the list holds it, on a stage under a parent upright, mirrored or turned: its
+/// group of details holds two countdowns, `_txtTime1` and `_txtTime2`, and its title lies apart.
+struct EventRow {
+  EventRow(float rotation, float xScale) {
+    parent.x = 375, parent.y = 667, parent.rotation = rotation, parent.xScale = xScale;
+    row = &catalog::entry("active.activeMergeView.activeMergeViewFabs", "createMainItem")
+               .create()
+               .insertInto(parent, "row");
+    row->x = -375, row->y = -200;
+    stage.frame(1 / 60.0F);
+  }
+  ui::Label& field(std::string_view name) const { return row->field<ui::Label>(name); }
+
+  Stage stage{{750, 1334}};
+  Group& parent = stage.root().insertWithTag("holder", cUI::newGroup()).as<Group>();
+  ui::PrefabRoot* row = nullptr;
+};
+
+// Two countdowns of one group written in each frame, drawn at their ends, till a tick where one of them draws another
+// count of commands, as a countdown from "10" to "9", from "00:06" to "0:06", or one that grows past the text it
+// holds inline: the ends are refused, and the frame is walked down to them and patched, not drawn from nothing; the
+// next is drawn at its ends again. So where the end is their group, moved once and written below since, whose children
+// the refused ends noted as they drew. Under a parent upright, mirrored or turned, each frame is what the tree draws
+// anew.
+TEST(FrameWays, EndsThatDrawAnotherCountOfCommandsAreRefusedAndTheFramePatched) {
+  const auto seconds = [](int i) { return "剩余" + std::to_string(14 - i) + "秒"; };
+  const auto shorter = [](int i) { return (i < 5 ? "00:1" : "0:1") + std::to_string(9 - i); };
+  const auto longer = [](int i) {
+    return i < 5 ? countdown(i) : countdown(i) + "，余下的时间写得比一个文字里放得下的更长";
+  };
+  struct Case {
+    const char* what;
+    float rotation, xScale;
+    /// The first countdown's text in each frame: another count of commands from the sixth on.
+    std::function<std::string(int)> first;
+    /// Before the countdowns are written, in each frame.
+    std::function<void(EventRow&, int)> before = [](EventRow& /*row*/, int /*frame*/) {};
+  };
+  const auto groupMovedFirst = [](EventRow& row, int i) {
+    row.field("_bmTitle").setText(std::to_string(20 + i));
+    if (i == 0) row.row->child("_gInfo").x = 376;
+  };
+  const Case cases[] = {
+      {"from 14 to 9", 0, 1, seconds},
+      {"from 00:15 to 0:14", 0, 1, shorter},
+      {"from 00:15 to 0:14 under a mirrored parent", 0, -1, shorter},
+      {"from 00:15 to 0:14 under a turned parent", 90, 1, shorter},
+      {"past what it holds inline", 0, 1, longer},
+      {"past what it holds inline under a turned and mirrored parent", 180, -1, longer},
+      {"from 00:15 to 0:14 in their group kept whole, under a turned parent", 90, 1, shorter, groupMovedFirst},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    EventRow on(each.rotation, each.xScale);
+    ui::Label& first = on.field("_txtTime1");
+    ui::Label& second = on.field("_txtTime2");
+    // The first frame walks down to both and keeps their canvases; the next are drawn at their ends.
+    std::uint32_t ways[7] = {};
+    for (int i = 0; i < 7; ++i) {
+      each.before(on, i);
+      const FrameWays before = on.stage.waysTaken();
+      first.setText(each.first(i));
+      second.setText(countdown(i + 7));
+      on.stage.frame(1 / 60.0F);
+      ways[i] = on.stage.waysTaken().takenSince(before);
+      EXPECT_EQ(on.stage.differenceFromAnew(), "") << "frame " << i;
+    }
+    EXPECT_EQ(waysOf(ways[4] & ~bitOf(FrameWay::passedOver)), waysOf(bitOf(FrameWay::drawnAtEnds)));
+    EXPECT_EQ(waysOf(ways[5] & ~bitOf(FrameWay::passedOver)), waysOf(bitOf(FrameWay::patched)));
+    EXPECT_EQ(waysOf(ways[6] & ~bitOf(FrameWay::passedOver)), waysOf(bitOf(FrameWay::drawnAtEnds)));
   }
 }
 
