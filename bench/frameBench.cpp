@@ -1338,11 +1338,13 @@ struct MeasuredFrames {
        "keyAmid4KbOfLongVowelMarks", 1.1},
       {"keyAmid4KbOfStars", 520, [this](int i) { text.shortStars.keyAndFrame(i); }},
       {"keyAmid64KbOfStars", 520, [this](int i) { text.longStars.keyAndFrame(i); }, "keyAmid4KbOfStars", 1.1},
-      // A letter amid a run of spaces that words follow lays the line through the run and finds its breaks again to the
-      // paragraph's end: these hold it where it stands, linear in the run.
-      {"letterAmid4KbOfSpacesBeforeWords", 3'600, [this](int i) { text.shortSpacesBeforeWords->keyAndFrame(i); }},
-      {"letterAmid64KbOfSpacesBeforeWords", 45'500, [this](int i) { text.longSpacesBeforeWords->keyAndFrame(i); }},
-      {"letterAmid640KbOfSpacesBeforeWords", 448'000, [this](int i) { text.longerSpacesBeforeWords->keyAndFrame(i); }},
+      // A letter amid a run of spaces that words follow finds the break before the words from what stands before the
+      // run, and the spaces past the view wait along the letter's line: as dear amid 640 KB as amid 4 KB.
+      {"letterAmid4KbOfSpacesBeforeWords", 240, [this](int i) { text.shortSpacesBeforeWords->keyAndFrame(i); }},
+      {"letterAmid64KbOfSpacesBeforeWords", 240, [this](int i) { text.longSpacesBeforeWords->keyAndFrame(i); },
+       "letterAmid4KbOfSpacesBeforeWords", 1.1},
+      {"letterAmid640KbOfSpacesBeforeWords", 240, [this](int i) { text.longerSpacesBeforeWords->keyAndFrame(i); },
+       "letterAmid4KbOfSpacesBeforeWords", 1.1},
       {"keyAmid4KbAfterATabAndAMark", 490, [this](int i) { text.shortAfterATabAndAMark->keyAndFrame(i); }},
       {"keyAmid64KbAfterATabAndAMark", 490, [this](int i) { text.longAfterATabAndAMark->keyAndFrame(i); },
        "keyAmid4KbAfterATabAndAMark", 1.1},

@@ -290,8 +290,9 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   const float reach = 5 * style_.size + ink.outline;
   // Laid out whole, it tells how far what it picks by the view holds: till another glyph of a line that shows comes
   // into the part of itself that it draws, or leaves it.
-  const bool tellsLeeway = isLaid() && canvas.notesSight();
-  std::optional<Box> inView = isInOrder_ ? canvas.visibleArea(isLaid()) : std::nullopt;
+  const bool isWhole = isLaid() && !areSpacesWaiting_;
+  const bool tellsLeeway = isWhole && canvas.notesSight();
+  std::optional<Box> inView = isInOrder_ ? canvas.visibleArea(isWhole) : std::nullopt;
   Box seen = inView ? inView->grown(reach) : Box{};
   // How far the part that can show may move back or on along each axis before it picks otherwise: as far back as
   // the nearest cell or line that it would take in or leave out there, and as far on.
@@ -300,13 +301,15 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
   auto on = [](float& most, float distance) { most = std::min(most, distance); };
   // Cells that wait are set as far as the view reaches: lines further down, or glyphs further along, show nothing.
   auto& laying = const_cast<TextLayout&>(*this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-  if (!isLaid() && !inView) layOutRest();
+  if (!isWhole && !inView) layOutRest();
   while (!isLaid() && style_.width > 0 && !isTailWaiting_ &&
          (lines_.empty() || lines_.back().top <= seen.bottom - corner.y)) {
     laying.layNextLine();
   }
   // A last line that goes on through a long run of spaces is laid as far along as the view reaches.
   if (isTailWaiting_) laying.layTail(cells_.size(), seen.right - corner.x);
+  // So too spaces that wait amid a line, before the words of the next.
+  if (areSpacesWaiting_) laying.layWaiting(cells_.size(), seen.right - corner.x);
   // One line that waits is laid out only as far as the view reaches, unless it is short enough to show whole or not at
   // all: that one is laid out whole, so that it shows as a text laid out anew does, whatever was read of it before.
   if (!isLaid() && style_.width == 0) {
@@ -355,8 +358,13 @@ void TextLayout::draw(const Canvas& canvas, Vec corner, const Ink& ink, bool inO
       }
       const auto index = static_cast<std::size_t>(line - lines_.begin());
       auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(firstOfLine(index));
-      const bool isTail = isTailWaiting_ && index + 1 == lines_.size();
-      const std::size_t lineStop = isLaid() || style_.width > 0 ? lineEnd(index) : laidTo_;
+      std::size_t lineStop = isLaid() || style_.width > 0 ? lineEnd(index) : laidTo_;
+      bool isTail = isTailWaiting_ && index + 1 == lines_.size();
+      // Spaces that wait amid the line stand past what can show, as the cells of a tail that wait do.
+      if (areSpacesWaiting_) {
+        const std::size_t waiting = occasional_->waiting.start;
+        if (waiting >= firstOfLine(index) && waiting < lineStop) lineStop = waiting, isTail = true;
+      }
       auto end = cells_.begin() + static_cast<std::ptrdiff_t>(lineStop);
       if (inView) {  // and of a long line only the glyphs that can show
         auto x = [](const Cell& each) { return each.corner.x; };

@@ -30,6 +30,8 @@ constexpr std::size_t kBreakReach = 16;
 /// How far from an edit a place where the breaks begin afresh is looked for, before going on to the start of the text,
 /// or after the edit to the end of its paragraph.
 constexpr std::size_t kFreshSearch = 256;
+/// How far a glyph may pass a line's width and still fit on it, as rounding takes it past.
+constexpr float kRoundingSlack = 0.01F;
 
 /// Whether the breaks from `at` on are those of the text from `at` on, alone. The breakers' rules look back past a
 /// space, a mark, a joiner, a comma or colon between figures or a bracket, and flags pair their regional letters from
@@ -198,6 +200,7 @@ void TextLayout::layOut(const StyledText& text, const TextStyle& style, std::siz
   forgetDrawn();
   hasTabBesideAMark_ = false;
   isTailWaiting_ = false;
+  areSpacesWaiting_ = false;
   style_ = style;
   resourcesId_ = resources().id();
   hasColors_ = !text.colors.empty();
@@ -460,7 +463,7 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
   const bool standsAlong = !wraps && (style_.align == 0 || staysOneLine);
   const bool mayWaitHere = mayWait(cells_.size() + added - removed);
   const bool waits = mayWaitHere && (wraps ? first + removed < laidTo_ : staysOneLine);
-  if (!isLaid() && !waits) layOutRest();
+  if ((!isLaid() || areSpacesWaiting_) && !waits) layOutRest();
   // An aligned line is placed by its width, which is kept as the cells past the edit wait: from where the cell after
   // the edit stood before it, laid out that far, and where it stands after it.
   const bool keepsWidth = waits && !wraps && style_.align != 0 && (isLaid() || isWidthKept_);
@@ -539,7 +542,14 @@ bool TextLayout::follow(const EditedCodes& codes, std::size_t first, std::size_t
     // Of the first of them, at the left, the cells before the edit or before its end, if that came first, stand where
     // they stood: it is laid again from there, as a key at the end of a long line of spaces, which wraps nowhere,
     // changes nothing before it.
-    const std::size_t kept = firstLine == holder ? first : firstOfLine(firstLine + 1);
+    std::size_t kept = firstLine == holder ? first : firstOfLine(firstLine + 1);
+    // Spaces that wait in a line laid again wait no more, and those of the first of them before `kept` have no place
+    // to go on from: it is laid again from the first of them. Those of a line before it stay as they are.
+    if (areSpacesWaiting_ && occasional_->waiting.start >= start) {
+      kept = std::min(kept, occasional_->waiting.start);
+      areSpacesWaiting_ = false;
+      occasional_->waiting = {};
+    }
     settleLinesBefore(firstLine);
     lines_.resize(firstLine);
     isTailWaiting_ = false;
@@ -839,14 +849,27 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
   // were. The run is counted on once, and kept (`ahead`).
   auto isSpacedToTheEnd = [&](std::size_t end) { return end == codes.size() || codes[end] == '\n'; };
   const SpacesRun* ahead = occasional_ ? &occasional_->ahead : nullptr;
-  const bool isAhead = ahead && past >= ahead->start && past < ahead->end && isSpacedToTheEnd(ahead->end);
+  const bool isAheadKept = ahead && past >= ahead->start && past < ahead->end;
+  const bool isAhead = isAheadKept && isSpacedToTheEnd(ahead->end);
+  // Past a letter typed amid a long run of spaces that words follow in its paragraph, or one taken back from it, no
+  // line may end inside the run, and the breaks from the code after it on are those of the codes from there alone
+  // where that code begins them afresh: only the break after the run's last space may change, which depends on what
+  // stands before the run (`wordsAfter`).
+  SpacesRun wordsAfter;
   std::size_t again = past + 1;
-  while (!isAhead && again < last && codes[again - 1] != '\n' && !isFreshAfter(again)) ++again;
-  if (!isAhead && again >= last && last < codes.size()) {  // nowhere near: to the paragraph's end
-    std::size_t end = last;
+  if (isAheadKept && !isAhead && !isSpaced && ahead->end - past > kFreshSearch) {
+    wordsAfter = {past, ahead->end};
+  } else {
+    while (!isAhead && again < last && codes[again - 1] != '\n' && !isFreshAfter(again)) ++again;
+  }
+  // Nowhere near: to the paragraph's end. The search took the code before `last` only for one that might begin the
+  // breaks afresh, and a mark or a closing bracket there is none, nor a space: the run is counted from it.
+  if (!isAhead && wordsAfter.end == 0 && again >= last && last < codes.size()) {
+    std::size_t end = last - 1;
     if (notSpace == kNone) {  // spaces alone from the edit on
       while (end < codes.size() && codes[end] == ' ') ++end;
-      if (isSpacedToTheEnd(end) && end - past > kFreshSearch) occasional().ahead = {past, end};
+      if (end - past > kFreshSearch) occasional().ahead = {past, end};
+      if (!isSpacedToTheEnd(end)) wordsAfter = {past, end};
     }
     if (end > last && isSpacedToTheEnd(end)) {
       again = past + 1;
@@ -855,15 +878,25 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
       again = hardBreak == std::u32string_view::npos ? codes.size() : hardBreak + 1;
     }
   }
-  again = std::min(again, codes.size());
-  std::size_t readTo = again;
-  while (readTo < codes.size() && readTo < again + 2 * kBreakReach && (readTo == 0 || codes[readTo - 1] != '\n')) {
-    ++readTo;
+  // What stands before the run of spaces that the words follow: read as itself, or the start of the text, after
+  // which two spaces stand for the run; else the breaks are found to the paragraph's end, as above.
+  char32_t beforeRun = 0;
+  if (wordsAfter.end != 0) {
+    const std::size_t runStart = past > 0 && codes[past - 1] == ' ' ? spacesFrom(codes, past) : past;
+    const bool fresh = beginsBreaksAfresh(codes, wordsAfter.end);
+    if (fresh && runStart == 0) {
+      beforeRun = U' ';
+    } else if (fresh && runStart > 0 && isReadAsItself(codes[runStart - 1])) {
+      beforeRun = codes[runStart - 1];
+    }
+    if (beforeRun != 0) {
+      again = past + 2;
+    } else if (again < wordsAfter.end) {
+      const std::size_t hardBreak = codes.find('\n', wordsAfter.end);
+      again = hardBreak == std::u32string_view::npos ? codes.size() : hardBreak + 1;
+    }
   }
-  // Those from `trusted` on are as found, and the rest only to be compared.
-  const bool endsThere = readTo == codes.size() || codes[readTo - 1] == '\n';
-  const std::size_t trusted = endsThere ? readTo : readTo - kBreakReach;
-
+  again = std::min(again, codes.size());
   KeyRoom& room = keyRoom();
   std::u32string& stretch = room.stretch;
   std::vector<char>& found = room.found;
@@ -876,16 +909,44 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
     resources().findLineBreaks(stretch, found);
     if (lead.size != 0) found.erase(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(lead.size));
   };
+  // How far a stretch from `from` reads, and the code before which its breaks are trusted.
+  auto readsTo = [&](std::size_t from) {
+    std::size_t to = from;
+    while (to < codes.size() && to < from + 2 * kBreakReach && (to == 0 || codes[to - 1] != '\n')) ++to;
+    return to;
+  };
   // A stretch that stops at a hard break before the text's end reads the code after it too, so that the breaker takes
   // that break as the whole text's, not as its end: the code is not compared.
-  findIn(begin, readTo < codes.size() && codes[readTo - 1] == '\n' ? readTo + 1 : readTo);
+  auto pastHardBreak = [&](std::size_t to) { return to < codes.size() && codes[to - 1] == '\n' ? to + 1 : to; };
+  // The break before the words after a long run of spaces, found from what stands before the run, the run's last space
+  // and the codes after it, whose breaks from the words on must be those found before.
+  char breakBeforeWords = 0;
+  bool isAsFound = true;
+  if (beforeRun != 0) {
+    const std::size_t words = wordsAfter.end, wordsTo = readsTo(words);
+    const bool wordsEndThere = wordsTo == codes.size() || codes[wordsTo - 1] == '\n';
+    const std::size_t wordsTrusted = wordsEndThere ? wordsTo : wordsTo - kBreakReach;
+    const auto leadBefore = lead;
+    lead = {{beforeRun}, 1};
+    findIn(words - 1, pastHardBreak(wordsTo));
+    lead = leadBefore;
+    breakBeforeWords = found[0];
+    isAsFound = std::equal(found.begin() + 1, found.begin() + static_cast<std::ptrdiff_t>(wordsTrusted - words + 1),
+                           mayBreak_.begin() + static_cast<std::ptrdiff_t>(words));
+  }
+  std::size_t readTo = readsTo(again);
+  // Those from `trusted` on are as found, and the rest only to be compared.
+  const bool endsThere = readTo == codes.size() || codes[readTo - 1] == '\n';
+  const std::size_t trusted = endsThere ? readTo : readTo - kBreakReach;
+  findIn(begin, pastHardBreak(readTo));
   auto isAsBefore = [&](std::size_t from, std::size_t to) {
     return std::equal(found.begin() + static_cast<std::ptrdiff_t>(from - begin),
                       found.begin() + static_cast<std::ptrdiff_t>(to - begin),
                       mayBreak_.begin() + static_cast<std::ptrdiff_t>(from));
   };
   std::size_t keepTo = near, changeTo = again;
-  if (!isAsBefore(begin, std::max(begin, near)) || !isAsBefore(std::min(again, trusted), trusted)) {
+  if (!isAsFound || !isAsBefore(begin, std::max(begin, near)) || !isAsBefore(std::min(again, trusted), trusted)) {
+    beforeRun = 0;
     begin = 0, readTo = codes.size(), lead.size = 0;
     findIn(begin, readTo);
     keepTo = begin, changeTo = readTo;
@@ -896,6 +957,10 @@ TextLayout::BreaksChanged TextLayout::findBreaksAfterEdit(const EditedCodes& cod
     if (mayBreak_[i] == found[i - begin]) continue;
     mayBreak_[i] = found[i - begin];
     changed = {std::min(changed.first, i), i + 1};
+  }
+  if (beforeRun != 0 && mayBreak_[wordsAfter.end - 1] != breakBeforeWords) {
+    mayBreak_[wordsAfter.end - 1] = breakBeforeWords;
+    changed = {std::min(changed.first, wordsAfter.end - 1), wordsAfter.end};
   }
   return changed;
 }
@@ -1055,6 +1120,10 @@ void TextLayout::layOutUpTo(std::size_t end) const {
         laying.layNextLine();
       }
     }
+    // Spaces that wait amid a line, as the lines were laid.
+    if (areSpacesWaiting_ && end > occasional_->waiting.start) {
+      laying.layWaiting(end, std::numeric_limits<float>::infinity());
+    }
   } else if (laidTo_ < end) {
     laying.layAlong(end, std::numeric_limits<float>::infinity());
   }
@@ -1066,9 +1135,15 @@ void TextLayout::layNextLine(std::size_t from) {
   // The cells before `from` stand where the pen set them, the line being at the left.
   const Cell* before = from > first ? &cells_[from - 1] : nullptr;
   const float pen = before ? before->corner.x + (before->advance + style_.charSpace) : 0;
+  const float top = lines_.empty() ? 0 : lines_.back().top + (lineHeight() + style_.lineSpace);
+  // Only where the run ahead kept ends before the text's last code, as a run of spaces before words does.
+  if (occasional_ && from < occasional_->ahead.end && occasional_->ahead.end + 1 < cells_.size()) {
+    if (const SpacesRun run = spacesBeforeWordsFrom(from); run.end != 0 && layBeforeWords(first, from, pen, top, run)) {
+      return;
+    }
+  }
   const std::size_t stop = tailFrom(from);
   const Filled filled = fillLine(first, from, pen, {}, stop);
-  const float top = lines_.empty() ? 0 : lines_.back().top + (lineHeight() + style_.lineSpace);
   if (filled.end == cells_.size() && stop < cells_.size()) {
     // It goes on through the spaces ahead to the text's end, which wait; the line is at the left, and its width is
     // found once they are laid.
@@ -1087,6 +1162,66 @@ void TextLayout::layNextLine(std::size_t from) {
   if (isLaid()) finishLaying();
 }
 
+TextLayout::SpacesRun TextLayout::spacesBeforeWordsFrom(std::size_t from) const {
+  if (!occasional_ || areSpacesWaiting_ || from + 1 >= cells_.size()) return {};
+  // The line begins with the run, or its first cell is followed by it, as after a letter typed amid it.
+  const SpacesRun& ahead = occasional_->ahead;
+  const std::size_t start = cells_[from].code == ' ' ? from : from + 1;
+  if (start < ahead.start || start >= ahead.end || ahead.end - start <= kFreshSearch) return {};
+  if (style_.align != 0 || style_.font->kerns()) return {};
+  const std::size_t end = ahead.end;
+  if (end + 1 >= cells_.size() || !hasShape(cells_[end].code) || mayBreak_[end - 1] == 0) return {};
+  return {start, end};
+}
+
+bool TextLayout::layBeforeWords(std::size_t first, std::size_t from, float pen, float top, SpacesRun run) {
+  const Filled filled = fillLine(first, from, pen, {}, run.start);
+  if (filled.end != cells_.size()) return false;  // it ends before the run
+  if (run.start > from) {
+    const Cell& last = cells_[run.start - 1];
+    pen = last.corner.x + (last.advance + style_.charSpace);
+  }
+  // As fillLine sets them, while a glyph at the pen would still fit. No step is below 0, nor does the font kern
+  // (mayWait), so that the pen goes on no less from there, and the glyph of the words after the run overflows.
+  const float fits = style_.width + kRoundingSlack;
+  std::size_t at = run.start;
+  for (; at < run.end && !(pen > fits); ++at) {
+    cells_[at].corner.x = pen;
+    pen += cells_[at].advance + style_.charSpace;
+  }
+  if (at == run.end) return false;
+  // The line ends after the run's last space, where a line may end, as fillLine ends it there; its width is that of
+  // what stands before the run, the spaces it ends in counting for none where it wraps.
+  setOnLine(first, from, at, {0, top});
+  lines_.push_back({first, top, widthOf(first, run.end), run.end + 1});
+  occasional_->waiting = {at, run.end};
+  occasional_->waitingAt = {pen, top};
+  areSpacesWaiting_ = true;
+  laidTo_ = run.end;
+  return true;
+}
+
+void TextLayout::layWaiting(std::size_t end, float right) {
+  forgetDrawn();
+  // As fillLine sets them, with no kerning, on the line's top at the left.
+  SpacesRun& waiting = occasional_->waiting;
+  float pen = occasional_->waitingAt.x;
+  const float top = occasional_->waitingAt.y;
+  end = std::min(end, waiting.end);
+  std::size_t i = waiting.start;
+  while (i < end) {
+    Cell& cell = cells_[i++];
+    cell.corner = Vec{pen, 0} + Vec{0, top};
+    pen += cell.advance + style_.charSpace;
+    if (cell.corner.x > right) break;
+  }
+  waiting.start = i, occasional_->waitingAt.x = pen;
+  if (i == waiting.end) {
+    areSpacesWaiting_ = false;
+    waiting = {};
+  }
+}
+
 std::size_t TextLayout::tailFrom(std::size_t from) const {
   // A short rest is laid at once, and a line that begins with no blank but before one, as nearly all do, at once too.
   const std::size_t none = cells_.size(), last = none - 1;
@@ -1100,6 +1235,11 @@ std::size_t TextLayout::tailFrom(std::size_t from) const {
   // counted on once.
   const std::size_t start = cells_[from].code == ' ' ? from : from + 1;
   if (cells_[start].code != ' ' || style_.font->kerns()) return none;
+  // A run of spaces ahead kept that something no blank ends before the text's end is none.
+  if (occasional_) {
+    const SpacesRun& ahead = occasional_->ahead;
+    if (start >= ahead.start && start < ahead.end && ahead.end < last && cells_[ahead.end].code != ' ') return none;
+  }
   std::size_t end = start;
   while (end < last && cells_[end].code == ' ') ++end;
   if (end != last || end - start <= kFreshSearch) return none;
@@ -1194,7 +1334,14 @@ std::size_t TextLayout::firstCellFrom(const LineSpan& line, float x) const {
       laying.layAlong(line.end, x);
     }
   }
-  std::size_t low = line.first, high = std::min(line.end, laidTo_);
+  // So are spaces that wait amid it.
+  std::size_t laid = laidTo_;
+  if (areSpacesWaiting_ && occasional_->waiting.start >= line.first && occasional_->waiting.start < line.end) {
+    const std::size_t start = occasional_->waiting.start;
+    if (start == line.first || cells_[start - 1].corner.x < x) laying.layWaiting(line.end, x);
+    if (areSpacesWaiting_) laid = occasional_->waiting.start;
+  }
+  std::size_t low = line.first, high = std::min(line.end, laid);
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
     if (cells_[middle].corner.x < x) {
@@ -1203,7 +1350,7 @@ std::size_t TextLayout::firstCellFrom(const LineSpan& line, float x) const {
       high = middle;
     }
   }
-  return low == laidTo_ ? line.end : low;
+  return low == laid ? line.end : low;
 }
 
 float TextLayout::widestLine() const {
@@ -1225,6 +1372,7 @@ void TextLayout::placeNothing() {
   for (Cell& cell : cells_.whole()) cell.corner = {}, cell.advance = 0;
   lines_.assign(1, {0, 0, 0, 0});
   isTailWaiting_ = false;
+  areSpacesWaiting_ = false;
   if (occasional_) occasional_->shiftedBy = 0, occasional_->othersWidest = {};
   isInOrder_ = true;
   size_ = {};
@@ -1243,7 +1391,6 @@ TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, flo
 
 TextLayout::Filled TextLayout::fillLine(std::size_t first, std::size_t from, float pen, const EditedCodes& codes,
                                         std::size_t stop) {
-  constexpr float kRoundingSlack = 0.01F;
   // Going on along a line laid before up to `from`: it ends there if a line break does, else it may end after the last
   // place before `from` that a line may end after.
   if (from > first && cells_[from - 1].code == '\n') return {from, from};
@@ -1374,6 +1521,9 @@ float TextLayout::widthOf(std::size_t first, std::size_t end) const {
   while (end > first && (cells_[end - 1].code < ' ' || (wraps && cells_[end - 1].code == ' '))) {
     // A long run of spaces or blanks kept is passed at once.
     const SpacesRun* spaces = wraps ? spacesKeptTo(end) : nullptr;
+    if (!spaces && wraps && occasional_ && end > occasional_->ahead.start && end <= occasional_->ahead.end) {
+      spaces = &occasional_->ahead;
+    }
     end = spaces                                 ? std::max(first, spaces->start)
           : wraps && cells_[end - 1].code == ' ' ? blanksFrom(first, end)
                                                  : end - 1;

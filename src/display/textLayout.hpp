@@ -164,9 +164,11 @@ class TextLayout : private TextLayoutFindings {
   /// line of a text at the left is laid from the edit on, or from its end where the edit came after it: a key in a long
   /// line of spaces or of tabs, which wraps nowhere, costs what it moves, the line's last break and the blanks that it
   /// ends in counted back once and kept; a letter amid a long run of spaces that goes on to the text's end begins a
-  /// line whose spaces wait along it, as far as they are read. An aligned line's width, which places it, is known with
-  /// them waiting, where its sums are exact. So a key costs what shows, however long the text; a layout that follows
-  /// edits is read on one thread.
+  /// line whose spaces wait along it, as far as they are read; and amid a long run that words follow in its paragraph,
+  /// it finds the break before the words from what stands before the run alone, and the spaces past the width wait
+  /// amid that line while the lines of the words after it are laid. An aligned line's width, which places it, is known
+  /// with them waiting, where its sums are exact. So a key costs what shows, however long the text; a layout that
+  /// follows edits is read on one thread.
   bool follow(const EditedCodes& codes, std::size_t first, std::size_t removed, std::size_t added);
   bool follow(std::u32string_view codes, std::size_t first, std::size_t removed, std::size_t added) {
     return follow(EditedCodes(codes), first, removed, added);
@@ -198,7 +200,7 @@ class TextLayout : private TextLayoutFindings {
   Color colorOf(std::size_t at) const { return at < colors().size() ? colors()[at] : Color(); }
   /// The cell `at`, as cells() gives it, with no more laid out than up to it.
   const Cell& cell(std::size_t at) const {
-    if (at >= laidTo_) layOutUpTo(at + 1);
+    if (at >= laidTo_ || areSpacesWaiting_) layOutUpTo(at + 1);
     return cells_[at];
   }
 
@@ -274,13 +276,14 @@ class TextLayout : private TextLayoutFindings {
   /// Lays `text` out in `style`, all but the room of its storage as in a new layout. The first `measured` cells hold
   /// the advances of their codes in its font and size already.
   void layOut(const StyledText& text, const TextStyle& style, std::size_t measured = 0);
-  /// Whether every cell has its place. After an edit, a layout may leave the cells past it to be set as they are read,
-  /// as much of it as a frame shows: `cells()`, `cell`, the size and `draw` set them as a fresh layout would.
+  /// Whether every cell has its place, but spaces that wait amid a line (areSpacesWaiting_). After an edit, a layout
+  /// may leave the cells past it to be set as they are read, as much of it as a frame shows: `cells()`, `cell`, the
+  /// size and `draw` set them as a fresh layout would.
   bool isLaid() const { return laidTo_ == cells_.size(); }
   /// Sets the cells, and in a text that wraps the lines, that wait, up to `end`; all of them.
   void layOutUpTo(std::size_t end) const;
   void layOutRest() const {
-    if (!isLaid()) layOutUpTo(cells_.size());
+    if (!isLaid() || areSpacesWaiting_) layOutUpTo(cells_.size());
   }
   /// Sets the next line of a text that wraps, from laidTo_; its cells before `from` stand on it already, each where
   /// laying it from its start would set it, as on the line that held an edit at the left, before the edit.
@@ -298,7 +301,19 @@ class TextLayout : private TextLayoutFindings {
   /// Where a line laid from `from` would meet the run of spaces ahead that goes on to the text's end, so that the cells
   /// from there wait; none (the cells' count) where no such run is kept.
   std::size_t tailFrom(std::size_t from) const;
-  /// What is known once the last cell has its place: the size, and where it does not wrap the widest line.
+  struct SpacesRun;
+  /// Of the next line laid from `from` on, the long run of spaces that it goes on through, kept as the run ahead of a
+  /// key, which words that overflow the line follow, and a line may end before them; none where there is none, or
+  /// spaces wait already.
+  SpacesRun spacesBeforeWordsFrom(std::size_t from) const;
+  /// Lays the next line from `first`, its pen at `pen` at the cell `from`, through the run of spaces `run` before
+  /// words: the spaces as far as the pen stays within the width, the rest waiting (Occasional::waiting), as the words
+  /// after them overflow the line, which ends after its last space. False, with the line still to be laid, where the
+  /// line ends before the run or the run fits in it.
+  bool layBeforeWords(std::size_t first, std::size_t from, float pen, float top, SpacesRun run);
+  /// Sets the spaces that wait amid a line up to `end`, or until one past `right`.
+  void layWaiting(std::size_t end, float right);
+  /// What is known once the last line has its place: the size, and where it does not wrap the widest line.
   void finishLaying();
   /// Where the lowest line ends, or 0 where that is higher: the height of the lines.
   float lowestLineEnd() const;
@@ -460,11 +475,17 @@ class TextLayout : private TextLayoutFindings {
     SpacesRun blanks, unbroken;
     /// A long run of spaces after a key, up to where the codes that are no space begin again, counted on once: a
     /// letter typed amid a long run of spaces finds the breaks past it as they were, where the run reaches its
-    /// paragraph's end, and the line that the letter begins goes on through it as it is read.
+    /// paragraph's end, and the line that the letter begins goes on through it as it is read; where words follow the
+    /// run in its paragraph, only the break before them is found again, and the spaces past the width wait.
     SpacesRun ahead;
     /// A long run of blank cells, spaces or tabs, from near a line's start to the text's end, counted on once as the
     /// line was laid: the line goes on through it as it is read. Kept across edits as the spaces ahead are.
     SpacesRun blanksAhead;
+    /// Of a line that goes on through a long run of spaces before words that begin the next line, the cells of the
+    /// spaces that wait (areSpacesWaiting_), the first standing at `waitingAt`: the lines after it are laid out with
+    /// these cells set only as they are read, as far as a view or a tap reaches along the line.
+    SpacesRun waiting;
+    Vec waitingAt;
     /// The lines from `shiftedFrom` on begin, and were read up to, `shiftedBy` cells further on than they hold, in the
     /// arithmetic of std::size_t: a key moves only the lines between its line and the last key's, as a gap buffer
     /// moves only what lies between two edits.
@@ -542,6 +563,8 @@ class TextLayout : private TextLayoutFindings {
   /// end (`Occasional::ahead`), which no glyph of overflows: those cells wait along it, the pen at pendingPen_, and the
   /// line's width is found once they are laid.
   bool isTailWaiting_ : 1 = false;
+  /// Whether the cells of a run of spaces amid a line wait (Occasional::waiting).
+  bool areSpacesWaiting_ : 1 = false;
   static constexpr std::uint32_t kNoneTaken = ~std::uint32_t{0};
   mutable std::uint32_t takenFrom_ = kNoneTaken;
 

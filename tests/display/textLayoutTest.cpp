@@ -14,6 +14,7 @@
 #include "catalog/catalog.hpp"
 #include "display/bitmapFont.hpp"
 #include "display/canvas.hpp"
+#include "display/caretPlace.hpp"
 #include "display/characters.hpp"
 #include "display/fntFile.hpp"
 #include "display/font.hpp"
@@ -303,6 +304,28 @@ std::string differenceOf(const TextLayout& kept, const TextLayout& fresh) {
   const Box view{-50, fresh.size().y / 3, 120, fresh.size().y / 2};
   if (drawnIn(kept, view) != drawnIn(fresh, view)) return "what it draws";
   return {};
+}
+
+/// Where a layout that follows keys differs from a fresh one, as a field reads it after a key, in one of five ways
+/// (`way`): the cell at the caret, what a view about it or a view no wider than a letter draws, its width, or whole.
+std::string differenceAsRead(const TextLayout& kept, const TextLayout& fresh, std::size_t caret, unsigned way) {
+  const Vec near = fresh.cells()[caret].corner;
+  const Box view{near.x - 100, near.y - 30, near.x + 100, near.y + 30};
+  auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  switch (way) {
+    case 3:  // a view no wider than a letter, about the caret
+      return drawnIn(kept, view.grown(-95)) != drawnIn(fresh, view.grown(-95)) ? "what a narrow view shows" : "";
+    case 0:
+      return bits(kept.cell(caret).corner.x) != bits(near.x) || bits(kept.cell(caret).corner.y) != bits(near.y)
+                 ? "the cell at the caret"
+                 : "";
+    case 1:
+      return drawnIn(kept, view) != drawnIn(fresh, view) ? "what it draws about the caret" : "";
+    case 2:
+      return bits(kept.width()) != bits(fresh.width()) ? "the width" : "";
+    default:
+      return differenceOf(kept, fresh);
+  }
 }
 
 TEST(TextLayout, AnEditedLayoutIsTheLayoutOfTheEditedText) {
@@ -728,28 +751,7 @@ TEST(TextLayout, KeysAmidLongRunsOfSpacesAndTabsAreAFreshLayoutOfTheEditedText) 
         last = at + with.size();
         if (!kept.follow(codes, at, removed, with.size())) kept.layOutAnew({codes}, style);
         const TextLayout fresh({codes}, style);
-        const Vec near = fresh.cells()[last].corner;
-        const Box view{near.x - 100, near.y - 30, near.x + 100, near.y + 30};
-        std::string difference;
-        auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-        switch (random() % 5) {
-          case 3:  // a view no wider than a letter, about the caret
-            if (drawnIn(kept, view.grown(-95)) != drawnIn(fresh, view.grown(-95)))
-              difference = "what a narrow view shows";
-            break;
-          case 0:
-            if (bits(kept.cell(last).corner.x) != bits(near.x) || bits(kept.cell(last).corner.y) != bits(near.y))
-              difference = "the cell at the caret";
-            break;
-          case 1:
-            if (drawnIn(kept, view) != drawnIn(fresh, view)) difference = "what it draws about the caret";
-            break;
-          case 2:
-            if (bits(kept.width()) != bits(fresh.width())) difference = "the width";
-            break;
-          default:
-            difference = differenceOf(kept, fresh);
-        }
+        const std::string difference = differenceAsRead(kept, fresh, last, random() % 5);
         ASSERT_EQ(difference, "") << "after step " << step << ": " << with.size() << " codes for " << removed << " at "
                                   << at;
       }
@@ -770,6 +772,146 @@ TEST(TextLayout, KeysAmidLongRunsOfSpacesAndTabsAreAFreshLayoutOfTheEditedText) 
     codes[600] = U'b';
     ASSERT_TRUE(kept.follow(codes, 600, 1, 1));
     EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << (blank == ' ' ? "spaces" : "tabs");
+  }
+}
+
+/// A font of a fixed pitch that counts the pairs of cells a layout sets side by side, as it asks each their kerning.
+struct CountedPairs : Font {
+  float lineHeight(float size) const override { return size; }
+  float advance(char32_t code, float size) const override { return code == ' ' ? size / 4 : size / 2; }
+  float kerning(char32_t /*first*/, char32_t /*second*/, float /*size*/) const override {
+    ++set;
+    return 0;
+  }
+  bool kerns() const override { return false; }
+  void draw(const Canvas& /*canvas*/, char32_t /*code*/, Vec /*corner*/, float /*size*/,
+            const Ink& /*ink*/) const override {}
+  mutable std::size_t set = 0;
+};
+
+/// A long run of spaces that words follow in their paragraph, as a player pads a line out before a sentence: a letter
+/// typed amid the run and taken back, at random places in runs of lengths of no round number after what the breakers
+/// read across spaces (a bracket, a quotation mark, a letter, an ideograph, a line end, the text's start), with now and
+/// then a tab, a mark or a space typed or taken away amid the run and a key among the words, with both breakers, leaves
+/// the layout a fresh one of the edited text, as a field reads it after each key (the cell at the caret, what shows
+/// about it, its width, where a tap near it puts the caret) and now and then whole.
+TEST(TextLayout, ALetterAmidALongRunOfSpacesBeforeWordsIsAFreshLayoutOfTheEditedText) {
+  const std::u32string before[] = {U"", U"(", U"“", U"x", U"大", U"词\n", U"「", U"x\u3000(", U"z\u3000“"};
+  const std::u32string words[] = {
+      U"Ваши гости уже прибыли.", U"大人，您的门客", U"(три раза)", U"”да", U"word", U"\u0301x", U"1,5%", U"）好"};
+  const std::u32string amid[] = {U"\t", U"\u0301", U" ", U"", U"大"};
+  for (const bool isBackend : {false, true}) {
+    const std::unique_ptr<Resources> breaker =
+        isBackend ? std::make_unique<sdl::Assets>() : std::make_unique<Resources>();
+    for (const auto& [width, align, spacing] :
+         {std::tuple(97.0F, 0.0F, 0.0F), {700.0F, 0.0F, 0.0F}, {230.0F, 0.0F, 1.5F}, {700.0F, 1.0F, 0.0F}}) {
+      SCOPED_TRACE(testing::Message() << (isBackend ? "the backend's" : "the core") << " breaker, wrapped at " << width
+                                      << ", aligned at " << align << ", spaced by " << spacing);
+      const TextStyle style{&breaker->font(""), 24, width, align, spacing, 2 * spacing};
+      std::mt19937 random(67);
+      for (std::size_t text = 0; text < std::size(before); ++text) {
+        std::u32string codes = before[text] + std::u32string(300 + random() % 3'700, U' ') +
+                               words[random() % std::size(words)] + U" " + words[random() % std::size(words)];
+        if (random() % 2 == 0) codes += U"\n" + words[random() % std::size(words)];
+        TextLayout kept({codes}, style);
+        std::size_t taken = std::u32string::npos;  // where the letter typed last stands, to be taken back
+        for (int step = 0; step < 40; ++step) {
+          // The run as it stands: from its first space to the words after it.
+          const std::size_t runStart = codes.find(U' '), runEnd = codes.find_first_not_of(U" \t\u0301", runStart);
+          const std::size_t inRun = runStart + random() % (runEnd - runStart);
+          std::size_t at = inRun, removed = 0;
+          std::u32string with;
+          if (taken != std::u32string::npos) {  // Backspace after it
+            at = taken, removed = 1, taken = std::u32string::npos;
+          } else if (const unsigned kind = random() % 10; kind < 6) {
+            with = U"a", taken = at;
+          } else if (kind < 9) {
+            with = amid[random() % std::size(amid)];
+            removed = with.empty() || random() % 3 == 0 ? std::min<std::size_t>(1, codes.size() - at) : 0;
+          } else {  // among the words
+            at = runEnd + random() % (codes.size() - runEnd + 1);
+            with = U"b";
+          }
+          codes.replace(at, removed, with);
+          if (!kept.follow(codes, at, removed, with.size())) kept.layOutAnew({codes}, style);
+          const TextLayout fresh({codes}, style);
+          const std::size_t caret = at + with.size();
+          std::string difference;
+          if (const unsigned way = random() % 6; way < 5) {
+            difference = differenceAsRead(kept, fresh, caret, way);
+          } else {  // a tap a little below and right of the caret
+            const Vec point = fresh.cells()[caret].corner + Vec{7.3F, 11.9F};
+            RegionalRun run, freshRun;
+            if (placeNearest(kept, EditedCodes(codes), point, run) !=
+                placeNearest(fresh, EditedCodes(codes), point, freshRun)) {
+              difference = "where a tap puts the caret";
+            }
+          }
+          ASSERT_EQ(difference, "") << "text " << text << ", after step " << step << ": " << with.size()
+                                    << " codes for " << removed << " at " << at;
+        }
+        EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << "text " << text;
+      }
+    }
+  }
+}
+
+/// A letter typed amid a run of spaces that a code no letter begins afresh ends far past it, a mark, a closing
+/// bracket or quotation mark, with spaces after that code to the text's end: at and about where the search for a place
+/// to find the breaks afresh past the key stops, with both breakers, that code is laid as a fresh layout lays it, on a
+/// line of its own where it overflows, and not taken for one of the spaces after it.
+TEST(TextLayout, ACodeThatEndsARunOfSpacesFarPastAKeyIsLaidAsInAFreshLayout) {
+  for (const bool isBackend : {false, true}) {
+    const std::unique_ptr<Resources> breaker =
+        isBackend ? std::make_unique<sdl::Assets>() : std::make_unique<Resources>();
+    for (const float width : {97.0F, 700.0F}) {
+      const TextStyle style{&breaker->font(""), 24, width};
+      for (const std::size_t at : {10U, 700U}) {
+        for (const char32_t code : {U'x', U'\u0301', U')', U'」'}) {
+          for (const std::size_t past : {254U, 255U, 256U, 257U, 258U}) {
+            std::u32string codes = U"(" + std::u32string(1'000, U' ');
+            codes[at + past] = code;
+            TextLayout kept({codes}, style);
+            codes.insert(at, U"a");
+            if (!kept.follow(codes, at, 0, 1)) kept.layOutAnew({codes}, style);
+            (void)kept.cell(at + 1);
+            EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "")
+                << (isBackend ? "the backend's" : "the core") << " breaker, wrapped at " << width << ", U+" << std::hex
+                << static_cast<std::uint32_t>(code) << std::dec << " " << past << " past a letter at " << at;
+          }
+        }
+      }
+    }
+  }
+}
+
+/// A letter typed and taken back amid a run of spaces before words, 3, 30 and 300 thousand long, as a field reads it
+/// after each key: the breakers read as many codes, and the layout sets as many cells side by side, whatever the run's
+/// length, and the layout is a fresh one of the text.
+TEST(TextLayout, ALetterAmidALongRunOfSpacesBeforeWordsReadsAsMuchWhateverItsLength) {
+  CountedBreaks<Resources> breaker;
+  static const CountedPairs pairs;
+  const TextStyle style{&pairs, 24, 700};
+  for (const std::size_t spaces : {3'001U, 30'011U, 300'007U}) {
+    std::u32string codes = U"(" + std::u32string(spaces, U' ') + U"Ваши гости уже прибыли. Принять их сейчас?";
+    TextLayout kept({codes}, style);
+    const std::size_t at = 1 + spaces * 4731 / 10'000;
+    breaker.read = 0;
+    pairs.set = 0;
+    for (int key = 0; key < 4; ++key) {
+      if (key % 2 == 0) {
+        codes.insert(at, U"a");
+        ASSERT_TRUE(kept.follow(codes, at, 0, 1));
+      } else {
+        codes.erase(at, 1);
+        ASSERT_TRUE(kept.follow(codes, at, 1, 0));
+      }
+      const Vec caret = kept.cell(at + (key % 2 == 0 ? 1 : 0)).corner;
+      (void)drawnIn(kept, {caret.x - 350, caret.y - 200, caret.x + 350, caret.y + 200});
+    }
+    EXPECT_LT(breaker.read, 600U) << spaces << " spaces";
+    EXPECT_LT(pairs.set, 400U) << spaces << " spaces";
+    EXPECT_EQ(differenceOf(kept, TextLayout({codes}, style)), "") << spaces << " spaces";
   }
 }
 
@@ -802,20 +944,6 @@ TEST(TextLayout, TabsTypedBesideMarksAlreadyThereAreAFreshLayoutOfTheEditedText)
     }
   }
 }
-
-/// A font of a fixed pitch that counts the pairs of cells a layout sets side by side, as it asks each their kerning.
-struct CountedPairs : Font {
-  float lineHeight(float size) const override { return size; }
-  float advance(char32_t code, float size) const override { return code == ' ' ? size / 4 : size / 2; }
-  float kerning(char32_t /*first*/, char32_t /*second*/, float /*size*/) const override {
-    ++set;
-    return 0;
-  }
-  bool kerns() const override { return false; }
-  void draw(const Canvas& /*canvas*/, char32_t /*code*/, Vec /*corner*/, float /*size*/,
-            const Ink& /*ink*/) const override {}
-  mutable std::size_t set = 0;
-};
 
 /// In a wrapping text where a tab stands beside a mark that a space in its place would join, the lines after a key
 /// wait as in any other: keys and deletions at random places amid spaces, tabs, marks, a prepended sign, letters longer

@@ -472,6 +472,19 @@ TEST(ALongField, DrawsAfterEachKeyWhatAFreshFieldOfItsTextDraws) {
        false,
        U"",
        U' '},
+      // So many spaces before a sentence in their paragraph, whose letters begin the line after them.
+      {"a paragraph of spaces before words",
+       {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+       30'000,
+       false,
+       U"Ваши гости уже прибыли. Принять их сейчас?",
+       U' '},
+      {"a paragraph of a hundred times as many spaces before words",
+       {.width = 300, .height = 200, .x = 200, .y = 200, .isMultiText = true},
+       300'000,
+       false,
+       U"(три раза в день) Событие!",
+       U' '},
       // A field of one line whose text holds line breaks, each key of which moves the lines after it: as high as all
       // of them, and as high as a few in their middle.
       {"a line of lines", {.width = 300, .height = 360, .x = 200, .y = 200}, 360, false, U"", 0, 37},
