@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "display/hitTest.hpp"
+#include "display/threadKept.hpp"
 
 namespace display {
 namespace {
@@ -73,23 +74,27 @@ bool showsOn(const Object& element, const Group& root) {
 
 constinit thread_local const std::vector<Finger*>* Finger::heldOnThread_ = nullptr;
 
-/// The fingers of this thread that are held.
-std::vector<Finger*>& Finger::heldFingers() {
+/// The fingers of this thread that are held; none once the thread's storage has gone. As it goes, each finger still
+/// held leaves it, so that a finger freed after that, with its stage, has nothing to leave.
+std::vector<Finger*>* Finger::heldFingers() {
   struct Held {
     std::vector<Finger*> fingers;
     Held() { heldOnThread_ = &fingers; }
     Held(const Held&) = delete;
     Held& operator=(const Held&) = delete;
-    ~Held() { heldOnThread_ = nullptr; }
+    ~Held() {
+      heldOnThread_ = nullptr;
+      for (Finger* finger : fingers) finger->heldIn_ = nullptr;
+    }
   };
-  thread_local Held held;
-  return held.fingers;
+  Held* held = ThreadKept<Held>::get();
+  return held ? &held->fingers : nullptr;
 }
 
 void Finger::joinHeld() {
   if (heldIn_) return;
-  heldIn_ = &heldFingers();
-  heldIn_->push_back(this);
+  heldIn_ = heldFingers();
+  if (heldIn_) heldIn_->push_back(this);
 }
 
 void Finger::leaveHeld() {
@@ -109,8 +114,11 @@ Finger::Leaving Finger::leaving(const Group* onto, bool asksPress) const {
           .held = hasLeft(held_)};
 }
 
-void Finger::letGoOfWhatHeldOnesFollowOn(Group& root) {
-  std::vector<Finger*>& fingers = heldFingers();
+void Finger::letGoOfWhatHeldOnesFollowOn(Group& root, float seconds) {
+  std::vector<Finger*>& fingers = *heldFingers();  // asked only while the thread holds fingers
+  for (Finger* finger : fingers) {
+    if (&finger->root_ == &root) finger->framesSeconds_ += seconds;
+  }
   // This stage's own finger asks whether what it follows still shows here; another's, whether any of it came here.
   auto letsGo = [&](const Finger* finger) {
     const bool isOwn = &finger->root_ == &root;
@@ -130,7 +138,7 @@ void Finger::letGoOfWhatHeldOnesFollowOn(Group& root) {
 }
 
 void Finger::markPressesIn(std::span<const Owned> rows) {
-  for (Finger* finger : heldFingers()) {
+  for (Finger* finger : *heldFingers()) {
     const Object* pressed = finger->pressed_.get();
     if (!pressed || finger->isPressInRowUsedAgain_) continue;
     finger->isPressInRowUsedAgain_ =
@@ -146,9 +154,16 @@ ScrollView* Finger::scrollerOf(Object* object, Axis axis) {
   });
 }
 
-double Finger::secondsTill(double at) {
-  if (!(at > draggedFrom_) || !std::isfinite(at)) return 0;
-  return at - std::exchange(draggedFrom_, at);
+double Finger::secondsTill(std::optional<double> at) {
+  const double frames = std::exchange(framesSeconds_, 0);
+  const double from = draggedFrom_;
+  if (!at || std::isnan(from)) {
+    draggedFrom_ = at.value_or(std::numeric_limits<double>::quiet_NaN());
+    return frames;
+  }
+  if (!(*at > from)) return 0;
+  draggedFrom_ = *at;
+  return *at - from;
 }
 
 bool Finger::begin(Vec point, std::optional<double> at) {
@@ -156,6 +171,7 @@ bool Finger::begin(Vec point, std::optional<double> at) {
   cancel();
   if (!stage) return false;
   draggedFrom_ = at && std::isfinite(*at) ? *at : -std::numeric_limits<double>::infinity();
+  framesSeconds_ = 0;
   start_ = last_ = point;
   pressed_ = touched_ = touchedAt(root_, point);
   isHeld_ = touched_.get() != nullptr;
@@ -204,6 +220,7 @@ void Finger::cancelPress() {
 }
 
 void Finger::move(Vec point, std::optional<double> at) {
+  if (at && !std::isfinite(*at)) at.reset();
   const WeakRef stage = &root_;
   letGo(nullptr, false);
   if (!stage) return;
@@ -218,7 +235,12 @@ void Finger::move(Vec point, std::optional<double> at) {
   if (!stage) return;
   if (ScrollView* view = dragged_ ? dragged_->asScrollView() : nullptr) {
     const Vec by = wayIn(toStage(*view), step);
-    at ? view->drag(by, secondsTill(*at)) : view->drag(by);
+    // Frames tell the speed of touches without times, and the seconds after one with a time to one without.
+    if (at || draggedFrom_ != -std::numeric_limits<double>::infinity()) {
+      view->drag(by, secondsTill(at));
+    } else {
+      view->drag(by);
+    }
   }
   if (held_ && held_->findGestures()->onDrag && (startsDragging || step != Vec())) {
     held_->findGestures()->onDrag(dragOf(*held_.get()));

@@ -44,8 +44,9 @@ class Finger {
 
   /// A touch may come with its time (`at`), in seconds on a clock of the game's, as the system's event has it: a view
   /// that the finger drags learns its speed from those times alone, so that the same touches fling it as far however
-  /// frames cut them. A time not after the latest before it, equal, stepping back or not finite, lets no time pass.
-  /// Touches without one leave the speed to be learnt from the time that frames let pass.
+  /// frames cut them. A time not after the latest before it, equal or stepping back, lets no time pass. A time that
+  /// isn't finite is none. Touches without one leave the speed to be learnt from the time that frames let pass; one
+  /// without a time after one with, the lift too, takes the seconds that frames let pass since that one.
   ///
   /// Gives whether the touch came down on something.
   bool begin(Vec point, std::optional<double> at = std::nullopt);
@@ -67,7 +68,12 @@ class Finger {
   /// next. A handler that this runs may free anything, `root` too. Inline, as every frame asks it, and nearly always no
   /// finger is held.
   static void letGoOfWhatIsOn(Group& root) {
-    if (heldOnThread_ && !heldOnThread_->empty()) letGoOfWhatHeldOnesFollowOn(root);
+    if (heldOnThread_ && !heldOnThread_->empty()) letGoOfWhatHeldOnesFollowOn(root, 0);
+  }
+  /// As letGoOfWhatIsOn, at a frame of the stage of `root` that let `seconds` pass, finite and not negative, which
+  /// that stage's own finger counts first, if it is held.
+  static void passFrameOn(Group& root, float seconds) {
+    if (heldOnThread_ && !heldOnThread_->empty()) letGoOfWhatHeldOnesFollowOn(root, seconds);
   }
   /// Has every finger of this thread that is held, and pressed an element within one of `rows`, let go of it at its
   /// stage's next frame, move or lift, as of one that no longer shows: a list calls it for the rows that it takes out
@@ -79,16 +85,16 @@ class Finger {
   }
 
  private:
-  /// The held fingers of this thread, once it has made their list.
+  /// The held fingers of this thread, once it has made their list, and until the thread's storage has gone.
   static constinit thread_local const std::vector<Finger*>* heldOnThread_;
-  static std::vector<Finger*>& heldFingers();
+  static std::vector<Finger*>* heldFingers();
 
-  static void letGoOfWhatHeldOnesFollowOn(Group& root);
+  static void letGoOfWhatHeldOnesFollowOn(Group& root, float seconds);
   static void markPressesIn(std::span<const Owned> rows);
   void tell(Object* object, Touch phase) const;
   /// The seconds from the time that the distance dragged so far counts from to `at`, which it counts from then on: 0
-  /// where `at` is none later.
-  double secondsTill(double at);
+  /// where `at` is none later. Where either touch has no time, those that frames let pass since the touch before.
+  double secondsTill(std::optional<double> at);
   void startDragging(Vec way);
   /// The drag of the element that takes it, in its parent's coordinates.
   Drag dragOf(const Object& object) const;
@@ -124,8 +130,10 @@ class Finger {
   WeakRef touched_, pressed_, dragged_, held_;
   Vec start_, last_;
   /// The time that a view's drag counts its distance from: that of the touch that came down, then of the latest that
-  /// dragged it; less than any where none had a time.
+  /// dragged it; less than any where none had a time, and NaN where the latest had none after one that had.
   double draggedFrom_ = -std::numeric_limits<double>::infinity();
+  /// What the frames of its stage let pass since the touch that the drag counts from.
+  double framesSeconds_ = 0;
   bool isHeld_ = false;
   bool isDragging_ = false;
   /// Whether what it pressed lies in a row that a list took out to use again or filled again (`letGoOfPressesIn`).

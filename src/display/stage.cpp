@@ -62,8 +62,9 @@ const DrawList& Stage::frame(float seconds) {
   // A list's row maker or filler may free the stage: once its root is gone, nothing of it is touched.
   const WeakRef stage = &root_;
   // What no longer shows keeps no press of this stage's finger, nor a tree taken over from a stage that is kept one of
-  // that stage's finger; neither follows it any more.
-  Finger::letGoOfWhatIsOn(root_);  // a handler that it runs may free the stage
+  // that stage's finger; neither follows it any more. This stage's finger counts the frame's seconds, for a touch of no
+  // time after one with a time.
+  Finger::passFrameOn(root_, seconds);  // a handler that it runs may free the stage
   if (!stage) return kNothing;
   // The phases in order: the update, unless the planner passes over it; the comparison; the plan of the way to draw;
   // the patch of the frame before or a frame drawn anew; and the frame given.

@@ -89,9 +89,10 @@ void keepGlDispatcher() {
 
 bool canBlendMasks(SDL_Renderer* renderer) { return SDL_SetRenderDrawBlendMode(renderer, modeOf(Gpu::kOver)) == 0; }
 
-/// How many DefaultHints keep the layer's value of each hint, changed under the video lock.
+/// How many DefaultHints keep the layer's value of each hint, changed under the video lock. Never freed, as the lock
+/// isn't: a window that a game keeps in a static lets its hints go after the program's static objects are gone.
 std::map<std::string, int, std::less<>>& holders() {
-  static std::map<std::string, int, std::less<>> count;
+  static auto& count = *new std::map<std::string, int, std::less<>>;
   return count;
 }
 

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,8 +63,9 @@ struct Flicked {
 };
 
 /// Delivers the touches with frames at the times `frameTimes` (seconds, rising) between them, as a game's loop takes
-/// events and draws, then lets the view coast to rest.
-Flicked flickWithFrames(const Servers& on, const std::vector<Timed>& touches, const std::vector<double>& frameTimes) {
+/// events and draws, each touch with the time of `given` that stands for it, then lets the view coast to rest.
+Flicked flickGiving(const Servers& on, const std::vector<Timed>& touches,
+                    const std::vector<std::optional<double>>& given, const std::vector<double>& frameTimes) {
   Flicked flicked;
   double clock = touches.front().at;
   std::size_t frame = 0;
@@ -71,12 +74,20 @@ Flicked flickWithFrames(const Servers& on, const std::vector<Timed>& touches, co
       on.stage->frame(static_cast<float>(frameTimes[frame] - clock));
       clock = frameTimes[frame];
     }
-    on.stage->touch(touch.phase, on.onTheView(touch.up), touch.at);
+    on.stage->touch(touch.phase, on.onTheView(touch.up), given[flicked.offsets.size()]);
     flicked.offsets.push_back(on.view->scrollOffset(kY));
   }
   on.stage->frame(10);  // a coast goes as far in one frame as in many, and ends within 10 s
   flicked.rest = on.view->scrollOffset(kY);
   return flicked;
+}
+
+/// As flickGiving, each touch with its own time.
+Flicked flickWithFrames(const Servers& on, const std::vector<Timed>& touches, const std::vector<double>& frameTimes) {
+  std::vector<std::optional<double>> given;
+  given.reserve(touches.size());
+  for (const Timed& touch : touches) given.emplace_back(touch.at);
+  return flickGiving(on, touches, given, frameTimes);
 }
 
 /// The speed that the touches give, from the offsets they left and their times alone: the speed before keeps half
@@ -174,6 +185,73 @@ TEST(AFlickByItsTouchesTimes, RestsAsFarWhateverTheFramesAndAsTheTouchesAloneSay
         EXPECT_EQ(framed.offsets, unframed.offsets);
         EXPECT_NEAR(framed.rest, unframed.rest, 1e-6);
       }
+    }
+  }
+}
+
+TEST(AFlickByItsTouchesTimes, TakesATimeThatIsNotFiniteAsNoneAndTheFramesSecondsWhereATouchHasNone) {
+  // Touches a 60th of a second apart, each just after a frame, lifted a 60th after the last: frames and times tell
+  // the same seconds, so that however many of the touches carry their times, the view rests where the times alone
+  // leave it, as near as a frame's seconds in a float are to the touches' in a double.
+  const std::vector<Timed> touches = moves(23.7F, 7, 1.0, 1 / 60.0, 1 / 60.0);
+  std::vector<double> frameTimes;
+  for (std::size_t each = 1; each < touches.size(); ++each) frameTimes.push_back(touches[each].at - 1e-4);
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInf = std::numeric_limits<double>::infinity();
+  const std::size_t lift = touches.size() - 1;
+  struct Case {
+    const char* what;
+    /// The time that each touch, by index, carries in place of its own, or none.
+    std::vector<std::pair<std::size_t, std::optional<double>>> given;
+    /// Whether none of the touches has a time, so that the frames tell the speed as they come, each a frame late.
+    bool isUntimed = false;
+  };
+  std::vector<Case> cases = {
+      {"every time", {}},
+      {"a lift with no time", {{lift, std::nullopt}}},
+      {"a lift at NaN", {{lift, kNaN}}},
+      {"a lift at infinity", {{lift, kInf}}},
+      {"a move at NaN", {{3, kNaN}}},
+      {"a move at infinity", {{3, kInf}}},
+      {"a move at minus infinity", {{3, -kInf}}},
+      {"a move with no time", {{3, std::nullopt}}},
+      {"a move and the lift with none, one at NaN between", {{4, std::nullopt}, {5, kNaN}, {lift, std::nullopt}}},
+      {"a move at NaN and the next with no time", {{2, kNaN}, {3, std::nullopt}}},
+  };
+  Case none{"no time at all", {}, true}, nans{"NaN on every touch", {}, true},
+      infs{"infinity on every touch", {}, true};
+  for (std::size_t each = 0; each < touches.size(); ++each) {
+    none.given.emplace_back(each, std::nullopt);
+    nans.given.emplace_back(each, kNaN);
+    infs.given.emplace_back(each, each % 2 ? kInf : -kInf);
+  }
+  cases.insert(cases.end(), {none, nans, infs});
+
+  const Flicked timed = flickWithFrames(servers(1, 0, false), touches, frameTimes);
+  // Flung on well past where the finger left it.
+  ASSERT_GT(timed.rest, timed.offsets.back() + 300);
+  std::mt19937 random(1191);
+  std::uniform_real_distribution<double> length(0.002, 0.05);
+  for (const Case& flick : cases) {
+    SCOPED_TRACE(flick.what);
+    std::vector<std::optional<double>> given, finiteOnly;
+    for (const Timed& touch : touches) given.emplace_back(touch.at);
+    for (const auto& [index, at] : flick.given) given[index] = at;
+    for (const std::optional<double>& at : given) finiteOnly.push_back(at && std::isfinite(*at) ? at : std::nullopt);
+    const Flicked framed = flickGiving(servers(1, 0, false), touches, given, frameTimes);
+    EXPECT_EQ(framed.offsets, timed.offsets);
+    if (flick.isUntimed) {
+      EXPECT_GT(framed.rest, framed.offsets.back() + 300) << "flung on by the frames";
+    } else {
+      EXPECT_NEAR(framed.rest, timed.rest, 0.05);
+    }
+    // A time that isn't finite is none, whatever the frames.
+    std::vector<double> randomTimes;
+    for (double at = 1 + length(random); at < touches.back().at + 0.05; at += length(random)) randomTimes.push_back(at);
+    for (const std::vector<double>& times : {frameTimes, randomTimes}) {
+      const Flicked asGiven = flickGiving(servers(-1, 33.7F, false), touches, given, times);
+      const Flicked asNone = flickGiving(servers(-1, 33.7F, false), touches, finiteOnly, times);
+      EXPECT_EQ(asGiven.offsets, asNone.offsets);
+      EXPECT_EQ(asGiven.rest, asNone.rest);
     }
   }
 }
