@@ -8,15 +8,18 @@
 #include <utility>
 
 #include "display/checkSteps.hpp"
+#include "display/comparing.hpp"
 #include "display/elementFrame.hpp"
 #include "display/endsSteps.hpp"
 #include "display/epoch.hpp"
 #include "display/group.hpp"
 #include "display/keptWay.hpp"
 #include "display/object.hpp"
+#include "display/pastUnchanged.hpp"
 #include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
 #include "display/searchSteps.hpp"
+#include "display/textAlone.hpp"
 
 namespace display {
 
@@ -52,18 +55,16 @@ struct ElementFrame::CompareSteps {
                        std::size_t& changedTo);
 };
 
-ElementFrame::Comparing ElementFrame::comparing() {
-  return foundNow ? foundNow->comparing : Comparing{0, false, false, 0};
-}
-void ElementFrame::fitBegins() { ++foundKept().comparing.fitsNow; }
-void ElementFrame::fitEnds() { --foundKept().comparing.fitsNow; }
+Comparing comparing() { return foundNow ? foundNow->comparing : Comparing{0, false, false, 0}; }
+void fitBegins() { ++foundKept().comparing.fitsNow; }
+void fitEnds() { --foundKept().comparing.fitsNow; }
 
 bool ElementFrame::CheckSteps::checkDrawn(Object& root, bool& isEveryWriteNoted) {
-  ElementFrame::Comparing& comparing = foundKept().comparing;
+  Comparing& comparing = foundKept().comparing;
   ++comparing.pass;
   comparing.isAll = true;
   const struct Ended {
-    ElementFrame::Comparing& comparing;
+    Comparing& comparing;
     ~Ended() { comparing.isAll = false; }
   } ended{comparing};
   // Where a frame marked its writes by what the last search or comparison kept: frames whose writes are known follow
@@ -206,7 +207,7 @@ namespace {
   const FrameSlot& own = slot(group);
   // A group that draws only some of its children draws the same ones where it rests as the frame before left it, as a
   // list that holds all its rows and draws those near its view.
-  Object* const next = childOnWay(group, drawn);
+  Object* const next = PastUnchanged::childOnWay(group, drawn);
   const bool isOnly = (!own.holdsKeeper || own.isOnWayAlone()) && next &&
                       (drawn.size() == childCount || (own.isComparedEachFrame && isRestingAsLeft(group))) &&
                       slot(*next).isMarked();
@@ -267,10 +268,10 @@ bool ElementFrame::CompareSteps::checkChildren(Object& element, bool& isEveryWri
 
 void ElementFrame::CompareSteps::fitAgain(std::span<const Owned> drawn, bool& isEveryWriteNoted,
                                           std::size_t& changedFrom, std::size_t& changedTo) {
-  ElementFrame::Comparing& comparing = foundKept().comparing;
+  Comparing& comparing = foundKept().comparing;
   comparing.isFittingAgain = true;
   const struct Ended {
-    ElementFrame::Comparing& comparing;
+    Comparing& comparing;
     ~Ended() { comparing.isFittingAgain = false; }
   } ended{comparing};
   for (std::size_t index = 0; index < drawn.size(); ++index) {
@@ -373,7 +374,7 @@ bool ElementFrame::CompareSteps::takeWrittenText(Object& element, std::span<cons
     if (found.in[at] == &element) taken[owned++] = places[each];
     next = at + 1;
   }
-  if (owned == 0 || !takeTextAlone(element, taken.first(owned))) return false;
+  if (owned == 0 || !TextAlone::take(element, taken.first(owned))) return false;
   own.isWritten = own.isWrittenInSeveral = 0;
   return true;
 }
@@ -402,7 +403,7 @@ bool ElementFrame::CheckSteps::checkWrittenIn(Object& root, std::span<const void
   }
   // The groups above it were not written, and are left as their last comparison found them.
   auto& end = const_cast<Object&>(*way.end);
-  if (takeTextAlone(end, places)) {
+  if (TextAlone::take(end, places)) {
     // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, the
     // frame is the one before.
     if (slot(end).drawnCount == 0 && way.isCanvasKept() &&
@@ -458,9 +459,9 @@ bool ElementFrame::CompareSteps::checkWrittenBelow(Object& group, std::span<cons
     // children and the one on the way alone; each group between passes unchanged, and showed in the frame before. None
     // of them was written.
     const std::span<const Owned> drawn = above->drawnChildren();
-    const Object* const next = above != &group ? nextPastUnchanged(*above, drawn)
+    const Object* const next = above != &group ? PastUnchanged::next(*above, drawn)
                                : slot(*above).isOnWayAlone() && drawn.size() == above->children().size()
-                                   ? childOnWay(*above, drawn)
+                                   ? PastUnchanged::childOnWay(*above, drawn)
                                    : nullptr;
     if (next != on || !above->isPresent() || slot(*above).isWritten || (above != &group && !slot(*above).wasShown)) {
       return false;
@@ -479,7 +480,7 @@ bool ElementFrame::CompareSteps::checkWrittenBelow(Object& group, std::span<cons
     own.hasChanged = 0;
   }
   bool changed = true;
-  if (!takeTextAlone(*below, taken.first(owned))) {
+  if (!TextAlone::take(*below, taken.first(owned))) {
     slot(*below).isWritten = 1;
     changed = CheckSteps::checkDrawn(*below, isEveryWriteNoted, true);
   }

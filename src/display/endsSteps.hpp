@@ -1,7 +1,10 @@
-// The comparison of a frame's writes at the ends that the patched frame before kept (display/patchedEnds.cpp): it
-// decides whether the frame may be drawn at them, and draws nothing.
+// The comparison of a frame's writes at the ends that the patched frame before kept: it decides whether the frame may
+// be drawn at them, and draws nothing. Its two halves meet here: where each write lies among the ends, found from the
+// last search of writes (display/writtenEnds.cpp), and the comparison of the ends found (display/patchedEnds.hpp).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "display/elementFrame.hpp"
@@ -21,6 +24,24 @@ struct ElementFrame::EndsSteps {
                                  bool& isEveryWriteNoted, bool& hasChanged);
 
  private:
+  /// The places of each end written at more than one of them, gathered by end in the order written: those of the end
+  /// at `index`, its first written among them, lie from `startOf[index]` up to `filled[index]` in `byEnd`.
+  struct PlacesByEnd {
+    const void* const* byEnd;
+    const std::uint32_t* startOf;
+    const std::uint32_t* filled;
+
+    std::span<const void* const> of(std::size_t index) const {
+      return {byEnd + startOf[index], filled[index] - startOf[index]};
+    }
+  };
+  /// Of checkWrittenAtEnds, once each write is found in its end (KeptEnds::End::written, firstWritten) and what lies
+  /// below a group kept is marked: compares each end written, one written at one place by it, one written at more by
+  /// its places in `byEnd`, and gives whether any changed.
+  static bool compareEnds(KeptEnds& ends, PlacesByEnd byEnd, bool& isEveryWriteNoted);
+  /// Of compareEnds: whether each of `places` is the text of `element`, where it notes one that may keep its size, or a
+  /// field of its transform.
+  static bool isMovedText(const Object& element, std::span<const void* const> places);
   /// Compares `element` as the comparison of what was written compares one it reaches, only what was marked below it:
   /// whether it changed (display/compare.cpp, beside that comparison).
   static bool checkMarked(Object& element, bool& isEveryWriteNoted);

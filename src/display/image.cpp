@@ -1,5 +1,6 @@
 #include "display/image.hpp"
 
+#include "display/comparing.hpp"
 #include "display/elementFrame.hpp"
 #include "display/resources.hpp"
 
@@ -45,7 +46,7 @@ const StandIn& Image::standInFor(const Picture& missing, bool isCompared) const 
   // frame, where a sibling's fit asks it, as the first fit on a fresh stage would be. So the same tree and writes draw
   // the same picture, whenever the writes came. Asked otherwise, as by a list that measures its rows, it gives the fit
   // it has.
-  const ElementFrame::Comparing comparing = ElementFrame::comparing();
+  const Comparing comparing = display::comparing();
   const bool isDue = fitted_ && fitted_->readsSiblings &&
                      ((isCompared && (!comparing.isAll || comparing.isFittingAgain)) ||
                       (comparing.fitsNow > 0 && fitted_->fittedIn != comparing.pass &&
@@ -59,9 +60,9 @@ const StandIn& Image::standInFor(const Picture& missing, bool isCompared) const 
     }
     fitted_->fittedIn = comparing.pass;
     bool readsSiblings = false;
-    ElementFrame::fitBegins();
+    fitBegins();
     const struct Ended {
-      ~Ended() { ElementFrame::fitEnds(); }
+      ~Ended() { fitEnds(); }
     } ended;
     const StandIn standIn = fitted(*missing.standIn, *this, readsSiblings);
     fitted_->standIn = standIn;

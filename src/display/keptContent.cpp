@@ -15,6 +15,7 @@
 #include "display/elementFrame.hpp"
 #include "display/group.hpp"
 #include "display/object.hpp"
+#include "display/pastUnchanged.hpp"
 #include "display/placeOwners.hpp"
 
 namespace display {
@@ -154,7 +155,7 @@ bool ElementFrame::KeptSteps::findKeptWritten(std::span<const Owned> children, c
     }
     const auto& group = *static_cast<const Group*>(on);
     const std::span<const Owned> drawn = group.drawnChildren();
-    const Object* const next = nextPastUnchanged(group, drawn);
+    const Object* const next = PastUnchanged::next(group, drawn);
     if (!next) return false;
     ++found.depth;
     if (isSightFound) {

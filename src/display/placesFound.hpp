@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "display/comparing.hpp"
 #include "display/elementFrame.hpp"
 #include "display/epoch.hpp"
 #include "display/object.hpp"
@@ -114,9 +115,9 @@ struct Found : WhereFound {
     --eachFrame;
   }
   /// Found anew under `under`, nothing yet, keeping the room.
-  /// This thread's frames as they compare (ElementFrame::comparing), kept here, in the thread's own memory, as a
+  /// This thread's frames as they compare (display::comparing), kept here, in the thread's own memory, as a
   /// game loaded as a shared library and its GPU driver find room for thread storage only in what the C library keeps.
-  ElementFrame::Comparing comparing{0, false, false, 0};
+  Comparing comparing{0, false, false, 0};
 
   void restart(const Object* under, epoch::Stamp at) {
     root = under, stamp = at;

@@ -22,6 +22,7 @@
 #include "display/placesFound.hpp"
 #include "display/placesRoom.hpp"
 #include "display/searchSteps.hpp"
+#include "display/siblingReaders.hpp"
 #include "display/whereFound.hpp"
 
 namespace display {
@@ -332,7 +333,7 @@ void ElementFrame::SearchSteps::markWritten(Object& element) {
     if (slot(*above).isWrittenBelow) slot(*above).isWrittenInSeveral = 1;
     // What is fitted to its siblings is written with each of them, the first time that a write lies below this group.
     if (slot(*above).holdsSiblingReader && !slot(*above).isWrittenBelow) [[unlikely]]
-      markSiblingReaders(*above);
+      SiblingReaders::mark(*above);
     slot(*above).isWrittenBelow = 1;
     object = above;
   }

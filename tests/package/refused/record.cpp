@@ -1,7 +1,11 @@
 // A game's own kind, which may read what the frame last found of it, and may change none of it: an element's frame
-// record changes only through the frame's own steps, and its weak references turn null only as it is freed.
+// record changes only through the frame's own steps, those that some of the frame's parts share included, and its weak
+// references turn null only as it is freed.
 #include "display/elementFrame.hpp"
 #include "display/group.hpp"
+#include "display/pastUnchanged.hpp"
+#include "display/siblingReaders.hpp"
+#include "display/textAlone.hpp"
 
 class Shelf : public display::Group {
  public:
@@ -13,6 +17,12 @@ class Shelf : public display::Group {
     frame_.hasChanged = 0;
 #elif defined(OPENS_THE_DOOR)
     display::ElementFrame::slot(*this).hasChanged = 0;
+#elif defined(TAKES_ITS_TEXT_ALONE)
+    display::ElementFrame::TextAlone::take(*this, {});
+#elif defined(MARKS_ITS_SIBLING_READERS)
+    display::ElementFrame::SiblingReaders::mark(*this);
+#elif defined(STEPS_PAST_ITSELF)
+    display::ElementFrame::PastUnchanged::next(*this, children());
 #elif defined(CLEARS_ITS_WEAK_REFERENCES)
     display::WeakRef::objectFreed(nullptr, {});
 #endif

@@ -1,7 +1,8 @@
-// The comparison of a frame whose writes lie in the elements that the patched frame before drew anew, each kept with
-// the canvas it was drawn on then: as a screen of several timers writes its texts, each costs about what one alone
-// does, and a group that moved, which draws its whole tree anew, about what drawing that tree does. The patcher draws
-// them (display/patch.cpp).
+// Where each of a frame's writes lies among the ends that the patched frame before kept: each place is taken where the
+// last search of writes found it, and looked for among the ends from where the one before led, so that a screen of
+// timers that writes its texts in the order drawn costs a step a write. What lies below a group kept is marked as the
+// search would mark it, and the places of each end are gathered for the comparison of the ends found
+// (display/patchedEnds.hpp).
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -14,23 +15,11 @@
 #include "display/group.hpp"
 #include "display/keptEnds.hpp"
 #include "display/object.hpp"
+#include "display/patchedEnds.hpp"
 #include "display/placesRoom.hpp"
+#include "display/siblingReaders.hpp"
 
 namespace display {
-
-namespace {
-
-/// Whether each of `places` is the text of `element`, where it notes one that may keep its size, or a field of its
-/// transform.
-bool isMovedText(const Object& element, std::span<const void* const> places) {
-  const void* const text = element.sizeKeepingWrites().place;
-  return text != nullptr && std::ranges::all_of(places, [&](const void* place) {
-           return place == text || place == &element.x || place == &element.y || place == &element.rotation ||
-                  place == &element.xScale || place == &element.yScale;
-         });
-}
-
-}  // namespace
 
 bool ElementFrame::EndsSteps::checkWrittenAtEnds(Object& root, std::span<const void* const> places, KeptEnds& ends,
                                                  bool& isEveryWriteNoted, bool& hasChanged) {
@@ -121,15 +110,14 @@ bool ElementFrame::EndsSteps::checkWrittenAtEnds(Object& root, std::span<const v
     for (Object* below = each.written; below != each.group;) {
       Group* const above = below->parent_;
       if (slot(*above).holdsSiblingReader && !slot(*above).isWrittenBelow) [[unlikely]]
-        markSiblingReaders(*above);
+        SiblingReaders::mark(*above);
       slot(*above).isWrittenBelow = slot(*above).isWrittenInSeveral = 1;
       below = above;
     }
   }
-  // The places of each end written at more than one are gathered by end, in the order written, from where the first
-  // of them took another: its first, then each other, of the end at `index` from `startOf[index]` up to
-  // `filled[index]` in `byEnd`. Only those ends and those places are looked at again, so that a frame in which a name
-  // written at last also moved pays for that name's places alone.
+  // The places of each end written at more than one are gathered by end (PlacesByEnd), from where the first of them
+  // took another: only those ends and those places are looked at again, so that a frame in which a name written at
+  // last also moved pays for that name's places alone.
   std::uint32_t startOf[KeptEnds::kMost], filled[KeptEnds::kMost];
   const auto isAgain = [&](std::size_t each) {
     return ((again >> endOf[each]) & 1) != 0 && places[each] != kept[endOf[each]].firstWritten;
@@ -154,44 +142,8 @@ bool ElementFrame::EndsSteps::checkWrittenAtEnds(Object& root, std::span<const v
     if (isAgain(each)) byEnd[filled[endOf[each]]++] = places[each];
   }
   found.looked() += 2 * (places.size() - againFrom);
-  // The groups above them were not written, and are left as their last comparison found them. Each takes its own
-  // places as its text's, comparing nothing else; one that doesn't is compared as what was marked is (checkMarked), and
-  // so is a group: it draws what changed in it, or its whole tree where it changed itself.
-  bool changed = false;
-  for (std::size_t index = 0; index < kept.size(); ++index) {
-    KeptEnds::End& end = kept[index];
-    auto& element = const_cast<Object&>(*end.element);
-    if (end.written == 0) {
-      slot(element).hasChanged = slot(element).hasChangedBelow = 0;
-      continue;
-    }
-    if (slot(element).isGroup) {
-      changed = checkMarked(element, isEveryWriteNoted) || changed;
-      continue;
-    }
-    const std::span<const void* const> own =
-        end.written == 1 ? std::span<const void* const>(&end.firstWritten, 1)
-                         : std::span<const void* const>(byEnd.data() + startOf[index], filled[index] - startOf[index]);
-    if (!takeTextAlone(element, own)) {
-      slot(element).isWritten = 1;
-      changed = checkMarked(element, isEveryWriteNoted) || changed;
-      // Moved, turned or scaled besides its text, as a name that moves: the rest of it is as it was, and it may draw
-      // where it stands, seen through its transform now (Object::drawTakenInPlace).
-      if (slot(element).hasChanged && isMovedText(element, own)) slot(element).hasChangedOnlyMarked = 1;
-      continue;
-    }
-    // Where it drew nothing in the frame before, on the canvas kept for it, and draws nothing on that canvas now, it
-    // is as it was.
-    if (slot(element).drawnCount == 0 && element.drawsNothingOn(end.canvas.record(), end.drewNothingIn == ends.list)) {
-      slot(element).hasChanged = 0;
-      end.written = 0;
-      end.drewNothingIn = ends.list;
-      continue;
-    }
-    end.drewNothingIn = 0;
-    changed = true;
-  }
-  hasChanged = changed;
+  // Then the ends found are compared.
+  hasChanged = compareEnds(ends, {byEnd.data(), startOf, filled}, isEveryWriteNoted);
   return true;
 }
 
