@@ -274,10 +274,17 @@ void ElementFrame::CompareSteps::fitAgain(std::span<const Owned> drawn, bool& is
     Comparing& comparing;
     ~Ended() { comparing.isFittingAgain = false; }
   } ended{comparing};
+  // Each is marked as to be compared until it is, so that a sibling's fit before that may ask it to fit again, as
+  // where it was written; nothing else already compared in this frame is asked so.
+  for (const Owned& child : drawn) {
+    if (slot(*child).readsSiblings && !slot(*child).isGroup) slot(*child).isWritten = 1;
+  }
   for (std::size_t index = 0; index < drawn.size(); ++index) {
     Object& child = *drawn[index];
     FrameSlot& own = slot(child);
-    if (!own.readsSiblings || own.isGroup || !child.isPresent()) continue;
+    if (!own.readsSiblings || own.isGroup) continue;
+    own.isWritten = 0;
+    if (!child.isPresent()) continue;
     const std::uint64_t first = own.drawnState;
     const std::uint32_t hasChanged = own.hasChanged, hasChangedOnlyMarked = own.hasChangedOnlyMarked;
     compareOwn(child, isEveryWriteNoted, {}, true);

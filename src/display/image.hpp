@@ -41,15 +41,26 @@ class Image : public Object {
     StandIn standIn;
     const Picture* picture;
     /// Whether it was fitted to the siblings and the image's own place and scale, and in which of the frames that
-    /// compare it was last fitted (ElementFrame::comparing).
+    /// compare it was last fitted (display::comparing).
     bool readsSiblings = false;
     std::uint32_t fittedIn = 0;
+    /// In which of those frames it was last compared: once it is, no sibling's fit asks it to fit again in that frame
+    /// but where it is to be compared again (written, as fitAgain marks what it compares again).
+    std::uint32_t comparedIn = 0;
+    /// Of the image's insertions, the one it was fitted after (Object::timesInserted), and how many children its group
+    /// held then: inserted again, into another group or under another tag, it is fitted anew when next asked, as it
+    /// first was; compared where its group holds another number of children, as after one was taken out, too.
+    std::uint32_t insertion = 0;
+    std::size_t siblings = 0;
   };
 
   /// The stand-in of a missing picture, fitted to this place when it is first needed; one fitted to what lies around
   /// it is fitted again as it is compared (`isCompared`), or once in a frame that compares it, before that, as a
   /// sibling's fit asks it.
   const StandIn& standInFor(const Picture& missing, bool isCompared = false) const;
+  /// Whether the stand-in fitted to its siblings is to be fitted again as it is asked now (`isCompared` as for
+  /// standInFor).
+  bool isFitDue(bool isCompared) const;
 
   mutable std::unique_ptr<Fitted> fitted_;
   KnownPicture picture_;

@@ -298,4 +298,142 @@ TEST(StandInFit, PlatesFollowTheirNamesInTheRootAndInAViewThatMoves) {
   }
 }
 
+display::Group& groupAt(Object& top, std::initializer_list<std::string_view> tags) {
+  Object* element = &top;
+  for (std::string_view tag : tags) element = &element->as<display::Group>().child(tag);
+  return element->as<display::Group>();
+}
+
+// The controllers' own cases: a plate's sibling taken out after the plate was turned, a frame picture moved into the
+// group beside it, and a red dot moved onto its screen's root: each frame after the change draws what a fresh stage
+// draws of the same tree so changed.
+TEST(StandInFit, APlateOrDotFollowsTheChangeOfItsGroup) {
+  struct Case {
+    std::string_view module, factory;
+    std::function<void(ui::PrefabRoot&)> before, change;
+  };
+  const Case cases[] = {
+      // The name plate of the servant repeat screen, fitted to the empty group beside it.
+      {"gamelib.gNewUIFabs", "createRepeatView",
+       [](ui::PrefabRoot& screen) { screen.children()[3]->as<display::Group>().children()[0]->rotation = 43.0678368F; },
+       [](ui::PrefabRoot& screen) { screen.children()[3]->as<display::Group>().children()[1]->removeSelf(); }},
+      // The pet poster row's frame, moved into the group that follows it.
+      {"home.qizhenView.qizhenViewFabs", "createPosterItem", [](ui::PrefabRoot&) {},
+       [](ui::PrefabRoot& screen) {
+         display::Group& bg = screen.children()[0]->as<display::Group>();
+         display::Owned frame = bg.children()[0]->detach();
+         bg.children()[0]->as<display::Group>().insertWithTag("moved", std::move(frame));
+       }},
+      // A red dot on a button, put on the screen's root.
+      {"active.BWbattleView.BWbattleFabs1", "createSupremeFightView", [](ui::PrefabRoot&) {},
+       [](ui::PrefabRoot& screen) {
+         screen.insertWithTag("moved", groupAt(screen, {"gBtns", "_gBtnLog"}).child("_imgRedLog").detach());
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.factory));
+    OnStage kept(each.module, each.factory, Parent::upright), fresh(each.module, each.factory, Parent::upright);
+    each.before(*kept.screen);
+    kept.stage.frame();
+    each.change(*kept.screen);
+    const display::DrawList changed = display::placed(kept.stage.frame());
+    each.before(*fresh.screen);
+    each.change(*fresh.screen);
+    EXPECT_EQ(whereTheyDiffer(changed, display::placed(fresh.stage.frame())), "");
+    EXPECT_EQ(kept.stage.differenceFromAnew(), "");
+  }
+}
+
+/// A change to a tree's shape that a controller makes after a screen's first frame, to the element at `path`.
+enum class Reshape { remove, insertBeside, moveToRoot, moveIntoSibling };
+
+using Path = std::vector<std::size_t>;
+
+Object& at(Object& top, const Path& path) {
+  Object* element = &top;
+  for (std::size_t index : path) element = element->asGroup()->children()[index].get();
+  return *element;
+}
+
+void pathsBelow(Object& element, Path& path, std::vector<Path>& into) {
+  if (!path.empty()) into.push_back(path);
+  if (display::Group* group = element.asGroup()) {
+    for (std::size_t index = 0; index < group->children().size(); ++index) {
+      path.push_back(index);
+      pathsBelow(*group->children()[index], path, into);
+      path.pop_back();
+    }
+  }
+}
+
+/// Makes `reshape` of the element at `path` of `screen`; whether there was one to make.
+bool reshapeAt(ui::PrefabRoot& screen, const Path& path, Reshape reshape) {
+  Object& element = at(screen, path);
+  display::Group& parent = *element.parent();
+  switch (reshape) {
+    case Reshape::remove:
+      element.removeSelf();
+      return true;
+    case Reshape::insertBeside: {
+      // A line of text where the element stands, which what is fitted around it takes in.
+      Object& added = parent.insertWithTag("added", cUI::newText({.text = "第四赛季 7", .size = 26}));
+      added.x = element.x + 13.7F, added.y = element.y - 6.3F;
+      return true;
+    }
+    case Reshape::moveToRoot:
+      if (path.size() < 2) return false;
+      screen.insertWithTag("moved", element.detach());
+      return true;
+    case Reshape::moveIntoSibling:
+      for (const display::Owned& sibling : parent.children()) {
+        if (sibling.get() != &element && sibling->asGroup()) {
+          display::Group& into = *sibling->asGroup();
+          into.insertWithTag("moved", element.detach());
+          return true;
+        }
+      }
+      return false;
+  }
+  return false;
+}
+
+// A child taken out, inserted or moved into another group after the first frame, the one fitted among them too: the
+// frame that follows draws what a fresh stage draws of the same tree so changed. Over a fixed sample of the catalog's
+// screens, a few elements of each at spread depths.
+TEST(StandInFit, AChildTakenOutInsertedOrMovedDrawsWhatAFreshStageDraws) {
+  const display::LogSink previous = display::setLogSink([](std::string_view) {});
+  constexpr std::size_t kEveryNthScreen = 7, kElementsAScreen = 9;
+  std::size_t tried = 0, differing = 0;
+  std::string first;
+  for (std::size_t index = 0; index < catalog::all().size(); index += kEveryNthScreen) {
+    const catalog::Entry& entry = catalog::all()[index];
+    std::vector<Path> paths;
+    {
+      OnStage probe(entry.module, entry.factory, Parent::upright);
+      Path path;
+      pathsBelow(*probe.screen, path, paths);
+    }
+    const std::size_t step = std::max<std::size_t>(1, paths.size() / kElementsAScreen);
+    for (std::size_t each = index % step; each < paths.size(); each += step) {
+      for (Reshape reshape : {Reshape::remove, Reshape::insertBeside, Reshape::moveToRoot, Reshape::moveIntoSibling}) {
+        OnStage kept(entry.module, entry.factory, Parent::upright), fresh(entry.module, entry.factory, Parent::upright);
+        kept.stage.frame();
+        if (!reshapeAt(*kept.screen, paths[each], reshape)) continue;
+        reshapeAt(*fresh.screen, paths[each], reshape);
+        ++tried;
+        const std::string difference =
+            whereTheyDiffer(display::placed(kept.stage.frame()), display::placed(fresh.stage.frame()));
+        if (difference.empty()) continue;
+        if (++differing == 1) {
+          first = std::string(entry.module) + " " + std::string(entry.factory) + " element " + std::to_string(each) +
+                  " change " + std::to_string(static_cast<int>(reshape)) + ": " + difference;
+        }
+      }
+    }
+  }
+  display::setLogSink(previous);
+  EXPECT_GT(tried, 8000U);
+  EXPECT_EQ(differing, 0U) << "of " << tried << "; first " << first;
+}
+
 }  // namespace
