@@ -6,7 +6,6 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "catalog/catalog.hpp"
@@ -270,16 +269,15 @@ TEST(StandInFit, PlatesFollowTheirNamesInTheRootAndInAViewThatMoves) {
       for (Parent parent : {Parent::upright, Parent::mirrored, Parent::turned}) {
         SCOPED_TRACE(std::string(atRandom ? "at random, " : "as timers, ") + kLaid[static_cast<int>(plates)] +
                      " in parent " + std::to_string(static_cast<int>(parent)));
-        // Each frame as a fresh stage draws it, on a thread of its own: a stage drawn between two frames of another on
-        // the same thread would leave the other's ways nothing kept of where its writes lay.
+        // Each frame as a fresh stage draws it, all drawn before the stage written frame after frame is made: a stage
+        // drawn between two frames of another on the same thread would leave the other's ways nothing kept of where
+        // its writes lay, and the art's stand-ins are the thread's that asked for them first.
         std::vector<display::DrawList> fresh;
-        std::thread([&] {
-          for (int frame = 0; frame <= frames; ++frame) {
-            NamePlates anew(plates, parent);
-            for (int each = 0; each <= frame; ++each) anew.writeFor(each, atRandom);
-            fresh.push_back(anew.stage.frame());
-          }
-        }).join();
+        for (int frame = 0; frame <= frames; ++frame) {
+          NamePlates anew(plates, parent);
+          for (int each = 0; each <= frame; ++each) anew.writeFor(each, atRandom);
+          fresh.push_back(anew.stage.frame());
+        }
         NamePlates written(plates, parent);
         written.writeFor(0, atRandom);
         written.stage.frame();
