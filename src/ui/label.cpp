@@ -162,12 +162,15 @@ bool Label::isDrawable(const display::TextLayout& lines, display::Box area) cons
 
 void Label::resizeBox() {
   if (!selfSizing_ || !selfSizing_->box) return;
-  auto& [box, width, height, followed] = *selfSizing_;
+  auto& [box, width, height, followed, natural] = *selfSizing_;
   const display::TextLayout& lines = laidOut();
   // A text that lays out nothing leaves the box as it was made for the text's design size.
-  display::Vec now = isLaidOut(lines) ? lines.size() : display::Vec{width.textSize.value(), height.textSize.value()};
-  if (followed == now) return;
-  followed = now;
+  const display::Vec now =
+      isLaidOut(lines) ? lines.size() : display::Vec{width.textSize.value(), height.textSize.value()};
+  // Worked out again from whatever it is sized from, as a fresh stage works it out, whichever of them changed.
+  const Followed from{now, {xScale, yScale}, {box->xScale, box->yScale}};
+  if (followed == from) return;
+  followed = from;
 
   auto follows = [](const FollowedSide& side) { return side.change.value() != 0 && side.textSize.isGiven(); };
   // The box grows as much as the text does where both are drawn, so a box that is scaled grows less or more itself.
@@ -175,9 +178,11 @@ void Label::resizeBox() {
     float scaleRatio = boxScale != 0 ? std::abs(textScale / boxScale) : 1;
     return std::max(side.boxSize.valueOr(natural) + (text - side.textSize.value()) * scaleRatio, 0.0F);
   };
-  display::Vec natural = box->naturalSize();
-  if (follows(width)) box->setWidth(length(width, natural.x, now.x, xScale, box->xScale));
-  if (follows(height)) box->setHeight(length(height, natural.y, now.y, yScale, box->yScale));
+  // Measured once, before the sizes given here change what a box of no size of its own, as a stand-in fitted to what
+  // lies on it, measures.
+  if (!natural) natural = box->naturalSize();
+  if (follows(width)) box->setWidth(length(width, natural->x, now.x, xScale, box->xScale));
+  if (follows(height)) box->setHeight(length(height, natural->y, now.y, yScale, box->yScale));
 }
 
 const display::Object* Label::boxSizedAlong(display::Axis side) const {
@@ -203,7 +208,7 @@ void Label::describeOptions(display::Inspector& out) const {
   out.optional("color", color);
   if (!selfSizing_) return;
 
-  const auto& [box, width, height, followed] = *selfSizing_;
+  const auto& [box, width, height, followed, natural] = *selfSizing_;
   if (box) {
     out.beginList("change_comp");
     out.text({}, box->tag());

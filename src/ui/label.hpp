@@ -113,10 +113,17 @@ class Label : public display::Object {
     Num textSize;      ///< the text's design size
     Num boxSize = {};  ///< the box's design size, unless that is natural
   };
+  /// What the box's size is worked out from: the text's laid-out size and the scales of the text and the box.
+  struct Followed {
+    display::Vec text, textScale, boxScale;
+    bool operator==(const Followed&) const = default;
+  };
   struct SelfSizing {
     display::WeakRef box;
     FollowedSide width, height;
-    std::optional<display::Vec> followed = {};  ///< the size of the text when the box last followed
+    std::optional<Followed> followed = {};  ///< as the box last followed
+    /// The box's natural size as it was before it first followed, which its sizes set since leave as it was.
+    std::optional<display::Vec> natural = {};
   };
 
   /// The colour and alignment of the options, set as the members are made, noting nothing: nothing has drawn the label

@@ -182,9 +182,6 @@ TEST(StandInFit, AScreenWrittenOverFramesDrawsWhatAFreshStageDrawsOfTheSameWrite
   std::string first;
   for (std::size_t index = 0; index < catalog::all().size(); ++index) {
     const catalog::Entry& entry = catalog::all()[index];
-    // A box that follows its text's size takes the text's scale only as that size changes, and so draws by its history
-    // on its own: the demo of texts that size their boxes shows it.
-    if (entry.module == "assets.fabs.demo.demoFabs" && entry.factory == "createCusTextView") continue;
     const auto seed = static_cast<unsigned>(index);
     OnStage written(entry.module, entry.factory, Parent::upright), fresh(entry.module, entry.factory, Parent::upright);
     written.stage.frame();
