@@ -360,6 +360,10 @@ void List::keepRows(float seconds) {
   const Axis axis = layout.axis;
   // With `mayHold`, a row that came back to the index it held before keeps its measure and its place (Kept::holds).
   auto measureAll = [&](bool mayHold) {
+    // Till its rows are measured after they changed, it draws them all, as the frame may have compared it, a row filler
+    // of another list having inserted or freed one of its rows after its update: measured, it draws those near its
+    // view, and the frame compares it again.
+    if (rowsChanged_) noteWrite(&kept_);
     auto rows = children();
     std::span<const std::uint8_t> isInPlace;
     if (window_) isInPlace = window_->isInPlaceAt;
